@@ -1,0 +1,39 @@
+# A thin front for the CMake presets. JOBS limits the parallel work; ARGS goes to the program run.
+JOBS ?= $(shell nproc)
+
+.PHONY: run test build setup bench test-sanitized format check-format clean
+
+run: setup
+	@$(MAKE) --no-print-directory build
+	build/bin/plotmere $(ARGS)
+
+test: setup
+	@$(MAKE) --no-print-directory build
+	ctest --preset release -j $(JOBS) $(ARGS)
+
+build: build/build.ninja
+	cmake --build --preset release -j $(JOBS)
+
+setup:
+	@scripts/install-packages
+
+bench: build
+	build/bin/plotmere-bench $(ARGS)
+
+# The sanitized build borrows the assets of the release build.
+test-sanitized: build
+	cmake --preset sanitized
+	cmake --build --preset sanitized -j $(JOBS)
+	ctest --preset sanitized -j $(JOBS) $(ARGS)
+
+format:
+	scripts/format
+
+check-format:
+	scripts/format --check
+
+clean:
+	rm -rf build
+
+build/build.ninja:
+	cmake --preset release
