@@ -1,0 +1,18 @@
+#include "engine/core/device.hpp"
+
+#include "engine/core/http.hpp"
+
+#include <malloc.h>
+
+namespace engine {
+
+bool Device::openUrl(std::string_view url) {
+    return isWebAddress(url) && launchBrowser(std::string(url));
+}
+
+std::size_t heapBytesInUse() {
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class Platform { desktop, android, ios };
+enum class Store { none, google, amazon, apple };
+
+struct DeviceInfo {
+    /// Stable for one user on one device; letters and digits only.
+    std::string id;
+    Platform platform = Platform::desktop;
+    std::string platformName;
+    std::string platformVersion;
+    std::string model;
+    std::string architecture;
+    Store store = Store::none;
+    /// Language codes such as "de" or "pt-BR": that of the interface, and that of the locale.
+    std::string uiLanguage = "en";
+    std::string localeLanguage = "en";
+    int maxTextureSize = 4096;
+    bool hasHighPrecisionShaders = true;
+};
+
+struct MemoryUse {
+    std::size_t heapBytes = 0;
+    std::size_t textureBytes = 0;
+};
+
+/// What the game asks of the machine it runs on.
+class Device {
+public:
+    virtual ~Device() = default;
+
+    virtual const DeviceInfo& info() const = 0;
+    virtual bool canReachNetworks() const = 0;
+    virtual MemoryUse memoryUse() const = 0;
+
+    /// Shows a page in the browser. False for anything but an http or https address, or without a browser.
+    bool openUrl(std::string_view url);
+
+    /// The store's own review prompt, and its older rating pop-up. False where there is no store.
+    virtual bool requestReview() { return false; }
+    virtual bool showRatingPopup(std::string_view /*appStoreId*/) { return false; }
+    /// Hides the system's bars where it has any.
+    virtual void enterImmersiveMode() {}
+
+    /// Puts an encoded picture into the user's pictures folder.
+    virtual bool saveToPhotoAlbum(std::string_view fileName, std::string_view bytes) = 0;
+
+    /// Ends the application after the current frame.
+    void requestExit() { exiting = true; }
+    bool isExitRequested() const { return exiting; }
+
+protected:
+    virtual bool launchBrowser(const std::string& url) = 0;
+
+private:
+    bool exiting = false;
+};
+
+/// Bytes that the process has allocated and not freed.
+std::size_t heapBytesInUse();
+
+} // namespace engine

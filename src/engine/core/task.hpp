@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+/// What every timer, tween, listener and web request has in common. Whoever runs the work holds it
+/// and drops it once it is no longer active.
+struct TaskState {
+    bool isActive = true;
+    std::string tag;
+};
+
+/// A handle on scheduled work. It may be dropped, copied or kept for ever; an empty one is inactive.
+class Task {
+public:
+    Task() = default;
+    explicit Task(std::weak_ptr<TaskState> state) : state(std::move(state)) {}
+
+    bool isActive() const {
+        const auto task = state.lock();
+        return task && task->isActive;
+    }
+
+    void cancel() const {
+        if (const auto task = state.lock())
+            task->isActive = false;
+    }
+
+    bool hasTag(std::string_view tag) const {
+        const auto task = state.lock();
+        return task && task->tag == tag;
+    }
+
+private:
+    std::weak_ptr<TaskState> state;
+};
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The game's limits, chances and prices.
+namespace plotmere::limits {
+
+/// Per cent chance of a diamond when a contract completes.
+constexpr int lowDiamondChance = 3;
+constexpr int mediumDiamondChance = 5;
+constexpr int highDiamondChance = 8;
+
+constexpr int maxLevel = 1000;
+constexpr int maxFiresPerDay = 100;
+constexpr int maxWarehouseSpace = 200;
+/// Copies of one building in one warehouse slot.
+constexpr int maxWarehouseDepth = 10;
+/// In tiles.
+constexpr int maxRunwayLength = 8;
+constexpr int maxCars = 5000;
+constexpr int maxRandomPlanes = 12;
+constexpr int maxAdsPerDay = 30;
+/// In seconds.
+constexpr int timeBetweenAds = 90;
+
+/// The weight of each service's coverage in a building's happiness factor.
+constexpr double bonusFactorForCityServices = 0.2;
+
+/// Money per unit, sold or bought.
+constexpr struct {
+    double power = 3;
+    double water = 3;
+    double food = 2;
+    double trash = 3;
+} sellPrice;
+
+/// Buildings whose effect is an occasional launch or eruption.
+constexpr auto buildingsWithEmitter = std::to_array<std::string_view>(
+    {"c143", "m28", "m29", "m152", "l33", "l34", "l39", "l40", "l75", "l76", "l77", "l78"});
+
+/// Row n holds the candidates for the player's n-th bonus building.
+constexpr std::array<std::array<std::string_view, 8>, 10> bonusBuildings = {{
+    {"r290", "r241", "r242", "c7", "c85", "i4", "g7", "u3"},
+    {"r291", "r292", "c8", "c95", "c162", "i5", "g8", "s6"},
+    {"r293", "r240", "r239", "c139", "c10", "i9", "u22", "s395"},
+    {"r259", "r258", "c112", "c65", "c163", "i44", "s7", "s11"},
+    {"r341", "r245", "r246", "c140", "c166", "i10", "g67", "u29"},
+    {"r247", "r248", "c165", "c68", "i64", "g121", "u18", "s25"},
+    {"r249", "r342", "c70", "c44", "i11", "g9", "u26", "s366"},
+    {"r142", "r210", "c180", "c182", "i12", "g10", "i26", "s370"},
+    {"r219", "r220", "r190", "c183", "i56", "g11", "s371", "s174"},
+    {"r17", "r127", "r133", "c158", "i42", "g99", "s434", "s358"},
+}};
+
+} // namespace plotmere::limits

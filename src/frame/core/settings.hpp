@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Files;
+}
+
+namespace plotmere {
+
+/// What differs between one distribution of the game and another. An empty address means there is none.
+struct Settings {
+    std::string dataServerBaseUrl;
+    std::string gamesListUrl;
+    std::string privacyPolicyUrl;
+    std::string supportPageUrl;
+    std::string helpPageUrl;
+    std::string faqPageUrl;
+    std::string changeLogUrl;
+
+    std::string packageId;
+    std::string appStoreId;
+    /// The save files' key is derived from it. Never printed.
+    std::string savePassPhrase;
+    /// Devices on which a release build keeps printing.
+    std::vector<std::string> developerDeviceIds;
+
+    /// Lays a JSON object over these settings. Throws with a line that names `source` and the fault.
+    void apply(std::string_view json, std::string_view source);
+};
+
+/// The shipped settings, with those of `overrideFile` laid over them when it is not empty.
+Settings loadSettings(const engine::Files& files, const std::string& overrideFile = {});
+
+} // namespace plotmere

@@ -1,0 +1,69 @@
+#include "engine/core/signal.hpp"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+struct SchedulerTest : testing::Test {
+    auto note(std::string what) {
+        return [this, what] { calls.push_back(what); };
+    }
+
+    Scheduler scheduler;
+    Scope scope{scheduler};
+    std::vector<std::string> calls;
+};
+
+TEST_F(SchedulerTest, AStepRunsTimersByDueTimeThenFramesThenLateFrames) {
+    scope.everyLateFrame(note("late"));
+    scope.everyFrame(note("frame"));
+    scope.after(10ms, note("10 ms"));
+    scope.after(0ms, [&] { scope.after(0ms, note("next step")); });
+    scope.after(0ms, note("0 ms"));
+    scheduler.step();
+    EXPECT_THAT(calls, ElementsAre("0 ms", "10 ms", "frame", "late"));
+}
+
+TEST_F(SchedulerTest, RepeatingTimersKeepTimeAndCount) {
+    std::vector<std::uint64_t> steps;
+    const Task task = scope.every(
+        125ms, [&] { steps.push_back(scheduler.stepCount()); }, 4);
+    scheduler.run(1s);
+    EXPECT_THAT(steps, ElementsAre(8, 15, 23, 30));
+    EXPECT_FALSE(task.isActive());
+}
+
+TEST_F(SchedulerTest, WorkEndsWithItsScopeEvenWithinTheStep) {
+    Signal<void()> signal;
+    auto screen = std::make_unique<Scope>(scheduler);
+    scope.after(0ms, [&] { screen.reset(); });
+    screen->after(0ms, note("timer"));
+    screen->everyFrame(note("frame"));
+    signal.connect(*screen, note("signal"));
+    scheduler.step();
+    signal.emit();
+
+    scope.close();
+    scope.after(0ms, note("closed"));
+    scheduler.step();
+    EXPECT_THAT(calls, ElementsAre());
+}
+
+TEST_F(SchedulerTest, AnExceptionReachesTheListenerAndTheRestGoesOn) {
+    scope.after(0ms, [] { throw std::runtime_error("broken"); });
+    scope.after(0ms, note("next"));
+    scheduler.setErrorListener(
+        [&](const UncaughtError& error) { return calls.push_back(error.message), true; });
+    scheduler.step();
+    EXPECT_THAT(calls, ElementsAre("broken", "next"));
+
+    scheduler.setErrorListener([](const UncaughtError&) { return false; });
+    scope.after(0ms, [] { throw std::runtime_error("let through"); });
+    EXPECT_THROW(scheduler.step(), std::runtime_error);
+}
+
+} // namespace
+} // namespace engine
