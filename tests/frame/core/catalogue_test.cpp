@@ -1,5 +1,7 @@
 #include "frame/core/catalogue.hpp"
 
+#include "support/headless.hpp"
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -34,6 +36,12 @@ TEST(Catalogue, RefusesRowsThatBreakARule) {
         EXPECT_TRUE(catalogue.getBuildings().empty()) << changes;
         EXPECT_EQ(catalogue.refusals().size(), 1u) << changes;
     }
+}
+
+TEST(Catalogue, EveryShippedRowIsAccepted) {
+    const Catalogue catalogue = Catalogue::load(support::Headless().files);
+    EXPECT_THAT(catalogue.refusals(), testing::IsEmpty());
+    EXPECT_GE(catalogue.getBuildings().size(), 800u);
 }
 
 } // namespace
