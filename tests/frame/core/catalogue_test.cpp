@@ -1,5 +1,4 @@
 #include "frame/core/catalogue.hpp"
-
 #include "support/headless.hpp"
 
 #include <gmock/gmock.h>
