@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/colour.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// A colour as textures hold it: multiplied by its alpha.
+struct Rgba {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    constexpr bool operator==(const Rgba&) const = default;
+};
+
+constexpr Rgba premultiplied(Colour colour) {
+    const Colour c = colour.clamped();
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(value * 255.f + .499f); };
+    return {byte(c.r * c.a), byte(c.g * c.a), byte(c.b * c.a), byte(c.a)};
+}
+
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    constexpr bool operator==(const PixelRect&) const = default;
+};
+
+/// A picture in memory, top row first; positions count from 0.
+struct Pixels {
+    Pixels() = default;
+    Pixels(int width, int height, Rgba fill = {})
+        : width(width), height(height), data(static_cast<std::size_t>(width) * height, fill) {}
+
+    Rgba& at(int x, int y) { return data[static_cast<std::size_t>(y) * width + x]; }
+    const Rgba& at(int x, int y) const { return data[static_cast<std::size_t>(y) * width + x]; }
+    PixelRect whole() const { return {0, 0, width, height}; }
+
+    /// A copy of `area`; where that reaches beyond `limit`, the edge of `limit` is repeated.
+    Pixels cut(PixelRect area, PixelRect limit) const;
+    /// Half as wide and high, each pixel the mean of four.
+    Pixels halved() const;
+
+    int width = 0;
+    int height = 0;
+    std::vector<Rgba> data;
+};
+
+/// Reads a PNG or JPEG file's bytes.
+std::optional<Pixels> decodePicture(std::string_view bytes);
+std::string encodePng(const Pixels& pixels);
+std::string encodeJpeg(const Pixels& pixels, int quality = 90);
+
+} // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/core/geometry.hpp"
+#include "engine/graphics/pixels.hpp"
+
+#include <map>
+#include <memory>
+
+namespace engine {
+
+class Atlas;
+class GpuTexture;
+
+enum class Sampling : std::uint8_t {
+    /// Smooth at any size, and packed with other pictures so that they share draw calls.
+    smooth,
+    /// Repeats beyond its edges.
+    repeating,
+    /// Shows hard-edged pixels when enlarged.
+    blocky,
+};
+
+/// Where a picture's pixels lie in the graphics memory.
+struct TextureRegion {
+    const GpuTexture* texture = nullptr;
+    float page = 0;
+    float u0 = 0;
+    float v0 = 0;
+    float u1 = 1;
+    float v1 = 1;
+};
+
+/// A picture in the graphics memory. It stays valid for as long as anything shows or holds it.
+class Texture {
+public:
+    Texture(Atlas& atlas, const Pixels& pixels, PixelRect area, double pixelsPerPoint, Sampling sampling);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    /// The natural size, in points.
+    Size size() const { return {cell.width / pixelsPerPoint, cell.height / pixelsPerPoint}; }
+    int pixelWidth() const { return cell.width; }
+    int pixelHeight() const { return cell.height; }
+    const TextureRegion& region() const { return where; }
+    bool repeats() const { return sampling == Sampling::repeating; }
+
+    /// Replaces the pixels by others of the same size; everything that shows the picture follows.
+    void update(const Pixels& pixels) { upload(pixels, pixels.whole()); }
+
+private:
+    void upload(const Pixels& pixels, PixelRect area);
+
+    TextureRegion where;
+    Atlas& atlas;
+    /// Only for a picture that is not packed.
+    std::unique_ptr<GpuTexture> own;
+    int slot = -1;
+    PixelRect cell;
+    double pixelsPerPoint;
+    Sampling sampling;
+};
+
+/// Null stands for a picture that could not be loaded; an image of it draws nothing.
+using Picture = std::shared_ptr<const Texture>;
+
+/// Pictures cut from one file, by number (from 1) and, where the file has a frame table, by name.
+class ImageSheet {
+public:
+    void add(Picture picture, const std::string& name = {});
+
+    int frameCount() const { return static_cast<int>(frames.size()); }
+    /// Null for a frame that the sheet lacks.
+    const Picture& frame(int number) const;
+    const Picture& frame(std::string_view name) const { return frame(getFrameIndex(name).value_or(0)); }
+    std::optional<int> getFrameIndex(std::string_view name) const;
+    const std::map<std::string, int, std::less<>>& frameIndex() const { return numbers; }
+
+private:
+    std::vector<Picture> frames;
+    std::map<std::string, int, std::less<>> numbers;
+};
+
+/// Never null; a sheet that could not be loaded has no frames.
+using Sheet = std::shared_ptr<const ImageSheet>;
+
+/// Which parts of a picture take touches: one bit a pixel, stretched over the object that it is set on.
+class HitMask {
+public:
+    explicit HitMask(const Pixels& pixels);
+
+    /// `u` and `v` run from 0 to 1 across and down.
+    bool covers(double u, double v) const;
+
+private:
+    int width;
+    int height;
+    std::vector<bool> bits;
+};
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/graphics/display.hpp"
+#include "engine/input/input.hpp"
+#include "engine/platform/window.hpp"
+
+namespace engine {
+
+class Device;
+class SystemClock;
+
+/// A window, its display and its input, put together. Only the code that starts a game holds this;
+/// everything else is handed the parts that it uses.
+class Engine {
+public:
+    Engine(const WindowOptions& options, Size contentSize, const Files& files, const Log& log);
+    ~Engine();
+
+    /// Runs at a fixed 60 steps a second, drawing as often as the screen allows, until the device is
+    /// asked to exit.
+    void run(Device& device, SystemClock& clock);
+    /// As closing the window does.
+    void requestClose(Device& device) const;
+
+    int maxTextureSize() const;
+    /// Whether textures lie in the process's own heap, as they do without a graphics processor.
+    bool drawsInSoftware() const;
+
+private:
+    Window window;
+    std::unique_ptr<Gpu> gpu;
+
+public:
+    Scheduler scheduler;
+    Display display;
+    Input input;
+};
+
+} // namespace engine
