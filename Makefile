@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 
 run: setup
 	@$(MAKE) --no-print-directory build
-	build/bin/plotmere $(ARGS)
+	scripts/run $(ARGS)
 
 test: setup
 	@$(MAKE) --no-print-directory build

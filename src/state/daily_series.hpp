@@ -7,23 +7,23 @@
 namespace plotmere {
 
 enum class Series {
-    Residential,
-    Commercial,
-    Industrial,
-    Community,
-    Sports,
-    Utilities,
-    Transport,
-    NetWorth,
-    Ecology,
-    Pollution,
-    Happiness, ///< The happiness total less `startHappiness`.
-    Food,
-    Balance,
-    HappinessRatio,
-    Income,
+    residential,
+    commercial,
+    industrial,
+    community,
+    sports,
+    utilities,
+    transport,
+    netWorth,
+    ecology,
+    pollution,
+    happiness, ///< The happiness total less `startHappiness`.
+    food,
+    balance,
+    happinessRatio,
+    income,
 };
-inline constexpr std::size_t seriesCount = static_cast<std::size_t>(Series::Income) + 1;
+inline constexpr std::size_t seriesCount = static_cast<std::size_t>(Series::income) + 1;
 
 /// The history of the city's main figures over the days played. Day 1 is today.
 class DailySeries {

@@ -1,5 +1,7 @@
 #include "state/game_stats.hpp"
 
+#include "frame/core/limits.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,7 +18,8 @@ double Purse::sum(double held, double amount) {
 }
 
 bool GameStats::qualifiesForBonusBuildings() const {
-    return startVersion >= firstBuildWithBonusBuildings && bonusBuildingsCollected.size() < bonusBuildings;
+    return startVersion >= firstBuildWithBonusBuildings &&
+           bonusBuildingsCollected.size() < limits::bonusBuildings.size();
 }
 
 void GameStats::setGameTime(double time) {

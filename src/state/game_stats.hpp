@@ -1,11 +1,11 @@
 #pragma once
 
+#include "frame/core/map_constants.hpp"
 #include "state/daily_series.hpp"
 #include "state/warehouse.hpp"
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +13,7 @@
 
 // The game-state record. Its groups are base classes, so that every field reads as `gameStats.field`.
 // The initialisers are the values of a new install; times are seconds of Unix time on the game clock.
-// The city's id is the session's `deviceID`, and the language is held by `Language`.
+// The city's id is `RunState::deviceID`, and the language is held by `Language`.
 namespace plotmere {
 
 /// Who the city belongs to and where it came from. Saved; survives every reset.
@@ -128,16 +128,15 @@ struct BonusBuildingEntry {
 
 /// What the player has earned. Saved; a hard reset starts it afresh.
 struct Progress {
-    static constexpr int maxLevel = 1000;
-
     double xp = 0;
     int level = 1;
     double score = 0; ///< The best score in the ball game.
     double food = 0;  ///< What all farms yield in one harvest.
 
-    /// By name. A name without an entry has made no progress.
-    std::map<std::string, AchievementProgress, std::less<>> achievements;
-    std::map<std::string, ChallengeProgress, std::less<>> challenges;
+    /// In the order of the achievement and challenge tables, which is how they are saved. A new or loaded
+    /// record may hold fewer or more than the tables; whoever evaluates them resizes these first.
+    std::vector<AchievementProgress> achievements;
+    std::vector<ChallengeProgress> challenges;
     int achievementsActive = 0; ///< Stars reached and not yet rewarded; not saved.
 
     Warehouse warehouse;
@@ -178,24 +177,24 @@ struct CityFigures {
 };
 
 // The numbers of these three are their saved form.
-enum class Detail { Off = 0, Maximum = 1, Normal = 2 };
-enum class DayNight { ByClock = 1, AlwaysDay = 2, AlwaysNight = 3 };
-enum class UpgradeMode { Neither = 0, Roads = 1, Paths = 2, Both = 3 };
+enum class Detail { off = 0, maximum = 1, normal = 2 };
+enum class DayNight { byClock = 1, alwaysDay = 2, alwaysNight = 3 };
+enum class UpgradeMode { neither = 0, roads = 1, paths = 2, both = 3 };
 
 /// The player's settings and the tools' remembered modes. Saved.
 struct Preferences {
     bool sound = true, music = true;
     bool cityAdvisor = true;
     bool weather = true;
-    Detail detail = Detail::Normal;
-    DayNight dayNight = DayNight::ByClock; ///< Takes effect at the next start.
-    double yScaleOffset = 0.9;             ///< The vertical squash of the isometric view.
+    Detail detail = Detail::normal;
+    DayNight dayNight = DayNight::byClock;          ///< Takes effect at the next start.
+    double yScaleOffset = map::defaultYScaleOffset; ///< The vertical squash of the isometric view.
 
     bool showAoE = false, rapidBuild = false, advancedMode = false, gridTool = false;
     bool enhancedEyeTool = false, eyeToolLegend = true;
     bool texturingMode = false; ///< The texture tool paints blocks.
     int forestMode = 1;         ///< Density, 1 to 4.
-    UpgradeMode upgradeMode = UpgradeMode::Both;
+    UpgradeMode upgradeMode = UpgradeMode::both;
     bool upgradeRoadsMode = false; ///< Upgrading all roads replaces existing upgrades too.
 };
 
@@ -234,7 +233,7 @@ struct History {
 };
 
 /// The flags through which the parts of the game keep in step. Never saved.
-struct RunState {
+struct PlayState {
     double gameTime = 0;
     double lastOnlineSaveTime = 0; ///< The game time of the last upload's reply.
 
@@ -258,17 +257,20 @@ struct RunState {
     double cityRating = 0; ///< The own city's mean stars; 0 without votes.
 };
 
-struct GameStats : Identity, Purse, Counters, Progress, CityFigures, Preferences, History, RunState {
-    static constexpr double fullCitySize = 1584;      ///< 40 by 40 land areas, less the first 16.
-    static constexpr double uploadInterval = 60;      ///< Seconds from one unforced upload to the next.
-    static constexpr int establishedLevel = 10;       ///< From here on the data server keeps the whole city.
-    static constexpr std::size_t bonusBuildings = 10; ///< How many are ever awarded.
+struct GameStats : Identity, Purse, Counters, Progress, CityFigures, Preferences, History, PlayState {
+    static constexpr double fullCitySize = 1584; ///< 40 by 40 land areas, less the first 16.
+    static constexpr double uploadInterval = 60; ///< Seconds from one unforced upload to the next.
+    static constexpr double dailyBonusInterval = 86'400, bonusBuildingInterval = 43'200; ///< Seconds.
+    static constexpr int establishedLevel = 10; ///< From here on the data server keeps the whole city.
 
     /// "day" or "night": the folder that pictures are taken from.
     std::string_view dayOrNight() const { return isNight ? "night" : "day"; }
     int warehouseCapacity() const { return warehouse.capacity(); }
     /// Whether the record, as it stands, is one of those that are offered bonus buildings.
     bool qualifiesForBonusBuildings() const;
+
+    /// Whether the data server is known to hold a city that is worth protecting from being overwritten.
+    bool hasCityOnServer() const { return level >= establishedLevel && hasInternetSave; }
 
     /// Sets the game clock, and lets the next map save upload at once.
     void setGameTime(double time);

@@ -1,5 +1,7 @@
 #include "state/warehouse.hpp"
 
+#include "frame/core/limits.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -7,8 +9,6 @@
 namespace plotmere {
 namespace {
 
-constexpr int maxWarehouseSpace = 200;
-constexpr int maxWarehouseDepth = 10;
 constexpr int maxUpgrade = 10;
 
 } // namespace
@@ -45,12 +45,12 @@ Warehouse::Usage Warehouse::getUsage() const {
 }
 
 void Warehouse::setCapacity(int slots) {
-    slotsOwned = std::clamp(slots, 1, maxWarehouseSpace);
+    slotsOwned = std::clamp(slots, 1, limits::maxWarehouseSpace);
 }
 
 bool Warehouse::addBuildingToWarehouse(std::string_view id, int upgrade) {
     for (WarehouseSlot& slot : items) {
-        if (slot.building == id && slot.count() < maxWarehouseDepth) {
+        if (slot.building == id && slot.count() < limits::maxWarehouseDepth) {
             slot.values.push_back(upgrade);
             return true;
         }
@@ -84,7 +84,8 @@ void Warehouse::compress() {
         for (std::size_t from = items.size() - 1; from > into; --from) {
             WarehouseSlot& target = items[into];
             const WarehouseSlot& source = items[from];
-            if (source.building != target.building || source.count() + target.count() > maxWarehouseDepth)
+            if (source.building != target.building ||
+                source.count() + target.count() > limits::maxWarehouseDepth)
                 continue;
             target.values.insert(target.values.end(), source.values.begin(), source.values.end());
             items.erase(items.begin() + static_cast<std::ptrdiff_t>(from));

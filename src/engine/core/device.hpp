@@ -21,6 +21,8 @@ struct DeviceInfo {
     /// Language codes such as "de" or "pt-BR": that of the interface, and that of the locale.
     std::string uiLanguage = "en";
     std::string localeLanguage = "en";
+    /// The locale's country, such as "BR"; empty when it names none.
+    std::string country;
     int maxTextureSize = 4096;
     bool hasHighPrecisionShaders = true;
 };

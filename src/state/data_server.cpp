@@ -1,0 +1,278 @@
+#include "state/data_server.hpp"
+
+#include "engine/core/device.hpp"
+#include "engine/core/log.hpp"
+#include "frame/core/build.hpp"
+#include "frame/core/formatting.hpp"
+#include "frame/core/language.hpp"
+#include "state/date_text.hpp"
+#include "state/game_stats.hpp"
+#include "state/json_reader.hpp"
+#include "state/upload_form.hpp"
+#include "state/wire_text.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace plotmere {
+namespace {
+
+using engine::HttpResponse;
+using engine::Scope;
+using nlohmann::json;
+
+// The years 2001 to 2286. A stray number taken for the time would upset every yield and bonus.
+constexpr double earliestServerTime = 1e9;
+constexpr double latestServerTime = 1e10;
+
+constexpr auto sortKeyNames =
+    std::to_array<std::string_view>({"pm", "pm250", "pm500", "pm750", "rating", "residential", "happiness",
+                                     "views", "likes", "net", "ecology", "score", "random"});
+static_assert(sortKeyNames.size() == static_cast<std::size_t>(SortKey::random) + 1);
+
+std::string_view nameOf(engine::Store store) {
+    switch (store) {
+    case engine::Store::google: return "google";
+    case engine::Store::amazon: return "amazon";
+    case engine::Store::apple: return "apple";
+    case engine::Store::none: break;
+    }
+    return "none";
+}
+
+std::string field(std::string_view name, std::string_view value) {
+    return Form().add(name, value).text();
+}
+
+/// A reply handler that answers with what `read` makes of the JSON, or with nothing after a network error.
+template <typename Value, typename Reader>
+engine::HttpClient::Callback reading(Reader read, DataServer::Answer<Value> answer) {
+    return [read, answer = std::move(answer)](const HttpResponse& response) {
+        if (response.error.empty())
+            answer(read(engine::json::parse(response.body)));
+        else
+            answer(std::nullopt);
+    };
+}
+
+bool hasFirstElement(const json& reply) {
+    return reply.is_array() && !reply.empty();
+}
+
+} // namespace
+
+DataServer::DataServer(ServerChannel& channel, GameStats& gameStats, const Language& language,
+                       const engine::Clock& clock, const engine::DeviceInfo& device, const engine::Log& log)
+    : channel(channel),
+      gameStats(gameStats),
+      language(language),
+      clock(clock),
+      log(log),
+      deviceModel(getDeviceModel(device)),
+      storeName(build::isSim ? "Win" : nameOf(device.store)) {}
+
+void DataServer::logEvent(std::string_view text) {
+    channel.tell(
+        {.endpoint = "logevent.php", .body = Form().add("device", deviceModel).add("event", text).text()});
+}
+
+void DataServer::logError(std::string_view text) {
+    channel.tell({.endpoint = "logerror.php",
+                  .body = Form().add("errortext", text).add("ver", build::buildNumber).text(),
+                  .regardless = true});
+}
+
+void DataServer::logBuilding(std::string_view building, double money, double gold, double diamonds) {
+    Form form;
+    form.add("did", channel.ownId()).add("building", building);
+    form.add("money", money).add("gold", gold).add("diamonds", diamonds);
+    channel.tell({"logbuilding.php", form.text()});
+}
+
+void DataServer::updateScore() {
+    channel.tell({.endpoint = "setscore.php",
+                  .query = Form().add("score", gameStats.score).text(),
+                  .idHeader = "Device"});
+}
+
+void DataServer::getServerTime(Scope& scope, Answer<double> answer) {
+    channel.send(scope, {.endpoint = "gettime.php", .idHeader = ""}, [answer](const HttpResponse& response) {
+        const std::optional<double> time = engine::parseNumber(response.body);
+        answer(time >= earliestServerTime && time < latestServerTime ? time : std::nullopt);
+    });
+}
+
+// The query means nothing to the server; it keeps caches from answering in its place.
+ServerCall DataServer::wholeCityCall(std::string_view endpoint, const std::string& cityId) const {
+    return {.endpoint = endpoint,
+            .query = engine::percentEncode(cityId) + std::to_string(clock.unixTime()),
+            .cityId = cityId};
+}
+
+void DataServer::downloadRecord(Scope& scope, const std::string& cityId, Answer<SavedRecord> answer) {
+    channel.send(scope, wholeCityCall("get.php", cityId),
+                 [answer](const HttpResponse& response) { answer(SavedRecord::decode(response.body)); });
+}
+
+void DataServer::downloadMap(Scope& scope, const std::string& cityId,
+                             std::function<void(std::optional<SavedMap>, bool)> answer) {
+    channel.send(scope, wholeCityCall("getmap.php", cityId), [answer](const HttpResponse& response) {
+        answer(decodeMap(response.body), response.error.empty());
+    });
+}
+
+void DataServer::upload(Scope& scope, std::string_view savedGameStats, const SavedMap& map,
+                        std::function<void()> done) {
+    ServerCall call{.endpoint = "set.php",
+                    .body = uploadForm(gameStats, channel.ownId(), storeName, savedGameStats, map)};
+    channel.send(scope, std::move(call), [this, done](const HttpResponse& response) {
+        if (response.isSuccess()) {
+            std::string reply = response.body;
+            std::erase_if(reply, [](char c) { return c == '\r' || c == '\n'; });
+            log.print("saved online - {}", reply);
+            if (gameStats.level >= GameStats::establishedLevel)
+                gameStats.hasInternetSave = true;
+        } else {
+            log.print("save internet error");
+        }
+        gameStats.lastOnlineSaveTime = gameStats.gameTime;
+        if (done)
+            done();
+    });
+}
+
+void DataServer::getLastDevice(Scope& scope, std::function<void(const LastDevice&)> answer) {
+    const LastDevice own{deviceModel, dateText(clock, gameStats.gameTime),
+                         static_cast<double>(gameStats.level)};
+    if (!isOnline())
+        return answer(own);
+    channel.send(scope, wholeCityCall("get.php", channel.ownId()),
+                 [this, own, answer](const HttpResponse& response) {
+                     const std::optional<SavedRecord> record = SavedRecord::decode(response.body);
+                     if (!response.error.empty())
+                         log.print("getLastDevice error {}", response.error);
+                     else if (record && record->level())
+                         answer({record->device(), record->currentGameTime(), *record->level()});
+                     else
+                         answer(own);
+                 });
+}
+
+void DataServer::emailCode(std::string_view email, std::string_view code) {
+    channel.tell({.endpoint = "sendcode.php", .body = Form().add("email", email).add("code", code).text()});
+}
+
+void DataServer::emailSync() {
+    channel.tell({.endpoint = "setemail.php",
+                  .body = Form().add("email", gameStats.email).add("id", channel.ownId()).text(),
+                  .idHeader = "Device"});
+    logEvent(gameStats.email.empty() ? "city was disconnected from email"
+                                     : "city was connected to email - " + gameStats.email);
+}
+
+void DataServer::checkForExistingGameEmail(Scope& scope, Answer<CityRow> answer) {
+    const auto firstCity = [](const json& reply) {
+        const auto rows = readCityRows(reply);
+        return rows && !rows->empty() ? std::optional(rows->front()) : std::nullopt;
+    };
+    channel.send(scope, {"getemail.php", field("email", gameStats.email)}, reading(firstCity, answer));
+}
+
+void DataServer::linkGames(const std::string& cityId) {
+    channel.tell({"linkgames.php", field("linkdid", cityId)});
+}
+
+void DataServer::logVisitOrLike(std::string_view action, const std::string& cityId) {
+    channel.tell({.endpoint = "logvisitlike.php",
+                  .query = Form().add("action", action).add("did", channel.ownId()).text(),
+                  .cityId = cityId});
+}
+
+void DataServer::visitMap(const std::string& cityId) {
+    logVisitOrLike("view", cityId);
+}
+
+void DataServer::likeMap(const std::string& cityId) {
+    ++gameStats.citiesLiked;
+    logVisitOrLike("like", cityId);
+}
+
+void DataServer::rateMap(const std::string& cityId, int rating) {
+    channel.tell({"lograting.php", Form().add("rating", rating).add("did", cityId).text()});
+}
+
+void DataServer::getRatings(Scope& scope, const std::string& cityId, Answer<Ratings> answer) {
+    channel.send(scope, {"getrating.php", field("did", cityId)}, reading(readRatings, answer));
+}
+
+void DataServer::hasLikedCity(Scope& scope, const std::string& cityId, Answer<bool> answer) {
+    channel.send(scope, {"haslikedcity.php", field("did", cityId)}, reading(hasFirstElement, answer));
+}
+
+void DataServer::getMyRank(Scope& scope, Answer<ViewsAndLikes> answer) {
+    const auto counts = [](const json& reply) -> ViewsAndLikes {
+        if (!hasFirstElement(reply))
+            return {};
+        const JsonReader row(reply.front());
+        return {row.number("views"), row.number("likes")};
+    };
+    channel.send(scope, {"getmyrank.php"}, reading(counts, answer));
+}
+
+void DataServer::getMyRating(Scope& scope) {
+    getRatings(scope, channel.ownId(), [this](const std::optional<Ratings>& ratings) {
+        gameStats.cityRating = ratings ? meanRating(*ratings) : 0;
+    });
+}
+
+void DataServer::getVisitsAndLikes(Scope& scope, VisitKind kind, CityRows answer) {
+    if (!isOnline())
+        return answer(std::nullopt);
+    channel.send(scope, {"getvisitlike.php", field("action", kind == VisitKind::view ? "view" : "likes")},
+                 reading(readCityRows, answer));
+}
+
+void DataServer::getLeaderboard(Scope& scope, SortKey sortKey, CityRows answer) {
+    channel.send(scope,
+                 {"getleaderboard.php", field("sort", sortKeyNames[static_cast<std::size_t>(sortKey)])},
+                 reading(readCityRows, answer));
+}
+
+void DataServer::getFriends(Scope& scope, CityRows answer) {
+    Form form;
+    form.add("t", static_cast<double>(clock.unixTime()));
+    if (!gameStats.friends.empty())
+        form.add("ids", joinQuotedIds(gameStats.friends));
+
+    const auto byResidents = [](const json& reply) {
+        auto rows = readCityRows(reply);
+        if (rows)
+            for (CityRow& row : *rows)
+                row.value = row.residential;
+        return rows;
+    };
+    // Servers expect this one body to begin with a separator.
+    channel.send(scope, {.endpoint = "getfriends.php", .body = "&" + form.text()},
+                 reading(byResidents, answer));
+}
+
+void DataServer::searchLeaderboard(Scope& scope, std::string_view name, CityRows answer) {
+    channel.send(scope, {"searchleaderboard.php", Form().addEncoded("name", engine::urlEncode(name)).text()},
+                 reading(readCityRows, answer));
+}
+
+void DataServer::getSystemNotifications(Scope& scope, Answer<std::vector<SystemNotification>> answer) {
+    if (!isOnline())
+        return answer(std::nullopt);
+    channel.send(scope, {"getsystemnotifications.php", field("lan", language.getLanguage())},
+                 reading(readNotifications, answer));
+}
+
+void DataServer::getBuildingHistory(Scope& scope, Answer<std::vector<BuildingHistoryEntry>> answer) {
+    channel.send(scope, {"getbuildinghistory.php"}, reading(readBuildingHistory, answer));
+}
+
+void DataServer::getGames(Scope& scope, Answer<std::vector<GameListing>> answer) {
+    channel.fetchGamesList(scope, reading(readGames, answer));
+}
+
+} // namespace plotmere

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "state/saved_map.hpp"
+#include "state/saved_record.hpp"
+#include "state/server_channel.hpp"
+#include "state/server_records.hpp"
+
+namespace engine {
+class Clock;
+struct DeviceInfo;
+} // namespace engine
+
+namespace plotmere {
+
+class Language;
+struct GameStats;
+
+enum class VisitKind { view, likes };
+
+enum class SortKey {
+    pm,
+    pm250,
+    pm500,
+    pm750,
+    rating,
+    residential,
+    happiness,
+    views,
+    likes,
+    net,
+    ecology,
+    score,
+    random
+};
+
+/// The client of the data server. Every method returns at once.
+///
+/// An answer comes in a later frame, unless the caller's scope has ended by then; it is empty when the
+/// request failed or the reply was unreadable. Offline nothing is sent and, unless a method says so, no
+/// answer comes.
+class DataServer {
+public:
+    template <typename Value>
+    using Answer = std::function<void(std::optional<Value>)>;
+    using CityRows = Answer<std::vector<CityRow>>;
+
+    DataServer(ServerChannel& channel, GameStats& gameStats, const Language& language,
+               const engine::Clock& clock, const engine::DeviceInfo& device, const engine::Log& log);
+
+    bool isOnline() const { return channel.isOnline(); }
+
+    // Reports, whose replies are ignored.
+    void logEvent(std::string_view text);
+    /// The one request that is sent offline too.
+    void logError(std::string_view text);
+    /// `building` is an id, "-" and an id for a removal, or "forest".
+    void logBuilding(std::string_view building, double money, double gold, double diamonds);
+    void updateScore();
+
+    // The stored cities.
+    void getServerTime(engine::Scope& scope, Answer<double> answer);
+    void downloadRecord(engine::Scope& scope, const std::string& cityId, Answer<SavedRecord> answer);
+    /// `reached` tells a server without a map from one that did not answer.
+    void downloadMap(engine::Scope& scope, const std::string& cityId,
+                     std::function<void(std::optional<SavedMap>, bool reached)> answer);
+    /// Sends the city's summary, and the record and map too when the city is one that the server keeps.
+    /// The reply sets `lastOnlineSaveTime`, and on success `hasInternetSave`; then `done` runs.
+    void upload(engine::Scope& scope, std::string_view savedGameStats, const SavedMap& map,
+                std::function<void()> done);
+    /// Gives this device's own values when offline (at once) or when the server has no record.
+    /// After a network error no answer comes.
+    void getLastDevice(engine::Scope& scope, std::function<void(const LastDevice&)> answer);
+
+    // Securing the city by e-mail.
+    void emailCode(std::string_view email, std::string_view code);
+    /// Reports the record's address, or that it has none any more.
+    void emailSync();
+    /// The best city saved under the record's address.
+    void checkForExistingGameEmail(engine::Scope& scope, Answer<CityRow> answer);
+    /// Tells the server that this device goes on with another city.
+    void linkGames(const std::string& cityId);
+
+    // Visits, likes and ratings.
+    void visitMap(const std::string& cityId);
+    /// Counts in `citiesLiked` even offline.
+    void likeMap(const std::string& cityId);
+    void rateMap(const std::string& cityId, int rating);
+    /// An unreadable reply gives no votes; only a network error gives nothing.
+    void getRatings(engine::Scope& scope, const std::string& cityId, Answer<Ratings> answer);
+    /// An unreadable reply gives false; only a network error gives nothing.
+    void hasLikedCity(engine::Scope& scope, const std::string& cityId, Answer<bool> answer);
+    /// An unreadable reply gives no counts; only a network error gives nothing.
+    void getMyRank(engine::Scope& scope, Answer<ViewsAndLikes> answer);
+    /// Sets the record's `cityRating`.
+    void getMyRating(engine::Scope& scope);
+    /// Offline it answers at once, with nothing.
+    void getVisitsAndLikes(engine::Scope& scope, VisitKind kind, CityRows answer);
+
+    // Lists.
+    void getLeaderboard(engine::Scope& scope, SortKey sortKey, CityRows answer);
+    void getFriends(engine::Scope& scope, CityRows answer);
+    void searchLeaderboard(engine::Scope& scope, std::string_view name, CityRows answer);
+    /// Offline it answers at once, with nothing.
+    void getSystemNotifications(engine::Scope& scope, Answer<std::vector<SystemNotification>> answer);
+    void getBuildingHistory(engine::Scope& scope, Answer<std::vector<BuildingHistoryEntry>> answer);
+    void getGames(engine::Scope& scope, Answer<std::vector<GameListing>> answer);
+
+private:
+    ServerCall wholeCityCall(std::string_view endpoint, const std::string& cityId) const;
+    void logVisitOrLike(std::string_view action, const std::string& cityId);
+
+    ServerChannel& channel;
+    GameStats& gameStats;
+    const Language& language;
+    const engine::Clock& clock;
+    const engine::Log& log;
+    const std::string deviceModel;
+    const std::string_view storeName;
+};
+
+} // namespace plotmere
