@@ -1,0 +1,13 @@
+#pragma once
+
+#include "art/paint/atlas.hpp"
+
+namespace art {
+
+/// The interface atlas, "images/ui.png", and the interface's pictures that are files of their own.
+Jobs interfaceJobs();
+
+// The themes of the atlas, a file each.
+void addFallbackFrame(Atlas& atlas);
+
+} // namespace art
