@@ -2,6 +2,23 @@
 
 namespace plotmere {
 
+Piece pieceOrNone(NetworkKind kind, int number) {
+    const auto within = [number](int first, int last) { return number >= first && number <= last; };
+    const bool exists = [&] {
+        switch (kind) {
+        case NetworkKind::road: return within(1, road::lone) || within(road::southMouth, road::eastMouth);
+        case NetworkKind::railway:
+            return within(1, road::lone) || within(road::southMouth, road::lastTrackVariant);
+        case NetworkKind::path: return within(1, line::northWest) || number == line::pathSouthWest;
+        case NetworkKind::monorail:
+            return within(1, line::northWest) ||
+                   within(line::firstMonorailVariant, line::lastMonorailVariant);
+        default: return within(1, line::northWest);
+        }
+    }();
+    return exists ? static_cast<Piece>(number) : 0;
+}
+
 void setPiece(Tile& tile, NetworkKind kind, Joint joint) {
     const NetworkFields& fields = fieldsOf(kind);
     tile.*fields.flag = true;

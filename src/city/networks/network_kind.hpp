@@ -42,6 +42,9 @@ constexpr bool carries(const Tile& tile, NetworkKind kind) {
 
 // The rest is for every kind but water, whose pieces are not stored.
 
+/// The number if the network has such a piece, else 0.
+Piece pieceOrNone(NetworkKind kind, int number);
+
 void setPiece(Tile& tile, NetworkKind kind, Joint joint);
 
 /// Clears the network's flag, piece, mirror and decoration; a bridge piece stays.
