@@ -117,7 +117,7 @@ Collection TileIncome::collectGoldOrDiamonds(TilePos at) {
     gameStats.addDiamonds(paid.diamonds);
 
     const double value = paid.gold * goldValue + paid.diamonds * diamondValue;
-    gameStats.lastThirtyDays.today(Series::Income) += value;
+    gameStats.lastThirtyDays.today(Series::income) += value;
     count(row, 1, value);
     tile.timeLastYield = gameStats.gameTime;
     payExperience(tile);
@@ -164,7 +164,7 @@ void TileIncome::announce(std::string_view text, TilePos at) {
 }
 
 void restartTrafficFor(const City& city, const GameStats& gameStats, const BuildingSpec& placed) {
-    if (gameStats.detail == Detail::Off)
+    if (gameStats.detail == Detail::off)
         return;
     if (isMarina(placed.name))
         city.traffic().restartBoats();
