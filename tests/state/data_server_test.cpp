@@ -1,0 +1,188 @@
+#include "state/visit_poll.hpp"
+#include "support/headless_state.hpp"
+
+#include <gmock/gmock.h>
+
+namespace plotmere {
+namespace {
+
+using engine::HttpResponse;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::Pair;
+
+struct ServerClient : testing::Test, support::HeadlessState {
+    ServerClient() {
+        run.deviceID = "abc";
+        goOnline();
+    }
+
+    void answerWith(HttpResponse response) {
+        http.respond = [response](const auto&) { return response; };
+    }
+
+    /// What a method hands over for a reply.
+    template <typename Value, typename... Arguments>
+    std::optional<Value> ask(HttpResponse response, auto method, Arguments... arguments) {
+        answerWith(std::move(response));
+        std::optional<std::optional<Value>> answer;
+        (dataServer.*method)(scope, arguments..., [&](std::optional<Value> value) { answer = value; });
+        scheduler.step();
+        return answer.value();
+    }
+
+    /// The last request as "id-header=id endpoint?query body".
+    std::string lastRequest() const {
+        const engine::HttpRequest& request = http.requests.back();
+        return fmt::format("{}={} {} {}", request.headers[0].first, request.headers[0].second,
+                           request.url.substr(settings.dataServerBaseUrl.size()), request.body.value_or("-"));
+    }
+
+    std::string uploaded(HttpResponse response) {
+        answerWith(std::move(response));
+        dataServer.upload(scope, R"({"a":"+"})", {{"53,2"}}, {});
+        scheduler.step();
+        return *http.requests.back().body;
+    }
+};
+
+HttpResponse ok(std::string body) {
+    return {.status = 200, .body = std::move(body)};
+}
+
+TEST_F(ServerClient, RequestsKeepTheFormThatServersRelyOn) {
+    dataServer.logBuilding("-r1", 1e15, 0.1 + 0.2, 0);
+    EXPECT_EQ(lastRequest(), "device=abc logbuilding.php?did=abc&building=-r1&money=1000000000000000&gold=0.3&diamonds=0 -");
+    EXPECT_THAT(http.requests.back().headers,
+                ElementsAre(Pair("device", "abc"), Pair("hash", "900150983cd24fb0d6963f7d28e17f72"),
+                            Pair("Content-Type", "application/x-www-form-urlencoded")));
+
+    dataServer.getServerTime(scope, {});
+    EXPECT_EQ(http.requests.back().headers.size(), 1u);
+    dataServer.downloadMap(scope, "other", {});
+    EXPECT_EQ(lastRequest(), "device=other getmap.php?other1750000000 -");
+    dataServer.likeMap("other");
+    EXPECT_EQ(lastRequest(), "device=other logvisitlike.php?action=like&did=abc -");
+    dataServer.updateScore();
+    EXPECT_EQ(lastRequest(), "Device=abc setscore.php?score=0 -");
+    dataServer.emailCode("a+b@x.org", "123456");
+    EXPECT_EQ(lastRequest(), "device=abc sendcode.php email=a%2Bb%40x.org&code=123456");
+    dataServer.searchLeaderboard(scope, "new town", {});
+    EXPECT_EQ(lastRequest(), "device=abc searchleaderboard.php?name=new+town -");
+    dataServer.getFriends(scope, {});
+    EXPECT_EQ(lastRequest(), "device=abc getfriends.php &t=1750000000");
+    gameStats.friends = {"a", "b"};
+    dataServer.getFriends(scope, {});
+    EXPECT_THAT(lastRequest(), EndsWith("&ids=%27a%27%2C%27b%27"));
+}
+
+TEST_F(ServerClient, OfflineOnlyErrorsAreSent) {
+    run.gameOnline = false;
+    int answers = 0;
+    const auto count = [&](const auto&) { ++answers; };
+    dataServer.logEvent("x");
+    dataServer.likeMap("other");
+    dataServer.getLeaderboard(scope, SortKey::pm, count);
+    dataServer.getGames(scope, count);
+    scheduler.step();
+    EXPECT_EQ(answers, 0);
+
+    dataServer.getVisitsAndLikes(scope, VisitKind::view, count);
+    dataServer.getSystemNotifications(scope, count);
+    dataServer.getLastDevice(scope, count);
+    EXPECT_EQ(answers, 3);
+    EXPECT_EQ(gameStats.citiesLiked, 1);
+    EXPECT_TRUE(http.requests.empty());
+
+    dataServer.logError("x");
+    EXPECT_EQ(http.requests.size(), 1u);
+}
+
+TEST_F(ServerClient, OnlyEstablishedOrResetCitiesWithPeopleAreUploadedWhole) {
+    const struct {
+        int level;
+        double resetCount, residential;
+        bool isWhole;
+    } cases[] = {{9, 0, 5, false}, {10, 0, 5, true}, {12, 0, 0, false}, {1, 1, 5, true}};
+    for (const auto& [level, resetCount, residential, isWhole] : cases) {
+        gameStats.level = level;
+        gameStats.resetCount = resetCount;
+        gameStats.residential = residential;
+        EXPECT_EQ(uploaded({}).ends_with("&data=%7B%22a%22%3A%22%2B%22%7D&map=%5B%5B%2253%2C2%22%5D%5D"), isWhole) << level;
+    }
+    EXPECT_THAT(uploaded({}), Not(HasSubstr("rank")));
+    gameStats.ranking = {1, 2, 3, 4, 5, 6};
+    EXPECT_THAT(uploaded({}), HasSubstr("&email=&rank1=1&rank2=2&rank3=3&rank4=4&rank5=5&rank6=6&pla="));
+}
+
+TEST_F(ServerClient, OnlyAnAcceptedUploadOfLevelTenCountsAsAnInternetSave) {
+    gameStats.level = 9;
+    uploaded(ok("ok"));
+    gameStats.level = 10;
+    gameStats.gameTime = 500;
+    uploaded({.error = "timed out"});
+    uploaded({.status = 500, .body = "ok"});
+    EXPECT_FALSE(gameStats.hasInternetSave);
+    EXPECT_EQ(gameStats.lastOnlineSaveTime, 500);
+    uploaded(ok("ok"));
+    EXPECT_TRUE(gameStats.hasInternetSave);
+}
+
+TEST_F(ServerClient, RepliesAreReadWithSuspicion) {
+    using Rows = std::vector<CityRow>;
+    const auto rows = ask<Rows>(ok(R"([{"deviceid":"a","level":"12","action":"1","likes":[]},{"deviceid":"b\r\nX: y"},7])"),
+                                &DataServer::getLeaderboard, SortKey::pm).value();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].level, 12);
+    EXPECT_TRUE(rows[0].action);
+    EXPECT_FALSE(rows[0].name);
+    EXPECT_TRUE(ask<Rows>(ok("[]"), &DataServer::getFriends));
+    for (const HttpResponse& bad : {ok("<html>"), ok("{}"), ok(std::string(100'000, '[')), HttpResponse{.error = "cut"},
+                                    HttpResponse{.status = 500, .body = "[]"}})
+        EXPECT_FALSE(ask<Rows>(bad, &DataServer::getFriends));
+
+    const Ratings ratings = ask<Ratings>(ok(R"([{"rating":"5","number":3},{"rating":1,"number":"2"},{"rating":6,"number":9}])"),
+                                         &DataServer::getRatings, "a").value();
+    EXPECT_EQ(ratings.front().number, 3);
+    EXPECT_EQ(ratings.back().number, 2);
+    EXPECT_EQ(meanRating(ratings), 5);
+    EXPECT_EQ(meanRating(ask<Ratings>(ok("?"), &DataServer::getRatings, "a").value()), 0);
+    EXPECT_EQ(ask<bool>(ok("?"), &DataServer::hasLikedCity, "a"), false);
+    EXPECT_EQ(ask<bool>({.error = "cut"}, &DataServer::hasLikedCity, "a"), std::nullopt);
+
+    const auto games = ask<std::vector<GameListing>>(
+        ok(R"([{"name":"Plotmere"},{"name":"Other","graphic":"../config","block":1}])"), &DataServer::getGames).value();
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].graphic, "");
+    EXPECT_TRUE(games[0].block);
+}
+
+TEST_F(ServerClient, TheVisitPollReportsGrowthRetriesSoonerAfterAnErrorAndEndsOffline) {
+    VisitPoll poll(scheduler, gameStats, dataServer);
+    std::vector<double> reported;
+    poll.newVisits.connect(scope, [&](double growth) { reported.push_back(growth); });
+    const auto turns = [&] { return http.requests.size() / 2; };
+    gameStats.myViews = 4;
+    gameStats.myLikes = 2;
+
+    poll.getMyStats();
+    answerWith(ok(R"([{"views":"5"}])"));
+    scheduler.run(6s);
+    EXPECT_EQ(turns(), 2u);
+    scheduler.run(58s);
+    EXPECT_EQ(turns(), 2u);
+    scheduler.run(2s);
+    EXPECT_EQ(turns(), 3u);
+    EXPECT_THAT(reported, ElementsAre(1));
+
+    run.gameOnline = false;
+    scheduler.run(61s);
+    run.gameOnline = true;
+    scheduler.run(120s);
+    EXPECT_EQ(turns(), 3u);
+}
+
+} // namespace
+} // namespace plotmere
