@@ -33,7 +33,8 @@ struct Player : loopback::Device, support::StateLayer {
     template <typename Value, typename... Arguments>
     std::optional<Value> ask(auto method, Arguments... arguments) {
         std::optional<Value> answer;
-        (dataServer.*method)(scope, arguments..., [&](std::optional<Value> value, auto...) { answer = value; });
+        (dataServer.*method)(scope, arguments...,
+                             [&](std::optional<Value> value, auto...) { answer = value; });
         scheduler.step();
         return answer;
     }
@@ -49,7 +50,8 @@ struct Player : loopback::Device, support::StateLayer {
 
     int statusOf(engine::HttpRequest request) {
         int status = 0;
-        web.send(scope, std::move(request), [&](const engine::HttpResponse& response) { status = response.status; });
+        web.send(scope, std::move(request),
+                 [&](const engine::HttpResponse& response) { status = response.status; });
         scheduler.step();
         return status;
     }
@@ -87,8 +89,8 @@ TEST_F(LocalServer, RanksByEverySortKey) {
     const auto describe = [](Player& player, double residents, double jobs, double happiness, double net,
                              double ecology, double score) {
         GameStats& stats = player.gameStats;
-        std::tie(stats.residential, stats.commercial, stats.happiness, stats.netWorth, stats.ecology, stats.score) =
-            std::tie(residents, jobs, happiness, net, ecology, score);
+        std::tie(stats.residential, stats.commercial, stats.happiness, stats.netWorth, stats.ecology,
+                 stats.score) = std::tie(residents, jobs, happiness, net, ecology, score);
         player.dataServer.updateScore();
         player.upload();
     };
@@ -107,10 +109,12 @@ TEST_F(LocalServer, RanksByEverySortKey) {
         double value;
         std::size_t rows;
     } cases[] = {
-        {SortKey::pm, "cy", 800, 4},      {SortKey::pm750, "cy", 800, 3},     {SortKey::pm500, "bob", 500, 2},
-        {SortKey::pm250, "ann", 100, 1},  {SortKey::rating, "bob", 4, 4},     {SortKey::residential, "ann", 1000, 4},
-        {SortKey::views, "cy", 1, 4},     {SortKey::likes, "bob", 1, 4},      {SortKey::happiness, "top", 100, 4},
-        {SortKey::net, "bob", 3, 4},      {SortKey::ecology, "bob", 300, 4},  {SortKey::score, "cy", 6, 4},
+        {SortKey::pm, "cy", 800, 4},         {SortKey::pm750, "cy", 800, 3},
+        {SortKey::pm500, "bob", 500, 2},     {SortKey::pm250, "ann", 100, 1},
+        {SortKey::rating, "bob", 4, 4},      {SortKey::residential, "ann", 1000, 4},
+        {SortKey::views, "cy", 1, 4},        {SortKey::likes, "bob", 1, 4},
+        {SortKey::happiness, "top", 100, 4}, {SortKey::net, "bob", 3, 4},
+        {SortKey::ecology, "bob", 300, 4},   {SortKey::score, "cy", 6, 4},
     };
     for (const auto& [key, first, value, count] : cases) {
         const Rows rows = ann.ask<Rows>(&DataServer::getLeaderboard, key).value();
@@ -118,7 +122,8 @@ TEST_F(LocalServer, RanksByEverySortKey) {
         EXPECT_EQ(rows[0].deviceID, first) << static_cast<int>(key);
         EXPECT_EQ(rows[0].value, value) << static_cast<int>(key);
     }
-    EXPECT_THAT(ann.idsOf(&DataServer::getLeaderboard, SortKey::random), UnorderedElementsAre("ann", "bob", "cy", "top"));
+    EXPECT_THAT(ann.idsOf(&DataServer::getLeaderboard, SortKey::random),
+                UnorderedElementsAre("ann", "bob", "cy", "top"));
 }
 
 TEST_F(LocalServer, CountsEveryVisitButOneLikeAndOneVoteAPlayer) {
@@ -175,9 +180,11 @@ TEST_F(LocalServer, ServesItsFilesAndTheBuildingHistory) {
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(outbox).permissions(), perms::owner_read | perms::owner_write);
 
-    ASSERT_FALSE(engine::replaceFile(folder.path + "/notices.json", R"([{"id":1,"lan":"de"}, {"id":2,"gold":5},
+    ASSERT_FALSE(
+        engine::replaceFile(folder.path + "/notices.json", R"([{"id":1,"lan":"de"}, {"id":2,"gold":5},
         {"id":3,"expirydate":"2001-01-01"}, {"id":4,"notificationdate":"2999-01-01"}])"));
-    const auto notices = ann.ask<std::vector<SystemNotification>>(&DataServer::getSystemNotifications).value();
+    const auto notices =
+        ann.ask<std::vector<SystemNotification>>(&DataServer::getSystemNotifications).value();
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].gold, 5);
     EXPECT_THAT(ann.ask<std::vector<GameListing>>(&DataServer::getGames).value(), IsEmpty());

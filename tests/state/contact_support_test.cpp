@@ -1,5 +1,4 @@
 #include "state/contact_support.hpp"
-
 #include "state/game_stats.hpp"
 #include "support/headless.hpp"
 
@@ -26,12 +25,14 @@ TEST(ContactSupport, OpensThePageWithTheSummaryInItsFragment) {
     stats.placePadlocks();
 
     ContactSupport contactSupport(stats, game.run, game.settings, game.language, game.clock, game.device);
-    EXPECT_THAT(contactSupport.getDebugInfo(), AllOf(HasSubstr(", lM = nil, "),
+    EXPECT_THAT(contactSupport.getDebugInfo(),
+                AllOf(HasSubstr(", lM = nil, "),
                       EndsWith(", size = 100%, bal = 12.5k, d = medium, nF = true, sR = 2")));
     contactSupport.show();
-    EXPECT_THAT(game.device.openedUrls.at(0),
-                AllOf(StartsWith("https://example.org/support#game=Plotmere&email=a.b%40x.org&debug=game+id+%3D0123"),
-                      HasSubstr("city+%3D+two+lines"), HasSubstr("hap+%3D+75%25%2C+inc+%3D+80%25")));
+    EXPECT_THAT(
+        game.device.openedUrls.at(0),
+        AllOf(StartsWith("https://example.org/support#game=Plotmere&email=a.b%40x.org&debug=game+id+%3D0123"),
+              HasSubstr("city+%3D+two+lines"), HasSubstr("hap+%3D+75%25%2C+inc+%3D+80%25")));
 }
 
 } // namespace

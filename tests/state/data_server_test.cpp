@@ -54,7 +54,8 @@ HttpResponse ok(std::string body) {
 
 TEST_F(ServerClient, RequestsKeepTheFormThatServersRelyOn) {
     dataServer.logBuilding("-r1", 1e15, 0.1 + 0.2, 0);
-    EXPECT_EQ(lastRequest(), "device=abc logbuilding.php?did=abc&building=-r1&money=1000000000000000&gold=0.3&diamonds=0 -");
+    EXPECT_EQ(lastRequest(),
+              "device=abc logbuilding.php?did=abc&building=-r1&money=1000000000000000&gold=0.3&diamonds=0 -");
     EXPECT_THAT(http.requests.back().headers,
                 ElementsAre(Pair("device", "abc"), Pair("hash", "900150983cd24fb0d6963f7d28e17f72"),
                             Pair("Content-Type", "application/x-www-form-urlencoded")));
@@ -110,7 +111,9 @@ TEST_F(ServerClient, OnlyEstablishedOrResetCitiesWithPeopleAreUploadedWhole) {
         gameStats.level = level;
         gameStats.resetCount = resetCount;
         gameStats.residential = residential;
-        EXPECT_EQ(uploaded({}).ends_with("&data=%7B%22a%22%3A%22%2B%22%7D&map=%5B%5B%2253%2C2%22%5D%5D"), isWhole) << level;
+        EXPECT_EQ(uploaded({}).ends_with("&data=%7B%22a%22%3A%22%2B%22%7D&map=%5B%5B%2253%2C2%22%5D%5D"),
+                  isWhole)
+            << level;
     }
     EXPECT_THAT(uploaded({}), Not(HasSubstr("rank")));
     gameStats.ranking = {1, 2, 3, 4, 5, 6};
@@ -132,19 +135,23 @@ TEST_F(ServerClient, OnlyAnAcceptedUploadOfLevelTenCountsAsAnInternetSave) {
 
 TEST_F(ServerClient, RepliesAreReadWithSuspicion) {
     using Rows = std::vector<CityRow>;
-    const auto rows = ask<Rows>(ok(R"([{"deviceid":"a","level":"12","action":"1","likes":[]},{"deviceid":"b\r\nX: y"},7])"),
-                                &DataServer::getLeaderboard, SortKey::pm).value();
+    const auto rows =
+        ask<Rows>(ok(R"([{"deviceid":"a","level":"12","action":"1","likes":[]},{"deviceid":"b\r\nX: y"},7])"),
+                  &DataServer::getLeaderboard, SortKey::pm)
+            .value();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].level, 12);
     EXPECT_TRUE(rows[0].action);
     EXPECT_FALSE(rows[0].name);
     EXPECT_TRUE(ask<Rows>(ok("[]"), &DataServer::getFriends));
-    for (const HttpResponse& bad : {ok("<html>"), ok("{}"), ok(std::string(100'000, '[')), HttpResponse{.error = "cut"},
-                                    HttpResponse{.status = 500, .body = "[]"}})
+    for (const HttpResponse& bad : {ok("<html>"), ok("{}"), ok(std::string(100'000, '[')),
+                                    HttpResponse{.error = "cut"}, HttpResponse{.status = 500, .body = "[]"}})
         EXPECT_FALSE(ask<Rows>(bad, &DataServer::getFriends));
 
-    const Ratings ratings = ask<Ratings>(ok(R"([{"rating":"5","number":3},{"rating":1,"number":"2"},{"rating":6,"number":9}])"),
-                                         &DataServer::getRatings, "a").value();
+    const Ratings ratings =
+        ask<Ratings>(ok(R"([{"rating":"5","number":3},{"rating":1,"number":"2"},{"rating":6,"number":9}])"),
+                     &DataServer::getRatings, "a")
+            .value();
     EXPECT_EQ(ratings.front().number, 3);
     EXPECT_EQ(ratings.back().number, 2);
     EXPECT_EQ(meanRating(ratings), 5);
@@ -153,7 +160,9 @@ TEST_F(ServerClient, RepliesAreReadWithSuspicion) {
     EXPECT_EQ(ask<bool>({.error = "cut"}, &DataServer::hasLikedCity, "a"), std::nullopt);
 
     const auto games = ask<std::vector<GameListing>>(
-        ok(R"([{"name":"Plotmere"},{"name":"Other","graphic":"../config","block":1}])"), &DataServer::getGames).value();
+                           ok(R"([{"name":"Plotmere"},{"name":"Other","graphic":"../config","block":1}])"),
+                           &DataServer::getGames)
+                           .value();
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(games[0].graphic, "");
     EXPECT_TRUE(games[0].block);

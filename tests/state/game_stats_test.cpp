@@ -10,7 +10,8 @@ namespace {
 TEST(Purse, FloorsEveryAmountAndNeverGoesNegative) {
     const struct {
         double held, added, result;
-    } cases[] = {{50, -0.5, 49}, {50, 0.9, 50}, {50, -80, 0}, {1e15 - 1, 1, 1e15}, {50, NAN, 50}, {50, INFINITY, 50}};
+    } cases[] = {{50, -0.5, 49},      {50, 0.9, 50}, {50, -80, 0},
+                 {1e15 - 1, 1, 1e15}, {50, NAN, 50}, {50, INFINITY, 50}};
     for (const auto& [held, added, result] : cases) {
         Purse purse;
         purse.setGold(held);

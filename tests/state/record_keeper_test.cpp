@@ -129,7 +129,8 @@ TEST_F(RecordKeeping, LoadedValuesAreClampedAndConverted) {
                           {"building":"b","values":[],"count":3}]})",
          "warehouse", R"([{"building":"a","values":[0,10],"count":2}])"},
         {R"({"lastThirtyDays":{"residential":[100,90,80],"commercial":[10,10],"transport":[1],"balance":[null,7]}})",
-         "lastThirtyDays", R"({"residential":[100,90,80],"commercial":[10,10],"transport":[1],"balance":[89,7,80]})"},
+         "lastThirtyDays",
+         R"({"residential":[100,90,80],"commercial":[10,10],"transport":[1],"balance":[89,7,80]})"},
     };
     for (const auto& [loaded, key, savedAgain] : cases) {
         restore(loaded);
@@ -162,7 +163,8 @@ TEST_F(RecordKeeping, LongListsAndTheOlderWarehouseForm) {
 TEST_F(RecordKeeping, RestoringRenamesBuildingsAndReportsAnUpdate) {
     goOnline();
     catalogue = Catalogue::load(files);
-    restore(R"({"currentVersion":"1.5","buildingNames":[{"building":"r1","name":"x"},{"building":"r1","name":"y"}]})");
+    restore(
+        R"({"currentVersion":"1.5","buildingNames":[{"building":"r1","name":"x"},{"building":"r1","name":"y"}]})");
     EXPECT_EQ(catalogue.getBuilding("r1")->displayName, "y");
     EXPECT_THAT(*http.requests.at(0).body, HasSubstr(engine::percentEncode("game was updated from 1.5 to ")));
 }
@@ -185,7 +187,8 @@ TEST_F(RecordKeeping, AnEasyResetKeepsTheProgressAndAHardOneOnlyThePlayer) {
 
     recordKeeper.reset(ResetMode::easy);
     const json easy = saved();
-    expectKept(easy, {"money", "xp", "level", "food", "totalRoadsPlaced", "achievements", "warehouse", "daysPlayed"});
+    expectKept(easy, {"money", "xp", "level", "food", "totalRoadsPlaced", "achievements", "warehouse",
+                      "daysPlayed"});
     for (const char* key : {"residential", "netWorth", "powerSelling", "foodBuying", "moneyExchangedForGold"})
         EXPECT_EQ(easy[key], 0) << key;
     EXPECT_EQ(easy["lastThirtyDays"], json::object());
@@ -195,8 +198,8 @@ TEST_F(RecordKeeping, AnEasyResetKeepsTheProgressAndAHardOneOnlyThePlayer) {
 
     recordKeeper.reset(ResetMode::hard);
     const json hard = saved();
-    expectKept(hard, {"cityName", "email", "friends", "sound", "dayNight", "adsShown", "myViews", "cityAdvisorLog",
-                      "hasInternetSave", "timeLastGhostBonus", "startVersion"});
+    expectKept(hard, {"cityName", "email", "friends", "sound", "dayNight", "adsShown", "myViews",
+                      "cityAdvisorLog", "hasInternetSave", "timeLastGhostBonus", "startVersion"});
     for (const char* key : {"xp", "score", "food", "totalRoadsPlaced", "daysPlayed", "upgradeRoadsMode"})
         EXPECT_EQ(hard[key], 0) << key;
     EXPECT_EQ(hard["money"], 2'000'000);

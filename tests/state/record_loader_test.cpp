@@ -9,7 +9,8 @@ struct Game : support::HeadlessState {
     void serve(std::string endpoint, std::string body) {
         goOnline();
         http.respond = [=](const engine::HttpRequest& request) {
-            return engine::HttpResponse{.status = request.url.find(endpoint) == std::string::npos ? 500 : 200, .body = body};
+            return engine::HttpResponse{.status = request.url.find(endpoint) == std::string::npos ? 500 : 200,
+                                        .body = body};
         };
     }
 
@@ -59,7 +60,8 @@ TEST(RecordLoader, TheServersCopyIsTakenOverOnlyWhenItIsFurtherOn) {
 }
 
 TEST(RecordLoader, TheClockFollowsTheServerOnlyWhenItTellsATime) {
-    for (const auto& [reply, time] : {std::pair{"1800000000\n", 1.8e9}, {"", 1.75e9}, {"404", 1.75e9}, {"1e300", 1.75e9}}) {
+    for (const auto& [reply, time] :
+         {std::pair{"1800000000\n", 1.8e9}, {"", 1.75e9}, {"404", 1.75e9}, {"1e300", 1.75e9}}) {
         Game game;
         game.serve("gettime.php", reply);
         game.start();

@@ -52,10 +52,10 @@ TEST_F(SavingFiles, TheOpensslToolDecryptsASave) {
     saveFiles.saveRecord(record);
     ASSERT_FALSE(files.write(documents, "phrase", settings.savePassPhrase));
 
-    const std::string command = fmt::format(
-        "cd '{}' && key=$(md5sum < phrase | head -c 32 | od -An -v -tx1 | tr -d ' \\n') && "
-        "openssl enc -d -aes-256-cbc -a -A -K $key -iv {:032} -in config -out plain",
-        home.path, 0);
+    const std::string command =
+        fmt::format("cd '{}' && key=$(md5sum < phrase | head -c 32 | od -An -v -tx1 | tr -d ' \\n') && "
+                    "openssl enc -d -aes-256-cbc -a -A -K $key -iv {:032} -in config -out plain",
+                    home.path, 0);
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(contents("plain"), record);
 }
@@ -90,7 +90,9 @@ TEST_F(SavingFiles, OfOverlappingSavesTheLaterStands) {
 }
 
 TEST_F(SavingFiles, AnUnreadableSaveIsKeptUnderAnotherName) {
-    const auto encrypted = [](const SaveCipher& cipher, const std::string& text) { return toBase64(*cipher.encrypt(text)); };
+    const auto encrypted = [](const SaveCipher& cipher, const std::string& text) {
+        return toBase64(*cipher.encrypt(text));
+    };
     const SaveCipher cipher(settings.savePassPhrase);
     const std::string whole = encrypted(cipher, encodeMap(older));
     const std::string damaged[] = {"", "not base64!", whole.substr(0, 64), encrypted(cipher, "[[1]]"),
