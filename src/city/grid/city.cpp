@@ -13,6 +13,7 @@ City::City(const Catalogue& catalogue) : catalogue(catalogue) {
 
 void City::removeMap() {
     ++generation;
+    hasMap = false;
     buildings.fill({});
     floodBorder();
     tileStats.fill({});

@@ -48,6 +48,9 @@ public:
     /// Written by the simulation.
     BuildingCounts buildingsPlaced;
 
+    /// False from removeMap until rebuildDerivedData completes the next map. Such a grid is never saved.
+    bool hasMap = false;
+
     /// Empties every tile and all derived data.
     void removeMap();
 

@@ -18,6 +18,9 @@ public:
     virtual void animateText(std::string_view /*text*/, TilePos) {}
     /// The same for a tool's refusal, which is given as a translation key.
     virtual void showRefusal(std::string_view /*key*/, TilePos) {}
+
+    /// Each true adds an icon; false hides them all.
+    virtual void showSaveIcon(bool /*show*/) {}
 };
 
 } // namespace plotmere

@@ -79,6 +79,7 @@ void rebuildDerivedData(City& city) {
     rebuildTransportation(city);
     rebuildWater(city);
     rebuildTileStats(city);
+    city.hasMap = true;
 }
 
 } // namespace plotmere

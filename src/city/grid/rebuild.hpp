@@ -17,7 +17,7 @@ void rebuildWater(City& city);
 /// The police, fire, health and education coverage. Reads the footprints and the traffic fields.
 void rebuildTileStats(City& city);
 
-/// All four, in the order in which they depend on each other.
+/// All four, in the order in which they depend on each other. This completes a new map.
 void rebuildDerivedData(City& city);
 
 /// Marks the footprint of one new building without a sweep.

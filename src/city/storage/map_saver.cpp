@@ -1,0 +1,103 @@
+#include "city/storage/map_saver.hpp"
+
+#include "city/storage/tile_record.hpp"
+#include "engine/core/log.hpp"
+#include "frame/core/run_state.hpp"
+#include "state/data_server.hpp"
+#include "state/game_stats.hpp"
+#include "state/record_keeper.hpp"
+#include "state/save_files.hpp"
+
+namespace plotmere {
+namespace {
+
+// Five columns a frame keeps a save of the whole map from showing as a stutter.
+constexpr int columnsPerFrame = 5;
+static_assert(map::maxTilesX % columnsPerFrame == 0);
+
+bool isImmediate(const MapSave& request) {
+    return request.force || request.callback;
+}
+
+void callBack(const std::function<void()>& callback) {
+    if (callback)
+        callback();
+}
+
+} // namespace
+
+void MapSaver::saveMap(MapSave request) {
+    if (!use.gameStats.myMap) {
+        use.log.print("no save as not our map");
+        return;
+    }
+    if (isRefused(request)) {
+        callBack(request.callback);
+        return;
+    }
+    request.upload = isUploadDue(request);
+
+    // An older save would finish later, and overwrite this one with its older columns.
+    stagedSave.cancel();
+    use.notices.showSaveIcon(true);
+    use.gameStats.saving = true;
+    use.recordKeeper.saveData();
+
+    Job job{std::move(request), use.city.mapGeneration()};
+    if (isImmediate(job.request)) {
+        while (advance(job)) {
+        }
+    } else {
+        stagedSave = scope.everyFrameWhile([this, job]() mutable { return advance(job); });
+    }
+}
+
+bool MapSaver::isRefused(const MapSave& request) const {
+    if (use.gameStats.firstLoad)
+        use.log.print("no save as in intro");
+    else if (use.gameStats.saving && !request.upload)
+        use.log.print("no save as already saving");
+    else
+        return false;
+    return true;
+}
+
+bool MapSaver::isUploadDue(const MapSave& request) const {
+    const double sinceLastUpload = use.gameStats.gameTime - use.gameStats.lastOnlineSaveTime;
+    if (sinceLastUpload < GameStats::uploadInterval && !request.force) {
+        use.log.print("local save as last online save was {}s ago", sinceLastUpload);
+        return false;
+    }
+    return request.upload && use.run.gameOnline && !use.run.customerDebug;
+}
+
+bool MapSaver::advance(Job& job) {
+    const bool isSameMap =
+        use.city.hasMap && use.city.mapGeneration() == job.mapGeneration && use.gameStats.myMap;
+    const int written = static_cast<int>(job.columns.size());
+    if (isSameMap && written < map::maxTilesX) {
+        const TileArea strip{{written + 1, 1}, {written + columnsPerFrame, map::maxTilesY}};
+        std::ranges::move(writeTiles(use.city, strip), std::back_inserter(job.columns));
+        return true;
+    }
+    if (isSameMap)
+        store(job);
+    use.gameStats.saving = false;
+    use.notices.showSaveIcon(false);
+    callBack(job.request.callback);
+    return false;
+}
+
+void MapSaver::store(Job& job) {
+    if (job.request.upload) {
+        use.notices.showSaveIcon(true);
+        // By the time of the reply, `saving` and the icon may belong to a later save.
+        use.dataServer.upload(scope, use.recordKeeper.savedGameStats(), job.columns, job.request.callback);
+    }
+    if (isImmediate(job.request))
+        use.saveFiles.saveImmediate(job.columns);
+    else
+        use.saveFiles.save(std::move(job.columns));
+}
+
+} // namespace plotmere
