@@ -239,8 +239,9 @@ struct PlayState {
 
     bool gotData = false;           ///< The record has been loaded.
     bool loaded = false;            ///< A map stands and play has begun.
-    bool myMap = true;              ///< False while another player's city is shown.
+    bool myMap = true;              ///< The own city stands; false on a visit and between two maps.
     bool needsMyMapRefresh = false; ///< The own map is to come from the data server.
+    bool mapFileIsForeign = false;  ///< The record is now another city's than the one in the map file.
     bool saving = false;            ///< A map save is running.
 
     bool canOnFrame = false;       ///< The game loop's economy may run.

@@ -64,7 +64,6 @@ void RecordKeeper::restoreGameStats(const SavedRecord& saved) {
 void RecordKeeper::reset(ResetMode mode) {
     const std::string_view modeName = mode == ResetMode::hard ? "hard" : "easy";
     gameStats.loaded = gameStats.gotData = gameStats.needsMyMapRefresh = false;
-    gameStats.myMap = true;
     gameStats.firstLoad = false;
     gameStats.detail = Detail::normal;
     ++gameStats.resetCount;

@@ -77,7 +77,9 @@ void RecordLoader::takeOver(const SavedRecord& serverCopy) {
         needs.dataServer.logEvent(fmt::format("current build is {} but data is {}", build::buildNumber,
                                               version ? engine::numberText(*version) : "nil"));
 
+    const std::string localId = needs.run.deviceID;
     adopt(serverCopy);
+    needs.gameStats.mapFileIsForeign = needs.run.deviceID != localId;
     if (hadNothing)
         logMessage("city configuration could not be loaded, restored from internet");
     needs.gameStats.needsMyMapRefresh = true;

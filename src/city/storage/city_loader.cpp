@@ -1,0 +1,118 @@
+#include "city/storage/city_loader.hpp"
+
+#include "city/storage/restore_map.hpp"
+#include "city/terrain/new_map.hpp"
+#include "engine/core/clock.hpp"
+#include "frame/core/language.hpp"
+#include "frame/core/run_state.hpp"
+#include "state/data_server.hpp"
+#include "state/game_stats.hpp"
+#include "state/save_files.hpp"
+
+namespace plotmere {
+namespace {
+
+// Lets a new status line reach the screen before the long work that it announces.
+constexpr auto statusPause = 150ms;
+
+} // namespace
+
+void CityLoader::getMyMap(Ready ready) {
+    scope.cancelAll();
+    // Nothing is saved until a map stands again, so quitting meanwhile cannot put bare land over the city.
+    services.gameStats.myMap = false;
+    services.city.removeMap();
+
+    std::optional<SavedMap> local = services.saveFiles.loadMap();
+    if (services.dataServer.isOnline() && (!local || services.gameStats.needsMyMapRefresh))
+        askServer(std::move(local), std::move(ready));
+    else if (local)
+        playLocalMap(*local, std::move(ready));
+    else
+        playNewIsland(Absence::offline, std::move(ready));
+}
+
+void CityLoader::askServer(std::optional<SavedMap> local, Ready ready) {
+    services.gameStats.loaded = false;
+    services.dataServer.downloadMap(
+        scope, services.run.deviceID,
+        [this, local = std::move(local), ready](const std::optional<SavedMap>& map, bool reached) {
+            if (map)
+                playServerMap(*map, local.has_value(), ready);
+            else if (local)
+                playLocalMap(*local, ready);
+            else
+                playNewIsland(reached ? Absence::notStored : Absence::unreachable, ready);
+        });
+}
+
+void CityLoader::playServerMap(const SavedMap& map, bool hadLocal, Ready ready) {
+    if (!hadLocal) {
+        services.dataServer.logEvent("local data was nil, restoring from internet");
+        logMessage("city map could not be loaded, restored from internet");
+    }
+    // Written before the record can be: a record without its map would pass for up to date at the next start.
+    services.saveFiles.saveImmediate(map);
+    services.gameStats.mapFileIsForeign = false;
+    play(map, std::move(ready));
+}
+
+void CityLoader::playLocalMap(const SavedMap& map, Ready ready) {
+    if (services.gameStats.mapFileIsForeign)
+        protectServerCopy(services.dataServer.isOnline() ? Absence::notStored : Absence::offline);
+    play(map, std::move(ready));
+}
+
+void CityLoader::play(const SavedMap& map, Ready ready) {
+    services.gameStats.myMap = true;
+    services.gameStats.needsMyMapRefresh = false;
+    restoreMap(services.city, services.gameStats, map, services.random, services.log);
+    services.stage.showLoadingStatus(services.language.translate("welcome back. preparing your city..."));
+    scope.after(statusPause, [this, ready] { services.statistics.reCalculateStatsFull(ready); });
+}
+
+void CityLoader::playNewIsland(Absence absence, Ready ready) {
+    // A refresh is pending only when the record came from the server, which then has a map to go with it.
+    const bool serverHasCity = services.gameStats.hasCityOnServer() || services.gameStats.needsMyMapRefresh;
+    if (serverHasCity)
+        protectServerCopy(absence);
+
+    const auto spawn = [this, ready] {
+        services.gameStats.myMap = true;
+        spawnNewMap(services.city, services.gameStats, services.files, services.random, services.log);
+        services.statistics.reCalculateStatsFull(ready);
+    };
+    if (absence == Absence::unreachable || (absence == Absence::notStored && serverHasCity))
+        return spawn();
+    services.stage.showLoadingStatus(services.language.translate("configuring dynamic landscape..."));
+    scope.after(statusPause, spawn);
+}
+
+void CityLoader::protectServerCopy(Absence absence) {
+    services.run.customerDebug = true;
+    services.stage.showNoCityWarning();
+    logMessage(absence == Absence::offline ? "could not restore city map from internet, device is offline"
+                                           : "could not restore city map from internet, no save found");
+}
+
+void CityLoader::getMap(engine::Scope& caller, const std::string& cityId, std::function<void(bool)> answer) {
+    if (!services.dataServer.isOnline())
+        return;
+    services.gameStats.loaded = false;
+    services.dataServer.downloadMap(
+        caller, cityId, [this, cityId, answer](const std::optional<SavedMap>& map, bool) {
+            if (map) {
+                services.gameStats.myMap = false;
+                restoreMap(services.city, services.gameStats, *map, services.random, services.log);
+                services.dataServer.visitMap(cityId);
+            }
+            answer(map.has_value());
+        });
+}
+
+void CityLoader::logMessage(std::string_view key) {
+    services.gameStats.logMessage(services.language.translate(key),
+                                  static_cast<double>(services.clock.unixTime()));
+}
+
+} // namespace plotmere
