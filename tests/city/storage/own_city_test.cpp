@@ -1,0 +1,123 @@
+#include "support/city_storage.hpp"
+
+#include <gmock/gmock.h>
+
+namespace plotmere {
+namespace {
+
+using support::StorageRun;
+using testing::ElementsAre;
+using Shown = std::vector<std::string>;
+
+struct Device : support::StateSurroundings {
+    /// Answers with these where given, and has nothing otherwise.
+    void goOnline(const char* record, std::optional<SavedMap> map) {
+        settings.dataServerBaseUrl = "http://127.0.0.1/";
+        connection.test();
+        http.respond = [=](const engine::HttpRequest& request) -> engine::HttpResponse {
+            if (record && request.url.find("/get.php") != std::string::npos)
+                return {.status = 200, .body = record};
+            if (map && request.url.find("/getmap.php") != std::string::npos)
+                return {.status = 200, .body = encodeMap(*map)};
+            return {.status = 200, .body = "null"};
+        };
+    }
+};
+
+constexpr const char* beginner = R"({"firstLoad":0,"timePlayed":9,"xp":10,"level":3})";
+constexpr const char* veteran = R"({"firstLoad":0,"timePlayed":9,"xp":10,"level":12,"hasInternetSave":true})";
+constexpr const char* furtherOn = R"({"firstLoad":0,"timePlayed":9,"xp":11,"level":3})";
+constexpr const char* anotherCity = R"({"firstLoad":0,"timePlayed":9,"xp":11,"deviceID":"other"})";
+constexpr int island = 0, fileMap = 1, serverMap = 2;
+
+TEST(OwnCity, ComesFromTheFileTheServerOrTheSeaAndNeverOverwritesABetterOne) {
+    const Shown welcome{"welcome back. preparing your city...", "play"};
+    const Shown landscape{"configuring dynamic landscape...", "play"};
+    const struct {
+        const char* story;
+        const char* record;
+        bool hasFile, isOnline;
+        const char* serverRecord;
+        bool serverHasMap;
+        int played;
+        bool saves;
+        Shown shown;
+    } cases[] = {
+        {"offline", beginner, true, false, nullptr, false, fileMap, true, welcome},
+        {"up to date", beginner, true, true, beginner, true, fileMap, true, welcome},
+        {"taken over", beginner, true, true, furtherOn, true, serverMap, true, welcome},
+        {"taken over, but no map", beginner, true, true, furtherOn, false, fileMap, true, welcome},
+        {"file lost", veteran, false, true, veteran, true, serverMap, true, welcome},
+        {"beginner lost offline", beginner, false, false, nullptr, false, island, true, landscape},
+        {"beginner lost", beginner, false, true, nullptr, false, island, true, landscape},
+        {"veteran lost offline", veteran, false, false, nullptr, false, island, false, {"no city", landscape[0], "play"}},
+        {"veteran lost", veteran, false, true, veteran, false, island, false, {"no city", "play"}},
+        {"taken over, no map anywhere", beginner, false, true, furtherOn, false, island, false, {"no city", "play"}},
+        {"another city, but no map", beginner, true, true, anotherCity, false, fileMap, false, {"no city", welcome[0], "play"}},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.story);
+        Device device;
+        StorageRun game(device, device.http, device.catalogue);
+        game.saveFiles.saveRecord(expected.record);
+        if (expected.hasFile)
+            game.saveFiles.saveImmediate(StorageRun::markedMap(fileMap));
+        if (expected.isOnline)
+            device.goOnline(expected.serverRecord, expected.serverHasMap ? std::optional(StorageRun::markedMap(serverMap)) : std::nullopt);
+
+        game.start();
+        EXPECT_EQ(game.mark(), expected.played);
+        EXPECT_EQ(!device.run.customerDebug, expected.saves);
+        EXPECT_EQ(game.stage.shown, expected.shown);
+        EXPECT_TRUE(game.gameStats.myMap);
+    }
+}
+
+TEST(OwnCity, QuittingWhileTheServersMapIsAwaitedSavesNothing) {
+    Device device;
+    StorageRun game(device, device.http, device.catalogue);
+    game.saveFiles.saveRecord(beginner);
+    game.saveFiles.saveImmediate(StorageRun::markedMap(fileMap));
+    device.goOnline(furtherOn, StorageRun::markedMap(serverMap));
+    game.recordLoader.getData();
+    device.http.delay = 10s;
+    device.scheduler.step();
+
+    game.loadOwnCity();
+    game.save();
+    EXPECT_EQ(game.saveFiles.loadRecord().value().xp(), 10);
+    EXPECT_TRUE(game.saveFiles.loadMap() == StorageRun::markedMap(fileMap));
+    device.scheduler.run(10s);
+    EXPECT_TRUE(game.saveFiles.loadMap() == StorageRun::markedMap(serverMap));
+}
+
+TEST(CityReset, BuildsOnTheChosenTerrainAndKeepsTheOldSaveUntilThen) {
+    Device device;
+    StorageRun game(device, device.http, device.catalogue);
+    game.saveFiles.saveRecord(veteran);
+    game.saveFiles.saveImmediate(StorageRun::markedMap(fileMap));
+    game.start();
+    game.stage.shown.clear();
+
+    game.cityReset.resetMyMap({.terrain = generateNewMap(device.random), .mode = ResetMode::hard, .land = 4});
+    device.scheduler.run(400ms);
+    game.save();
+    EXPECT_EQ(game.saveFiles.loadRecord().value().level(), 12);
+
+    device.scheduler.run(200ms);
+    EXPECT_THAT(game.stage.shown, ElementsAre("calculating, please wait...", "play"));
+    EXPECT_EQ(game.mark(), 4);
+    EXPECT_EQ(game.gameStats.citySize, 1584);
+    game.save();
+    EXPECT_EQ(game.saveFiles.loadRecord().value().level(), 1);
+}
+
+TEST(CityReset, TurnsTheSlidersIntoVegetation) {
+    EXPECT_EQ(vegetationFor({}).waterLevel, 0.42);
+    EXPECT_DOUBLE_EQ(vegetationFor({.water = 50}).waterLevel, 0.46);
+    EXPECT_EQ(vegetationFor({.trees = 5}).treeDensity, 0.1);
+    EXPECT_EQ(vegetationFor({.trees = 250}).treeDensity, 1);
+}
+
+} // namespace
+} // namespace plotmere

@@ -1,0 +1,202 @@
+#include "server/loopback.hpp"
+#include "state/visit_poll.hpp"
+#include "support/city_storage.hpp"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <thread>
+
+namespace plotmere {
+namespace {
+
+using support::StorageRun;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A device with a city in its files and on the server.
+struct Mayor : loopback::Device {
+    Mayor(const loopback::Server& server, const std::string& id, int level, int mark) : Device(server, id) {
+        game.emplace(*this, web, catalogue);
+        game->saveFiles.saveRecord(fmt::format(
+            R"({{"firstLoad":0,"timePlayed":9,"residential":50,"level":{0},"xp":{0},"cityName":"{1}ville"}})", level, id));
+        game->saveFiles.saveImmediate(StorageRun::markedMap(mark));
+        game->start();
+        game->save();
+    }
+
+    void restart() { game.emplace(*this, web, catalogue).start(); }
+
+    void secureCity() {
+        game->gameStats.email = "mayor@example.org";
+        game->accountLink.checkAndLoadASavedCity(scope);
+        scheduler.step();
+    }
+
+    void linkTo(const std::string& cityId) {
+        game->stage.shown.clear();
+        game->accountLink.syncToExistingMap(cityId);
+        scheduler.run(500ms);
+    }
+
+    std::optional<StorageRun> game;
+};
+
+struct TwoDevices : testing::Test, loopback::Server {
+    static constexpr int annsMap = 1, bobsMap = 2, laterMap = 3;
+    Mayor ann{*this, "ann", 10, annsMap};
+    Mayor bob{*this, "bob", 20, bobsMap};
+};
+
+TEST_F(TwoDevices, VisitLikeRateAndBefriend) {
+    std::vector<bool> arrived;
+    for (const char* host : {"nobody", "bob"}) {
+        ann.game->cityLoader.getMap(ann.scope, host, [&](bool success) { arrived.push_back(success); });
+        ann.scheduler.step();
+        EXPECT_EQ(ann.game->gameStats.myMap, !arrived.back());
+    }
+    EXPECT_THAT(arrived, ElementsAre(false, true));
+    EXPECT_EQ(ann.game->mark(), bobsMap);
+
+    ann.game->dataServer.likeMap("bob");
+    ann.game->dataServer.rateMap("bob", 4);
+    ann.game->gameStats.friends.emplace_back("bob");
+    ann.game->save();
+    ann.game->loadOwnCity();
+    EXPECT_EQ(ann.game->mark(), annsMap);
+
+    ann.game->save();
+    ann.restart();
+    std::vector<CityRow> friends;
+    ann.game->dataServer.getFriends(ann.scope, [&](const auto& rows) { friends = rows.value(); });
+    ann.scheduler.step();
+    EXPECT_THAT(friends, Contains(testing::Field(&CityRow::name, "bobville")));
+
+    VisitPoll poll(bob.scheduler, bob.game->gameStats, bob.game->dataServer);
+    poll.getMyStats();
+    bob.scheduler.step();
+    EXPECT_EQ(bob.game->gameStats.myViews, 1);
+    EXPECT_EQ(bob.game->gameStats.myLikes, 1);
+    EXPECT_EQ(bob.game->gameStats.cityRating, 4);
+}
+
+TEST_F(TwoDevices, LinkByEmailAndTheOneWithLessExperienceTakesOver) {
+    bob.secureCity();
+    EXPECT_EQ(bob.game->stage.offered, "");
+    ann.secureCity();
+    EXPECT_THAT(ann.game->stage.shown.back(), HasSubstr("a level 20 city called \"bobville\""));
+
+    ann.linkTo(ann.game->stage.offered);
+    EXPECT_THAT(ann.game->stage.shown, ElementsAre("play after sync"));
+    EXPECT_TRUE(ann.files.exists(engine::Folder::documents, "data.replaced-1"));
+    ann.run.gameOnline = false;
+    ann.restart();
+    EXPECT_EQ(ann.run.deviceID, "bob");
+    EXPECT_EQ(ann.game->mark(), bobsMap);
+    EXPECT_EQ(ann.game->gameStats.email, "mayor@example.org");
+
+    ann.connection.test();
+    ann.game->gameStats.xp += 1;
+    ann.game->city.buildings[{1, 1}].groundType = laterMap;
+    ann.game->save();
+    bob.restart();
+    EXPECT_EQ(bob.game->gameStats.xp, 21);
+    EXPECT_EQ(bob.game->mark(), laterMap);
+
+    loopback::Device reinstalled(*this, "ann");
+    StorageRun fresh(reinstalled, reinstalled.web, reinstalled.catalogue);
+    fresh.start();
+    EXPECT_EQ(reinstalled.run.deviceID, "bob");
+    EXPECT_EQ(fresh.mark(), laterMap);
+}
+
+/// Misbehaves in the way that the path of a request names.
+class BrokenServer {
+public:
+    BrokenServer() {
+        using httplib::Request, httplib::Response;
+        http.set_keep_alive_max_count(1);
+        http.Get("/hang", [](const Request&, Response&) { std::this_thread::sleep_for(200ms); });
+        http.Get("/500", [](const Request&, Response& response) {
+            response.status = 500;
+            response.set_content(R"({"xp":999})", "application/json");
+        });
+        http.Get("/cut", [](const Request&, Response& response) {
+            response.set_content_provider(1000, "application/json", [](std::size_t sent, std::size_t, httplib::DataSink& sink) {
+                return sent == 0 && sink.write(R"({"xp":999})", 10);
+            });
+        });
+        http.Get("/garbage", [](const Request&, Response& response) { response.set_content(R"([["53"],{"xp":)" "\xff", "text/html"); });
+        port = http.bind_to_any_port("127.0.0.1");
+        listener = std::jthread([this] { http.listen_after_bind(); });
+        while (!http.is_running())
+            std::this_thread::yield();
+    }
+    ~BrokenServer() { http.stop(); }
+
+    /// Diverts the requests for one endpoint to this server.
+    auto standIn(std::string endpoint, std::string fault) const {
+        return [=, this](engine::HttpRequest& request) {
+            if (request.url.find(endpoint) != std::string::npos)
+                request = {.url = fmt::format("http://127.0.0.1:{}/{}", port, fault), .timeout = fault == "hang" ? 50ms : 15'000ms};
+        };
+    }
+
+private:
+    httplib::Server http;
+    int port = 0;
+    std::jthread listener;
+};
+
+struct ABrokenServer : TwoDevices, testing::WithParamInterface<const char*> {
+    void expectAnnsCityIntact() {
+        EXPECT_THAT(ann.game->stage.shown, Contains("play"));
+        EXPECT_EQ(ann.run.deviceID, "ann");
+        EXPECT_FALSE(ann.run.customerDebug);
+        EXPECT_EQ(ann.game->mark(), annsMap);
+        EXPECT_TRUE(ann.game->saveFiles.loadMap() == StorageRun::markedMap(annsMap));
+        EXPECT_EQ(ann.game->saveFiles.loadRecord().value().xp(), 10);
+    }
+
+    BrokenServer broken;
+};
+
+TEST_P(ABrokenServer, LeavesTheCityIntactAtEachStepOfLoading) {
+    // The server's record is further on, so that loading goes on to ask for its map.
+    ann.game->dataServer.upload(ann.scope, R"({"firstLoad":0,"xp":11})", {}, {});
+    for (const char* endpoint : {"/gettime.php", "/get.php", "/getmap.php"}) {
+        SCOPED_TRACE(endpoint);
+        ann.web.tamper = broken.standIn(endpoint, GetParam());
+        ann.restart();
+        expectAnnsCityIntact();
+    }
+}
+
+TEST_P(ABrokenServer, LeavesTheCityIntactAtEachStepOfLinking) {
+    bob.secureCity();
+    ann.web.tamper = broken.standIn("/getemail.php", GetParam());
+    ann.secureCity();
+    EXPECT_EQ(ann.game->stage.offered, "");
+
+    for (const char* endpoint : {"/get.php", "/getmap.php"}) {
+        SCOPED_TRACE(endpoint);
+        ann.web.tamper = broken.standIn(endpoint, GetParam());
+        ann.linkTo("bob");
+        EXPECT_THAT(ann.game->stage.shown, ElementsAre("play", "error"));
+        expectAnnsCityIntact();
+    }
+    ann.web.tamper = {};
+    ann.restart();
+    expectAnnsCityIntact();
+
+    ann.web.tamper = broken.standIn("/linkgames.php", GetParam());
+    ann.linkTo("bob");
+    EXPECT_EQ(ann.game->mark(), bobsMap);
+}
+
+INSTANTIATE_TEST_SUITE_P(That, ABrokenServer, testing::Values("hang", "500", "cut", "garbage"),
+                         [](const auto& fault) { return std::string(fault.param); });
+
+} // namespace
+} // namespace plotmere
