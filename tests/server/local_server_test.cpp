@@ -211,7 +211,7 @@ TEST_F(LocalServer, RefusesBadRequestsAndKeepsWhatItHas) {
         {"logevent.php", "device=x&event=%27%29%3B+DROP+TABLE+saves%3B--%FF", 200},
         {"logerror.php", "errortext=x&ver=1", 200},
         {"set.php", summary + "&data=%7B%7D", 400},
-        {"set.php", summary + "&data=%7B%7D&map=%5B%5B", 400},
+        {"set.php", summary + "&data=%7B%7D&map=%5B%5D", 400},
         {"set.php", engine::replaceAll(summary, "did=ann", "did=bob"), 400},
         {"set.php", engine::replaceAll(summary, "xp=1", "xp=nan"), 400},
         {"set.php", summary + "&more=" + std::string(17 << 20, 'x'), 400},

@@ -20,7 +20,8 @@ struct Mayor : loopback::Device {
     Mayor(const loopback::Server& server, const std::string& id, int level, int mark) : Device(server, id) {
         game.emplace(*this, web, catalogue);
         game->saveFiles.saveRecord(fmt::format(
-            R"({{"firstLoad":0,"timePlayed":9,"residential":50,"level":{0},"xp":{0},"cityName":"{1}ville"}})", level, id));
+            R"({{"firstLoad":0,"timePlayed":9,"residential":50,"level":{0},"xp":{0},"cityName":"{1}ville"}})",
+            level, id));
         game->saveFiles.saveImmediate(StorageRun::markedMap(mark));
         game->start();
         game->save();
@@ -123,11 +124,16 @@ public:
             response.set_content(R"({"xp":999})", "application/json");
         });
         http.Get("/cut", [](const Request&, Response& response) {
-            response.set_content_provider(1000, "application/json", [](std::size_t sent, std::size_t, httplib::DataSink& sink) {
-                return sent == 0 && sink.write(R"({"xp":999})", 10);
-            });
+            response.set_content_provider(1000, "application/json",
+                                          [](std::size_t sent, std::size_t, httplib::DataSink& sink) {
+                                              return sent == 0 && sink.write(R"({"xp":999})", 10);
+                                          });
         });
-        http.Get("/garbage", [](const Request&, Response& response) { response.set_content(R"([["53"],{"xp":)" "\xff", "text/html"); });
+        http.Get("/garbage", [](const Request&, Response& response) {
+            response.set_content(R"([["53"],{"xp":)"
+                                 "\xff",
+                                 "text/html");
+        });
         port = http.bind_to_any_port("127.0.0.1");
         listener = std::jthread([this] { http.listen_after_bind(); });
         while (!http.is_running())
@@ -139,7 +145,8 @@ public:
     auto standIn(std::string endpoint, std::string fault) const {
         return [=, this](engine::HttpRequest& request) {
             if (request.url.find(endpoint) != std::string::npos)
-                request = {.url = fmt::format("http://127.0.0.1:{}/{}", port, fault), .timeout = fault == "hang" ? 50ms : 15'000ms};
+                request = {.url = fmt::format("http://127.0.0.1:{}/{}", port, fault),
+                           .timeout = fault == "hang" ? 50ms : 15'000ms};
         };
     }
 
@@ -163,9 +170,14 @@ struct ABrokenServer : TwoDevices, testing::WithParamInterface<const char*> {
 };
 
 TEST_P(ABrokenServer, LeavesTheCityIntactAtEachStepOfLoading) {
+    ann.web.tamper = broken.standIn("/gettime.php", GetParam());
+    ann.restart();
+    expectAnnsCityIntact();
+    EXPECT_NEAR(ann.game->gameStats.gameTime, ann.clock.unixTime(), 1);
+
     // The server's record is further on, so that loading goes on to ask for its map.
-    ann.game->dataServer.upload(ann.scope, R"({"firstLoad":0,"xp":11})", {}, {});
-    for (const char* endpoint : {"/gettime.php", "/get.php", "/getmap.php"}) {
+    ann.game->dataServer.upload(ann.scope, R"({"firstLoad":0,"xp":11})", StorageRun::markedMap(laterMap), {});
+    for (const char* endpoint : {"/get.php", "/getmap.php"}) {
         SCOPED_TRACE(endpoint);
         ann.web.tamper = broken.standIn(endpoint, GetParam());
         ann.restart();

@@ -75,9 +75,12 @@ public:
     plotmere::City city;
     FakeStage stage{device.scheduler};
     plotmere::PlayerNotices notices;
-    const plotmere::CityServices services{city, gameStats, recordKeeper, saveFiles, dataServer, stage, stage,
+    const plotmere::CityServices services{
+        city,       gameStats,       recordKeeper, saveFiles,    dataServer,    stage,     stage,
         device.run, device.language, device.files, device.clock, device.random, device.log};
-    plotmere::MapSaver mapSaver{device.scheduler, {city, gameStats, recordKeeper, saveFiles, dataServer, device.run, notices, device.log}};
+    plotmere::MapSaver mapSaver{
+        device.scheduler,
+        {city, gameStats, recordKeeper, saveFiles, dataServer, device.run, notices, device.log}};
     plotmere::CityLoader cityLoader{device.scheduler, services};
     plotmere::AccountLink accountLink{device.scheduler, services};
     plotmere::CityReset cityReset{device.scheduler, services};

@@ -1,6 +1,8 @@
 #include "server/endpoints.hpp"
 
 #include "engine/core/json.hpp"
+#include "state/saved_map.hpp"
+#include "state/saved_record.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -18,12 +20,12 @@ constexpr std::size_t maxReportBytes = 64 * 1024;
 constexpr std::size_t anySize = std::string::npos;
 constexpr const char* ok = "ok";
 
-/// Checked before it is stored, since it replaces the only copy that the server has.
-const std::string& jsonField(const Request& request, const std::string& name, char opening) {
-    const std::string& text = request.text(name, anySize);
-    if (!text.starts_with(opening) || !json::accept(text))
-        throw BadRequest("not the JSON expected: " + name);
-    return text;
+/// Checked as the game will read it, since it replaces the only copy that the server has.
+Upload::Save saveOf(const Request& request) {
+    const Upload::Save save{request.text("data", anySize), request.text("map", anySize)};
+    if (!plotmere::SavedRecord::decode(save.record) || !plotmere::decodeMap(save.map))
+        throw BadRequest("not a record and a map");
+    return save;
 }
 
 const std::string& ownId(const Request& request, const std::string& name) {
@@ -67,7 +69,7 @@ std::string setCity(Site& site, const Request& request) {
         upload.ranking = {request.number("rank1"), request.number("rank2"), request.number("rank3"),
                           request.number("rank4"), request.number("rank5"), request.number("rank6")};
     if (request.has("data") || request.has("map"))
-        upload.save = Upload::Save{jsonField(request, "data", '{'), jsonField(request, "map", '[')};
+        upload.save = saveOf(request);
     site.store.store(upload);
     return ok;
 }

@@ -50,10 +50,34 @@ TEST(OwnCity, ComesFromTheFileTheServerOrTheSeaAndNeverOverwritesABetterOne) {
         {"file lost", veteran, false, true, veteran, true, serverMap, true, welcome},
         {"beginner lost offline", beginner, false, false, nullptr, false, island, true, landscape},
         {"beginner lost", beginner, false, true, nullptr, false, island, true, landscape},
-        {"veteran lost offline", veteran, false, false, nullptr, false, island, false, {"no city", landscape[0], "play"}},
+        {"veteran lost offline",
+         veteran,
+         false,
+         false,
+         nullptr,
+         false,
+         island,
+         false,
+         {"no city", landscape[0], "play"}},
         {"veteran lost", veteran, false, true, veteran, false, island, false, {"no city", "play"}},
-        {"taken over, no map anywhere", beginner, false, true, furtherOn, false, island, false, {"no city", "play"}},
-        {"another city, but no map", beginner, true, true, anotherCity, false, fileMap, false, {"no city", welcome[0], "play"}},
+        {"taken over, no map anywhere",
+         beginner,
+         false,
+         true,
+         furtherOn,
+         false,
+         island,
+         false,
+         {"no city", "play"}},
+        {"another city, but no map",
+         beginner,
+         true,
+         true,
+         anotherCity,
+         false,
+         fileMap,
+         false,
+         {"no city", welcome[0], "play"}},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.story);
@@ -63,7 +87,9 @@ TEST(OwnCity, ComesFromTheFileTheServerOrTheSeaAndNeverOverwritesABetterOne) {
         if (expected.hasFile)
             game.saveFiles.saveImmediate(StorageRun::markedMap(fileMap));
         if (expected.isOnline)
-            device.goOnline(expected.serverRecord, expected.serverHasMap ? std::optional(StorageRun::markedMap(serverMap)) : std::nullopt);
+            device.goOnline(expected.serverRecord, expected.serverHasMap
+                                                       ? std::optional(StorageRun::markedMap(serverMap))
+                                                       : std::nullopt);
 
         game.start();
         EXPECT_EQ(game.mark(), expected.played);
