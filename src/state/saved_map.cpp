@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace plotmere {
 namespace {
 
@@ -11,10 +13,32 @@ namespace {
 constexpr std::size_t minEdge = 20;
 constexpr std::size_t maxEdge = 1000;
 
+void appendText(std::string& out, const std::string& record) {
+    const auto needsNoEscape = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+    if (std::ranges::all_of(record, needsNoEscape))
+        out.append(1, '"').append(record).append(1, '"');
+    else
+        out += engine::json::write(record);
+}
+
+template <typename List, typename AppendElement>
+void appendList(std::string& out, const List& list, AppendElement appendElement) {
+    out += '[';
+    for (const auto& element : list) {
+        if (&element != &list.front())
+            out += ',';
+        appendElement(out, element);
+    }
+    out += ']';
+}
+
 } // namespace
 
+// Written directly: building a JSON value of 40,000 texts first would take longer than a frame.
 std::string encodeMap(const SavedMap& map) {
-    return engine::json::write(map);
+    std::string text;
+    appendList(text, map, [](std::string& out, const auto& column) { appendList(out, column, appendText); });
+    return text;
 }
 
 std::optional<SavedMap> decodeMap(std::string_view jsonText) {

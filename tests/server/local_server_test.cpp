@@ -13,7 +13,7 @@ using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 using Rows = std::vector<CityRow>;
 
-const SavedMap someMap(20, std::vector<std::string>(20, "53,1,,a+b&c%20"));
+const SavedMap someMap(20, std::vector<std::string>(20, R"(53,1,,a+b&c%20"\é)"));
 
 struct Player : loopback::Device, support::StateLayer {
     Player(const loopback::Server& server, const std::string& id, int level = 10)
