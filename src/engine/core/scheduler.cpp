@@ -21,6 +21,14 @@ void Scheduler::run(Millis time) {
         step();
 }
 
+void Scheduler::abandonAll() {
+    while (!retired.empty())
+        std::exchange(retired, {}).clear();
+    std::exchange(appointments, {}).clear();
+    for (auto& phase : phases)
+        std::exchange(phase, {}).clear();
+}
+
 void Scheduler::book(Millis due, std::shared_ptr<Timer> timer) {
     appointments.push_back({due, nextSerial++, std::move(timer)});
     std::push_heap(appointments.begin(), appointments.end(), std::greater{});

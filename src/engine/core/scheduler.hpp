@@ -41,6 +41,9 @@ public:
     /// Destroys the object at the end of the step, so that a handler may close its own screen and carry on.
     void retire(std::shared_ptr<void> object) { retired.push_back(std::move(object)); }
 
+    /// Drops all work, and whatever its callbacks hold, without running it.
+    void abandonAll();
+
     void setErrorListener(ErrorListener listener) { errorListener = std::move(listener); }
 
     /// Runs a handler; an exception that leaves it goes to the error listener.

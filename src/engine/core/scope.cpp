@@ -7,7 +7,7 @@ Task Scope::after(Millis delay, std::function<void()> callback) {
 }
 
 Task Scope::every(Millis period, std::function<void()> callback, int count) {
-    if (!callback)
+    if (!callback || closed)
         return {};
     auto timer = std::make_shared<Scheduler::Timer>();
     timer->callback = std::move(callback);
@@ -18,7 +18,7 @@ Task Scope::every(Millis period, std::function<void()> callback, int count) {
 }
 
 Task Scope::everyFrame(std::function<void()> callback, Phase phase) {
-    if (!callback)
+    if (!callback || closed)
         return {};
     return everyFrameWhile([callback = std::move(callback)] { return callback(), true; }, phase);
 }
@@ -27,12 +27,11 @@ Task Scope::everyLateFrame(std::function<void()> callback) {
     return everyFrame(std::move(callback), Phase::lateFrame);
 }
 
-Task Scope::everyFrameWhile(std::function<bool()> callback, Phase phase, std::string tag) {
-    if (!callback)
+Task Scope::everyFrameWhile(std::function<bool()> callback, Phase phase) {
+    if (!callback || closed)
         return {};
     auto ticker = std::make_shared<Scheduler::Ticker>();
     ticker->callback = std::move(callback);
-    ticker->tag = std::move(tag);
     owner.phases[static_cast<std::size_t>(phase)].push_back(ticker);
     return adopt(ticker);
 }

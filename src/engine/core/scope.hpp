@@ -21,7 +21,7 @@ public:
     Task everyFrame(std::function<void()> callback, Phase phase = Phase::frame);
     Task everyLateFrame(std::function<void()> callback);
     /// Calls every frame for as long as the callback answers true: work cut into slices.
-    Task everyFrameWhile(std::function<bool()> callback, Phase phase = Phase::frame, std::string tag = {});
+    Task everyFrameWhile(std::function<bool()> callback, Phase phase = Phase::frame);
 
     /// Takes ownership of work that something other than the scheduler runs.
     Task adopt(const std::shared_ptr<TaskState>& task);

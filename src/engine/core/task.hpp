@@ -28,6 +28,12 @@ public:
             task->isActive = false;
     }
 
+    /// For `Scope::cancel`.
+    void setTag(std::string_view tag) const {
+        if (const auto task = state.lock())
+            task->tag = tag;
+    }
+
     bool hasTag(std::string_view tag) const {
         const auto task = state.lock();
         return task && task->tag == tag;

@@ -14,7 +14,7 @@ class VirtualDevice final : public Device {
 public:
     const DeviceInfo& info() const override { return description; }
     bool canReachNetworks() const override { return isConnected; }
-    MemoryUse memoryUse() const override { return {heapBytesInUse(), textureBytes ? textureBytes() : 0}; }
+    MemoryUse memoryUse() const override { return measureMemory ? measureMemory() : MemoryUse{}; }
 
     bool requestReview() override { return ++reviewRequests, true; }
     bool showRatingPopup(std::string_view) override { return ++ratingPopups, true; }
@@ -26,7 +26,7 @@ public:
     DeviceInfo description{
         .id = "0123456789abcdef", .platformName = "Linux", .platformVersion = "1", .model = "virtual"};
     bool isConnected = false;
-    std::function<std::size_t()> textureBytes;
+    std::function<MemoryUse()> measureMemory;
 
     std::vector<std::string> openedUrls;
     std::map<std::string, std::string> photoAlbum;

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Fonts;
+struct DrawList;
 class Painter;
 class ParticleFiles;
 
@@ -52,6 +53,9 @@ public:
     /// The visible area, over the background, at this share of the window's resolution.
     Pixels captureScreen(double resolution = 1);
 
+    /// The width and height that a capture of that size has.
+    std::pair<int, int> pixelSizeOf(Size size, double pixelsPerPoint) const;
+
     /// Builds the frame's draw batches without drawing them.
     FrameStats prepareFrame();
     /// Draws the frame into the window.
@@ -72,6 +76,9 @@ public:
     Group root() const { return rootGroup; }
 
 private:
+    const DrawList& paint(const Node& node, Bounds area, double pixelsPerPoint);
+    const DrawList& paintFrame();
+
     Gpu& gpu;
     Scheduler& clock;
     // Whatever holds pictures comes after the textures, so that it lets go of them first.

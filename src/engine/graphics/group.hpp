@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Content;
+
 /// Holds other objects, later ones drawn over earlier ones. Every object is made by the group that first
 /// holds it; a removed group makes only empty handles.
 class Group : public NodeOf<Group> {
@@ -50,6 +52,9 @@ public:
     Group setDepthSorted(bool isDepthSorted = true) const;
     /// Nothing outside this rectangle of the group is drawn or touched.
     Group setClip(std::optional<Bounds> clip) const;
+
+private:
+    Node add(std::unique_ptr<Content> content) const;
 };
 
 } // namespace engine

@@ -126,8 +126,9 @@ public:
     /// Called when another object takes over a finger, as a scroll view does from a button.
     Task onFocusLost(std::function<void()> callback) const;
 
-    /// Owns work that is to end with the object. Null handles have none: test `isLive` first if in doubt.
+    /// Owns work that is to end with the object.
     Scope& scope() const;
+    /// Not for a handle that never had an object.
     Display& display() const;
 
     Tween to(Millis time) const;

@@ -57,6 +57,8 @@ public:
     bool isActive() const { return task.isActive(); }
 
 private:
+    friend Tween animate(Scope& scope, Millis time);
+
     struct State;
     using Getter = std::function<double(const Node&)>;
     using Setter = std::function<void(const Node&, double)>;

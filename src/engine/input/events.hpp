@@ -73,7 +73,10 @@ struct WheelEvent {
     Point turn;
 };
 
-/// Has a group take the wheel while the pointer is over it; the listener answers whether it did.
+/// Has an object take the wheel while the pointer is over it; the listener answers whether it did.
 void onWheel(const Node& node, std::function<bool(const WheelEvent&)> listener);
+
+/// Lets neither touches, taps nor the wheel through to what lies beneath.
+void blockInput(const Node& node);
 
 } // namespace engine

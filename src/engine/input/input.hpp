@@ -18,7 +18,7 @@ public:
 
     Signal<bool(const TouchEvent&)> screenTouch;
     Signal<bool(const TapEvent&)> screenTap;
-    /// Only where no object takes the wheel or blocks touches.
+    /// Only where no object takes the wheel.
     Signal<bool(const WheelEvent&)> screenWheel;
     Signal<bool(const KeyEvent&)> key;
 

@@ -8,6 +8,7 @@ namespace engine {
 
 class Device;
 class SystemClock;
+struct MemoryUse;
 
 /// A window, its display and its input, put together. Only the code that starts a game holds this;
 /// everything else is handed the parts that it uses.
@@ -20,11 +21,12 @@ public:
     /// asked to exit.
     void run(Device& device, SystemClock& clock);
     /// As closing the window does.
-    void requestClose(Device& device) const;
+    void requestClose(Device& device);
+    /// From a resource file.
+    void setIcon(std::string_view file);
 
     int maxTextureSize() const;
-    /// Whether textures lie in the process's own heap, as they do without a graphics processor.
-    bool drawsInSoftware() const;
+    MemoryUse memoryUse() const;
 
 private:
     Window window;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/graphics/gpu.hpp"
+#include "engine/graphics/rect_packer.hpp"
+
+namespace engine {
+
+/// The pages that pictures share. They are the layers of one texture, so any mix of packed pictures is
+/// one draw call.
+class Atlas {
+public:
+    static constexpr int pageSize = 2048;
+    /// Each picture lies in a cell that repeats its edge this far and is aligned to the smallest mip
+    /// level's pixels, so that no level bleeds into a neighbour.
+    static constexpr int padding = 2;
+    static constexpr int alignment = 1 << (GpuTexture::mipLevels - 1);
+
+    explicit Atlas(Gpu& gpu) : gpu(gpu), pages(gpu, pageSize, pageSize, pagesPerGrowth, Sampling::smooth) {}
+
+    /// Backdrops are drawn alone anyway, and would only break up the pages.
+    static bool isWorthPacking(int width, int height) {
+        return std::max(width, height) <= 1400 && width * height <= 1 << 20;
+    }
+    static int cellSize(int pictureSize) {
+        return (pictureSize + 2 * padding + alignment - 1) / alignment * alignment;
+    }
+
+    RectPacker::Slot allocate(int width, int height) {
+        const RectPacker::Slot slot = packer.allocate(cellSize(width), cellSize(height));
+        if (slot.page >= pages.pageCount())
+            pages.grow(pages.pageCount() + pagesPerGrowth);
+        return slot;
+    }
+    void release(int slot) { packer.release(slot); }
+
+    GpuTexture& texture() { return pages; }
+
+    Gpu& gpu;
+
+private:
+    static constexpr int pagesPerGrowth = 2;
+
+    GpuTexture pages;
+    RectPacker packer{pageSize};
+};
+
+} // namespace engine

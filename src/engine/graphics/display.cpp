@@ -1,0 +1,97 @@
+#include "engine/graphics/display.hpp"
+
+#include "engine/graphics/fonts.hpp"
+#include "engine/graphics/gpu.hpp"
+#include "engine/graphics/painter.hpp"
+#include "engine/graphics/particle_files.hpp"
+
+#include <utility>
+
+namespace engine {
+
+Display::Display(Gpu& gpu, Scheduler& scheduler, const Files& files, const Log& log, Size contentSize)
+    : gpu(gpu),
+      clock(scheduler),
+      textureStore(std::make_unique<Textures>(gpu, files, log)),
+      fontStore(std::make_unique<Fonts>(files, *textureStore)),
+      particleStore(std::make_unique<ParticleFiles>(files, *textureStore)),
+      painter(std::make_unique<Painter>(textureStore->fromPixels(Pixels(16, 16, premultiplied(white))))),
+      graph(std::make_unique<SceneGraph>(*this, scheduler)),
+      rootGroup(graph->createGroup(noNode)),
+      stageGroup(rootGroup.addGroup()),
+      systemGroup(rootGroup.addGroup()),
+      offStageGroup(graph->createGroup(noNode)),
+      content(contentSize),
+      visible{0, 0, contentSize.width, contentSize.height} {}
+
+Display::~Display() {
+    // Its listeners may hold pictures.
+    resized = {};
+}
+
+void Display::resize(int pixelWidth, int pixelHeight) {
+    if (pixelWidth < 1 || pixelHeight < 1)
+        return;
+    const double across = pixelWidth / content.width;
+    const double down = pixelHeight / content.height;
+    // Spelt out so that the side that fits is exactly the content's, with no rounding.
+    const Size size = across < down ? Size{content.width, pixelHeight * content.width / pixelWidth}
+                                    : Size{pixelWidth * content.height / pixelHeight, content.height};
+    const Bounds area = Bounds::around({content.width / 2, content.height / 2}, size);
+    scale = std::min(across, down);
+    if (std::exchange(visible, area) != area)
+        resized.emit();
+}
+
+Pixels Display::capture(const Node& node, Bounds area, double pixelsPerPoint) {
+    if (!node || !(area.width() > 0 && area.height() > 0))
+        return {1, 1};
+    return gpu.drawToPixels(paint(node, area, pixelsPerPoint), transparent);
+}
+
+Picture Display::snapshot(const Node& node, Bounds area, double pixelsPerPoint) {
+    const Pixels pixels = capture(node, area, pixelsPerPoint);
+    return textureStore->fromPixels(pixels, area.width() > 0 ? pixels.width / area.width() : 1);
+}
+
+Pixels Display::captureScreen(double resolution) {
+    return gpu.drawToPixels(paint(rootGroup, visible, scale * resolution), background);
+}
+
+std::pair<int, int> Display::pixelSizeOf(Size size, double pixelsPerPoint) const {
+    const auto pixels = [&](double points) {
+        const double wanted = std::round(points * pixelsPerPoint);
+        return wanted > 1 ? static_cast<int>(std::min<double>(wanted, gpu.maxTextureSize())) : 1;
+    };
+    return {pixels(size.width), pixels(size.height)};
+}
+
+FrameStats Display::prepareFrame() {
+    paintFrame();
+    return stats;
+}
+
+void Display::drawFrame() {
+    gpu.drawToWindow(paintFrame(), background);
+}
+
+std::size_t Display::nodeCount() const {
+    return graph->liveCount();
+}
+
+std::size_t Display::textureBytes() const {
+    return gpu.textureBytes();
+}
+
+const DrawList& Display::paint(const Node& node, Bounds area, double pixelsPerPoint) {
+    const auto [width, height] = pixelSizeOf(area.size(), pixelsPerPoint);
+    return painter->paint(*node.record(), area, width, height, clock.now());
+}
+
+const DrawList& Display::paintFrame() {
+    const DrawList& list = paint(rootGroup, visible, scale);
+    stats = {static_cast<int>(list.batches.size()), list.spriteCount};
+    return list;
+}
+
+} // namespace engine

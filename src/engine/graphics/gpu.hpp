@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/graphics/draw_list.hpp"
+
+namespace engine {
+
+class Files;
+class Log;
+class ShaderPrograms;
+class Window;
+
+/// Draws lists through OpenGL ES.
+class Gpu {
+public:
+    Gpu(const Window& window, const Files& files, const Log& log);
+    ~Gpu();
+    Gpu(const Gpu&) = delete;
+    Gpu& operator=(const Gpu&) = delete;
+
+    void drawToWindow(const DrawList& list, Colour background);
+    Pixels drawToPixels(const DrawList& list, Colour background);
+
+    int maxTextureSize() const { return largestTexture; }
+    bool isSoftware() const { return software; }
+    std::size_t textureBytes() const { return allocatedBytes; }
+
+private:
+    friend class GpuTexture;
+
+    void draw(const DrawList& list, Colour background, bool isBottomUp);
+
+    const Window& window;
+    std::unique_ptr<ShaderPrograms> programs;
+    unsigned vertexArray = 0;
+    std::array<unsigned, 2> buffers{};
+    unsigned framebuffer = 0;
+    int largestTexture = 0;
+    bool software = false;
+    std::size_t allocatedBytes = 0;
+};
+
+/// Equally large pages in the graphics memory.
+class GpuTexture {
+public:
+    /// Enough for a picture drawn at a quarter of its pixels, as the world is when zoomed out.
+    static constexpr int mipLevels = 3;
+
+    GpuTexture(Gpu& gpu, int width, int height, int pages, Sampling sampling);
+    ~GpuTexture() { release(id, pages); }
+    GpuTexture(const GpuTexture&) = delete;
+    GpuTexture& operator=(const GpuTexture&) = delete;
+
+    /// Fills every mip level.
+    void write(int page, int x, int y, Pixels pixels);
+    /// Keeps what the pages hold.
+    void grow(int pageCount);
+
+    int pageCount() const { return pages; }
+    unsigned name() const { return id; }
+
+private:
+    unsigned allocate(int pageCount);
+    void release(unsigned texture, int pageCount);
+    std::size_t bytesPerPage() const;
+
+    Gpu& gpu;
+    int width;
+    int height;
+    int pages;
+    Sampling sampling;
+    int levels;
+    unsigned id;
+};
+
+} // namespace engine

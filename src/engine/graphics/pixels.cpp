@@ -1,0 +1,114 @@
+#include "engine/graphics/pixels.hpp"
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+std::uint8_t multiplied(int channel, int alpha) {
+    return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+}
+
+std::uint8_t divided(int channel, int alpha) {
+    return static_cast<std::uint8_t>(alpha == 0 ? 0 : std::min(255, (channel * 255 + alpha / 2) / alpha));
+}
+
+/// Runs one of SDL_image's writers into memory.
+template <class Save>
+std::string encode(Pixels pixels, Save save) {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data.data(), pixels.width, pixels.height,
+                                                             32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    std::string bytes;
+    SDL_RWops sink{};
+    sink.hidden.unknown.data1 = &bytes;
+    sink.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    sink.seek = [](SDL_RWops* self, Sint64, int) {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    return surface && save(surface.get(), &sink) == 0 ? bytes : std::string();
+}
+
+} // namespace
+
+Pixels Pixels::cut(PixelRect area, PixelRect limit) const {
+    Pixels result(area.width, area.height);
+    const int before = std::clamp(limit.x - area.x, 0, area.width);
+    const int within = std::clamp(limit.x + limit.width - area.x, before, area.width) - before;
+    for (int y = 0; y < area.height; ++y) {
+        const Rgba* source = &at(0, std::clamp(area.y + y, limit.y, limit.y + limit.height - 1));
+        Rgba* target = std::fill_n(&result.at(0, y), before, source[limit.x]);
+        target = std::copy_n(source + area.x + before, within, target);
+        std::fill_n(target, area.width - before - within, source[limit.x + limit.width - 1]);
+    }
+    return result;
+}
+
+Pixels Pixels::halved() const {
+    Pixels result(std::max(width / 2, 1), std::max(height / 2, 1));
+    for (int y = 0; y < result.height; ++y) {
+        const Rgba* upper = &at(0, 2 * y);
+        const Rgba* lower = &at(0, std::min(2 * y + 1, height - 1));
+        for (int x = 0; x < result.width; ++x) {
+            const int left = 2 * x;
+            const int right = std::min(left + 1, width - 1);
+            const auto mean = [&](std::uint8_t Rgba::*channel) {
+                return static_cast<std::uint8_t>((upper[left].*channel + upper[right].*channel +
+                                                  lower[left].*channel + lower[right].*channel + 2) /
+                                                 4);
+            };
+            result.at(x, y) = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
+        }
+    }
+    return result;
+}
+
+std::optional<Pixels> decodePicture(std::string_view bytes) {
+    // Pictures also come from the web: only these two of SDL_image's many decoders may see them.
+    const bool isPng = bytes.starts_with("\x89PNG");
+    if (!isPng && !bytes.starts_with("\xFF\xD8\xFF"))
+        return std::nullopt;
+    Surface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1,
+                                     isPng ? "PNG" : "JPG"),
+                    SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface || surface->w < 1 || surface->h < 1)
+        return std::nullopt;
+
+    Pixels pixels(surface->w, surface->h);
+    for (int y = 0; y < pixels.height; ++y)
+        std::memcpy(&pixels.at(0, y),
+                    static_cast<const char*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch,
+                    pixels.width * sizeof(Rgba));
+    for (Rgba& p : pixels.data)
+        if (p.a != 255)
+            p = {multiplied(p.r, p.a), multiplied(p.g, p.a), multiplied(p.b, p.a), p.a};
+    return pixels;
+}
+
+std::string encodePng(const Pixels& pixels) {
+    Pixels straight = pixels;
+    for (Rgba& p : straight.data)
+        if (p.a != 255)
+            p = {divided(p.r, p.a), divided(p.g, p.a), divided(p.b, p.a), p.a};
+    return encode(std::move(straight),
+                  [](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SavePNG_RW(surface, sink, 0); });
+}
+
+std::string encodeJpeg(const Pixels& pixels, int quality) {
+    return encode(pixels, [quality](SDL_Surface* surface, SDL_RWops* sink) {
+        return IMG_SaveJPG_RW(surface, sink, 0, quality);
+    });
+}
+
+} // namespace engine
