@@ -1,10 +1,12 @@
 #include "art/buildings/buildings.hpp"
 
+#include "art/buildings/themes.hpp"
+
 namespace art {
 
 Recipes buildingRecipes() {
     Recipes recipes;
-    for (const auto addTheme : {addSamples})
+    for (const auto addTheme : {addApartments, addEstates, addHouses})
         addTheme(recipes);
     return recipes;
 }

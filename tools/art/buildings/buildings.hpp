@@ -4,9 +4,7 @@
 
 namespace art {
 
+/// A model for every building of the catalogue.
 Recipes buildingRecipes();
-
-// The themes, a file each.
-void addSamples(Recipes& recipes);
 
 } // namespace art

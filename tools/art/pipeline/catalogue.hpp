@@ -12,7 +12,7 @@ struct Row {
     std::string type;
     int width = 0; ///< In points, like the height; a picture has two pixels to the point.
     int height = 0;
-    double emitterX = 0; ///< In points from the bottom centre of the picture.
+    double emitterX = 0; ///< In points from the middle of the front tile.
     double emitterY = 0;
     bool isCountryFlag = false;
     bool isStaticPlane = false;

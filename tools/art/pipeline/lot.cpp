@@ -44,6 +44,8 @@ std::vector<std::string> Lot::faults() const {
         std::max({-bounds.low.x - row.width, bounds.high.x - row.width, bounds.high.y - bottom});
     if (spill > tolerance)
         found.push_back(fmt::format("clipped at a side or the bottom by {:.0f} pixels", spill));
+    if (emitter && glm::distance(*emitter, Vec2(row.emitterX, row.emitterY)) > 1)
+        found.push_back(fmt::format("the emitter belongs at {:.0f}, {:.0f}", emitter->x, emitter->y));
     return found;
 }
 

@@ -66,6 +66,11 @@ void Recipes::add(const std::string& id, Recipe recipe) {
         throw std::runtime_error(id + " has two recipes");
 }
 
+void Recipes::addAll(std::initializer_list<std::pair<const char*, Recipe>> table) {
+    for (const auto& [id, recipe] : table)
+        add(id, recipe);
+}
+
 void Recipes::add(Animation animation) {
     animations.push_back(std::move(animation));
 }

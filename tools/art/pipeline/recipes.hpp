@@ -29,6 +29,7 @@ class Recipes {
 public:
     /// Throws when the id has a recipe already.
     void add(const std::string& id, Recipe recipe);
+    void addAll(std::initializer_list<std::pair<const char*, Recipe>> table);
     void add(Animation animation);
 
     /// Null when the id has no recipe.
