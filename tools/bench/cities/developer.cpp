@@ -54,8 +54,8 @@ Developer::Developer(Builder& builder, engine::Random& random, int level) : buil
 
 void Developer::offer(const BuildingSpec& row) {
     using enum BuildingType;
-    // Most lots are small, or the map would hold too few buildings.
-    const auto addTo = [&row](Deck& deck) { deck.insert(deck.end(), row.size == 1 ? 8 : 1, &row); };
+    // Small buildings are favoured, or the map would hold too few.
+    const auto addTo = [&row](Deck& deck) { deck.insert(deck.end(), row.size == 1 ? 3 : 2, &row); };
     for (std::size_t i = 0; i < utilityCount; ++i)
         if (row.type == utilities && row.*outputs[i] > 0)
             plants[i].push_back(&row);
