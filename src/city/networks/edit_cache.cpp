@@ -5,8 +5,8 @@
 
 namespace plotmere {
 
-void EditCache::begin(Mode mode) {
-    mode = mode;
+void EditCache::begin(Mode tool) {
+    mode = tool;
     clear();
 }
 

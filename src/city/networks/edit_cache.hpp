@@ -27,7 +27,7 @@ public:
     explicit EditCache(City& city) : city(city) {}
 
     /// Opens a tool, with nothing recorded.
-    void begin(Mode mode);
+    void begin(Mode tool);
     /// Keeps the changes and forgets them.
     void clear() { edits.clear(); }
 

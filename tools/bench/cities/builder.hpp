@@ -17,8 +17,10 @@ public:
 
     void dig(TileArea area);
 
-    /// Lays a straight line, and bridges the narrow water in its way. It leaves out the tiles that cannot take it.
-    void lay(NetworkKind kind, TilePos from, TilePos to, plotmere::Surface surface = plotmere::Surface::paved);
+    /// Lays a straight line, and bridges the narrow water in its way. It leaves out the tiles that cannot
+    /// take it.
+    void lay(NetworkKind kind, TilePos from, TilePos to,
+             plotmere::Surface surface = plotmere::Surface::paved);
     void tunnel(NetworkKind kind, TilePos from, TilePos to);
     void overpass(TilePos from, TilePos to);
     /// Decorates the roads and paths of an area.

@@ -19,18 +19,20 @@ constexpr std::array outputs{&BuildingSpec::power, &BuildingSpec::water, &Buildi
 constexpr double reserve = 1.15;
 
 bool needsSpecialSite(const BuildingSpec& row) {
-    return row.onWater || row.nextToWater || row.onRoad || row.needsTrack || row.needsRailway || row.canPlaceOnPath ||
-           row.canPlaceOnRoadRail || row.isRunway || row.isTaxiway;
+    return row.onWater || row.nextToWater || row.onRoad || row.needsTrack || row.needsRailway ||
+           row.canPlaceOnPath || row.canPlaceOnRoadRail || row.isRunway || row.isTaxiway;
 }
 
 std::vector<TileArea> blocksFromTheMiddle(TileArea streets) {
     std::vector<TileArea> blocks;
     for (int x = streets.low.x; x < streets.high.x; x += blockPitch)
         for (int y = streets.low.y; y < streets.high.y; y += blockPitch)
-            if (const TileArea block{{x + 1, y + 1}, {x + blockPitch - 1, y + blockPitch - 1}}; !airport.contains(block.low))
+            if (const TileArea block{{x + 1, y + 1}, {x + blockPitch - 1, y + blockPitch - 1}};
+                !airport.contains(block.low))
                 blocks.push_back(block);
     std::ranges::stable_sort(blocks, {}, [](TileArea block) {
-        const int dx = block.low.x + block.high.x - 2 * middle.x, dy = block.low.y + block.high.y - 2 * middle.y;
+        const int dx = block.low.x + block.high.x - 2 * middle.x,
+                  dy = block.low.y + block.high.y - 2 * middle.y;
         return dx * dx + dy * dy;
     });
     return blocks;
@@ -82,8 +84,9 @@ void Developer::buildOneOfEach() {
         const auto isSite = [&](TilePos base) {
             // Loose pieces of runway keep clear of the strips, and the river is left to the ships.
             const bool isInItsPlace = isAirside ? airport.contains(base) && base.y > 74
-                                      : row.onWater ? harbour.grown(-3).contains(base) && (base.x < 101 || base.x > 109)
-                                                    : !airport.contains(base) && !builder.city.buildings[base].isWater;
+                                      : row.onWater
+                                          ? harbour.grown(-3).contains(base) && (base.x < 101 || base.x > 109)
+                                          : !airport.contains(base) && !builder.city.buildings[base].isWater;
             return isInItsPlace && builder.suits(row, base) && isVacant(row, base);
         };
         if (const std::optional<TilePos> site = findAround(middle, isSite))
@@ -106,7 +109,10 @@ void Developer::fillLot(TilePos corner) {
     const bool isOnStreet = isNextToRoad(builder.city, corner, 1);
     const Deck* urgent = plantsNeeded();
     for (int attempt = 0; attempt < 4; ++attempt) {
-        const Deck& deck = urgent && attempt < 2 ? *urgent : isOnStreet ? nextUse() : random.between(1, 3) == 1 ? trees : gardens;
+        const Deck& deck = urgent && attempt < 2       ? *urgent
+                           : isOnStreet                ? nextUse()
+                           : random.between(1, 3) == 1 ? trees
+                                                       : gardens;
         const BuildingSpec& row = *random.pick(deck);
         const TilePos base = corner.moved(row.size - 1, row.size - 1);
         const bool mirrored = random.between(0, 1) == 1;

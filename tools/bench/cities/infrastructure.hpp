@@ -12,7 +12,8 @@ inline constexpr TileArea downtown{{72, 79}, {128, 121}};
 inline constexpr TileArea airport{{73, 66}, {99, 78}};
 inline constexpr TileArea harbour{{87, 123}, {120, 138}};
 
-/// `streets` has its corners on street crossings and holds `downtown`. The land must be dry there and at the airport.
+/// `streets` has its corners on street crossings and holds `downtown`. The land must be dry there and at the
+/// airport.
 void buildInfrastructure(Builder& builder, TileArea streets);
 
 } // namespace bench

@@ -1,0 +1,158 @@
+#include "city/map_fixture.hpp"
+#include "city/networks/auto_extension.hpp"
+#include "city/networks/piece_choice.hpp"
+
+namespace plotmere {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+
+class Laying : public MapTest {
+protected:
+    // Taps the water at the end of a line that comes from the north, and returns the tiles of the channel.
+    TileArea cross(NetworkKind kind, int width, Surface surface = Surface::paved) {
+        city.removeMap();
+        cache.begin({.network = kind});
+        notices.texts.clear();
+        flood({{45, 40}, {55, 39 + width}});
+        lay(kind, {{50, 38}, {50, 40}}, surface);
+        return {{50, 40}, {50, 39 + width}};
+    }
+};
+
+TEST_F(Laying, ABridgeIsMadeOfTheLongestSegmentsThatDivideIt) {
+    const std::pair<NetworkKind, std::vector<int>> cases[] = {
+        {NetworkKind::road, {3, 1}},
+        {NetworkKind::road, {3, 2, 2, 2, 2, 2, 2, 2, 1}},
+        {NetworkKind::road, {16, 15, 14, 13, 12}},
+        {NetworkKind::road, {40, 39, 38, 37, 36, 35, 34, 33}},
+        {NetworkKind::road, {22, 21, 20, 19, 18, 17, 22, 21, 20, 19, 18, 17}},
+        {NetworkKind::path, {-1}},
+        {NetworkKind::path, {3, 2, 1}},
+        {NetworkKind::path, {5, 4, 5, 4}},
+        {NetworkKind::railway, {43, 42, 41, 43, 42, 41}},
+        {NetworkKind::railway, {24, 23, 24, 23}},
+        {NetworkKind::railway, {-1, -1, -1, -1, -1}},
+        {NetworkKind::monorail, {-1, -1, -1}},
+    };
+    for (const auto& [kind, pieces] : cases) {
+        const TileArea channel = cross(kind, static_cast<int>(pieces.size()));
+        EXPECT_EQ(along(channel, &Tile::indexBridge), pieces);
+        const Tile& landing = city.buildings[channel.high.moved(0, 1)];
+        EXPECT_TRUE(carries(landing, kind) && !isLonePiece(landing, kind));
+    }
+}
+
+TEST_F(Laying, ARefusedBridgeLeavesAPlainPieceOnTheWater) {
+    cross(NetworkKind::road, 1);
+    EXPECT_TRUE(tile(50, 40).isRoad && !tile(50, 41).isRoad && notices.texts.empty());
+    for (auto [kind, width] :
+         {std::pair{NetworkKind::railway, 1}, {NetworkKind::road, 161}, {NetworkKind::monorail, 161}}) {
+        cross(kind, width);
+        EXPECT_TRUE(carries(tile(50, 40), kind) && tile(50, 40).indexBridge == 0);
+        EXPECT_THAT(notices.texts, ElementsAre("can't build a bridge here"));
+    }
+}
+
+TEST_F(Laying, ABridgeIsJoinedOnlyAtItsEndsAndGoesAsAWhole) {
+    const TileArea channel = cross(NetworkKind::road, 5);
+    editor.addRoad({51, 42});
+    EXPECT_EQ(tile(51, 42).indexRoad, road::lone);
+
+    editor.addRoad({50, 42});
+    EXPECT_THAT(along(channel, &Tile::indexBridge), Each(0));
+    EXPECT_FALSE(tile(50, 45).isRoad) << "this landing served only the bridge";
+    EXPECT_EQ(tile(50, 39).indexRoad, road::endNorth);
+}
+
+TEST_F(Laying, AMonorailRidesOnARoadBridgeButCannotCrossOne) {
+    const TileArea channel = cross(NetworkKind::road, 4);
+    lay(NetworkKind::monorail, {{50, 39}, {50, 40}});
+    EXPECT_THAT(along(channel, &Tile::isRailway), Each(true));
+    editor.addMonorail({50, 41});
+    EXPECT_THAT(along(channel, &Tile::indexBridge), ElementsAre(11, 10, 9, 8));
+
+    lay(NetworkKind::monorail, {{44, 41}, {45, 41}});
+    EXPECT_THAT(notices.texts, ElementsAre("can't build a bridge here"));
+
+    lay(NetworkKind::monorail, {{50, 39}, {50, 40}});
+    editor.addRoad({50, 41});
+    EXPECT_THAT(along(channel, &Tile::indexBridge), Each(bridge::flat));
+}
+
+TEST_F(Laying, CancellingPutsBackEveryTileAndTree) {
+    flood({{45, 40}, {55, 44}});
+    lay(NetworkKind::railway, {{50, 37}, {50, 39}});
+    put("t109", {50, 45});
+    const Grid<Tile> before = city.buildings;
+
+    cache.begin({.network = NetworkKind::railway});
+    editor.addTrack({50, 40});
+    editor.addTrack({50, 38});
+    EXPECT_EQ(tile(50, 45).building, nullptr);
+    cache.redrawFromCache();
+    EXPECT_TRUE(city.buildings == before);
+}
+
+TEST_F(Laying, ATreeComesBackWhenTheRoadOverItIsTakenAwayAgain) {
+    put("t109", {50, 50});
+    editor.addRoad({50, 50});
+    editor.addRoad({50, 50});
+    EXPECT_EQ(tile(50, 50).buildingId(), "t109");
+
+    cache.begin({.network = NetworkKind::water, .givesTreesBack = false});
+    EXPECT_TRUE(editor.addWater({50, 50}));
+    EXPECT_FALSE(editor.addWater({50, 50}));
+    EXPECT_EQ(tile(50, 50).building, nullptr);
+}
+
+TEST_F(Laying, ACornerTreeStaysOnlyWhileItsCornerDoes) {
+    lay(NetworkKind::path, {{50, 50}, {53, 50}});
+    lay(NetworkKind::path, {{50, 51}, {50, 52}});
+    put("t105", {50, 50});
+    cache.begin({.network = NetworkKind::path});
+    editor.addPath({52, 51});
+    EXPECT_EQ(tile(50, 50).buildingId(), "t105");
+    editor.addPath({50, 49});
+    EXPECT_EQ(tile(50, 50).building, nullptr);
+    cache.redrawFromCache();
+    EXPECT_EQ(tile(50, 50).buildingId(), "t105");
+    EXPECT_EQ(tile(50, 50).indexPath, line::southEast);
+}
+
+TEST_F(Laying, ConfirmingGivesABridgeItsApproachAndCarriesDirtOntoIt) {
+    const TileArea channel = cross(NetworkKind::road, 4, Surface::dirt);
+    EXPECT_THAT(along(channel, &Tile::isDirtRoad), Each(true));
+    editor.addRoad({50, 44});
+    lay(NetworkKind::road, {{50, 45}, {50, 47}});
+
+    put("r1", {50, 44});
+    checkRoads(city, cache);
+    EXPECT_FALSE(tile(50, 44).isRoad);
+
+    put("t109", {50, 44});
+    checkRoads(city, cache);
+    EXPECT_THAT(along({{50, 44}, {50, 46}}, &Tile::indexRoad), Each(road::straightY));
+    EXPECT_THAT(along({{50, 44}, {50, 46}}, &Tile::isDirtRoad), ElementsAre(true, false, false));
+    EXPECT_EQ(pavedSide(city.buildings, {50, 44}), Direction::south);
+    EXPECT_EQ(tile(50, 44).building, nullptr);
+}
+
+TEST_F(Laying, OnlyPlainRoadsTakeDecoration) {
+    cross(NetworkKind::road, 4);
+    cache.clear();
+    notices.sounds = 0;
+    editor.upgradeRoad({50, 41}, 7);
+    editor.upgradeRoad({50, 38}, 7, false);
+    EXPECT_TRUE(cache.uiMoves().empty());
+    EXPECT_EQ(notices.sounds, 1);
+
+    editor.upgradeRoad({50, 38}, 7);
+    EXPECT_EQ(tile(50, 38).roadLevel, 7);
+    editor.upgradeRoad({50, 38}, 0);
+    EXPECT_EQ(tile(50, 38).roadLevel, 0);
+}
+
+} // namespace
+} // namespace plotmere

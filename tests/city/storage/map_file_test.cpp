@@ -1,0 +1,78 @@
+#include "city/map_fixture.hpp"
+#include "city/storage/restore_map.hpp"
+#include "city/storage/tile_record.hpp"
+
+namespace plotmere {
+namespace {
+
+class MapFile : public MapTest {
+protected:
+    Tile read(std::string_view record) { return readTileRecord(record, catalogue, 1000, log); }
+
+    // Each tile's ground type is its column, and its height its row, as far as they go.
+    void restoreSquare(int edge) {
+        SavedMap saved(edge);
+        for (int x = 1; x <= edge; ++x)
+            for (int y = 1; y <= edge; ++y)
+                saved[x - 1].push_back(fmt::format("{},,,,,,,{}", y, x));
+        restoreMap(city, gameStats, saved, random, log);
+    }
+};
+
+TEST_F(MapFile, SoundRecordsComeBackUnchanged) {
+    for (const char* record :
+         {"53", "40,3,,,,,,,01,,,,7", "50,1,,,,,,,160", "40,6,,,,,,,,,11,,-1", "50,,70,c2,10,80,,59,,1,,,,1",
+          "50,8,,t105,,,25,,,,,53", "50,177,,,,,,,131,,,,,,120,34,7,25,11"})
+        EXPECT_EQ(writeTileRecord(read(record)), record);
+    for (int height = 25; height <= 65; ++height)
+        EXPECT_EQ(writeTileRecord(read(std::to_string(height))), std::to_string(height));
+
+    const Tile bridge = read("40,3,,,,,,,161,,,,5");
+    EXPECT_TRUE(bridge.isRoad && bridge.isWater && bridge.mirrorRoad == 1 && bridge.indexRoad == 0);
+}
+
+TEST_F(MapFile, AnyOtherRecordIsMadeSound) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "25"},
+        {"90", "65"},
+        {"x,y,z", "50"},
+        {"50,,,,,,,,161", "50"},
+        {"50,8,,t105,14,,30,,,3", "50,8,,t105,10,,25,,,1"},
+        {"50,189,,,,,,60,209,,999,137,44,,130,35,8,,12", "50,61"},
+        {"1e999,-1,nan,,,,-5,-1,-1,,,,-2,,,1e30,,,,,,,,", "50"},
+        {"50,,,c2", "50,,999,c2,,999"},
+        {"50,,-5,c2,,1e300", "50,,1000000000000000,c2,,1000000000000000"},
+        {"50,,,nosuch,3", "50"},
+    };
+    for (auto [record, sound] : cases)
+        EXPECT_EQ(writeTileRecord(read(record)), sound) << record;
+    EXPECT_THAT(printed, testing::ElementsAre("ERROR: nosuch does not exist in the data file"));
+}
+
+TEST_F(MapFile, ABuildingStillBeingPlacedIsNotSaved) {
+    Tile site = read("50,,,c2");
+    site.activeBuilding = true;
+    EXPECT_EQ(writeTileRecord(site), "50");
+}
+
+TEST_F(MapFile, AnotherSizeOfMapIsCentred) {
+    restoreSquare(100);
+    EXPECT_EQ(tile(51, 80).groundType, 1);
+    EXPECT_EQ(tile(109, 80).groundType, 59);
+    EXPECT_EQ(tile(109, 79).noise, 0.29);
+    const TileArea newLand{{1, 1}, {200, 50}};
+    EXPECT_TRUE(newLand.any([&](TilePos at) { return city.buildings[at].isWater; }));
+    EXPECT_TRUE(newLand.any([&](TilePos at) { return city.tileStats[at].isTree; }));
+
+    restoreSquare(250);
+    EXPECT_EQ(tile(1, 1).groundType, 26);
+    EXPECT_EQ(tile(1, 1).noise, 0.26);
+    EXPECT_TRUE(tile(0, 1).isWater);
+
+    restoreSquare(199);
+    EXPECT_EQ(tile(1, 1).groundType, 1);
+    EXPECT_EQ(gameStats.citySize, 1584);
+}
+
+} // namespace
+} // namespace plotmere
