@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/graphics/texture.hpp"
+
+#include <array>
+
+namespace engine {
+class Textures;
+}
+
+namespace plotmere {
+
+struct GameStats;
+
+enum class WorldSheet {
+    roads,
+    roadLights,
+    /// Monorail, railway and paths.
+    transport,
+    subway,
+    trafficLights,
+    /// The rest have named frames.
+    trees,
+    bridges,
+    vehicles,
+    cars,
+};
+
+/// The image sheets of the world, each loaded when it is first needed and then kept.
+class WorldSheets {
+public:
+    WorldSheets(engine::Textures& textures, const GameStats& gameStats)
+        : textures(textures), gameStats(gameStats) {}
+
+    /// For the run's day or night.
+    const engine::Sheet& get(WorldSheet sheet);
+    const engine::Sheet& get(WorldSheet sheet, bool isNight);
+
+    /// Null for a frame that the sheet lacks, which is reported as a missing asset.
+    const engine::Picture& frame(WorldSheet sheet, int number);
+    const engine::Picture& frame(WorldSheet sheet, std::string_view name);
+
+private:
+    engine::Textures& textures;
+    const GameStats& gameStats;
+    /// By sheet, then day and night.
+    std::array<std::array<engine::Sheet, 2>, static_cast<int>(WorldSheet::cars) + 1> loaded;
+};
+
+} // namespace plotmere
