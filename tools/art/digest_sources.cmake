@@ -1,5 +1,5 @@
 # Writes OUTPUT, which defines sourceDigest() over the folders of ROOT.
-file(GLOB entries RELATIVE ${ROOT} ${ROOT}/*)
+file(GLOB entries RELATIVE ${ROOT} ${ROOT}/* ${ROOT}/*/*)
 set(cases "")
 foreach(folder IN LISTS entries)
     file(GLOB_RECURSE sources ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.hpp)

@@ -2,6 +2,8 @@
 #include "art/interface/interface.hpp"
 #include "art/pipeline/runner.hpp"
 #include "art/review/contact_sheet.hpp"
+#include "art/review/test_patch.hpp"
+#include "art/world/world.hpp"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -19,6 +21,7 @@ struct Options {
     std::string catalogue = "assets/data/buildings.json";
     std::vector<std::string> only;
     std::string contactFolder;
+    std::string patchFolder;
     int zoom = 1;
     unsigned threads = std::max(1U, std::thread::hardware_concurrency());
     bool strict = false;
@@ -88,12 +91,20 @@ void writeContactSheets(const Options& options, const Catalogue& catalogue, cons
     }
 }
 
+void writeTestPatches(const Options& options) {
+    for (const bool night : {false, true}) {
+        const File file = pngFile(options.patchFolder + (night ? "/patch-night.png" : "/patch-day.png"),
+                                  testPatch(options.folders.assets, night));
+        writeFile(file.path, file.bytes);
+    }
+}
+
 bool run(const Options& options) {
     const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, options.threads);
     const Catalogue catalogue = parseCatalogue(readFile(options.catalogue));
     const Recipes recipes = buildingRecipes();
     Jobs jobs;
-    for (const Jobs& kind : {interfaceJobs(), recipes.jobs(catalogue)})
+    for (const Jobs& kind : {worldJobs(catalogue, recipes), interfaceJobs(), recipes.jobs(catalogue)})
         jobs.insert(jobs.end(), kind.begin(), kind.end());
     jobs = chosen(std::move(jobs), options.only);
 
@@ -101,6 +112,8 @@ bool run(const Options& options) {
     pruneCache(options.folders.cache);
     if (!options.contactFolder.empty())
         writeContactSheets(options, catalogue, jobs, outcomes);
+    if (!options.patchFolder.empty())
+        writeTestPatches(options);
 
     bool faultless = true;
     for (std::size_t i = 0; i < jobs.size(); ++i)
@@ -135,6 +148,8 @@ int main(int argc, char** argv) {
         ->envname("PLOTMERE_ART_THREADS")
         ->check(CLI::Range(1, 1024));
     app.add_option("--contact", options.contactFolder, "Write contact sheets into this folder");
+    app.add_option("--patch", options.patchFolder,
+                   "Write a test map of shores and networks into this folder");
     app.add_option("--zoom", options.zoom, "Enlarge the pictures on contact sheets")->check(CLI::Range(1, 8));
     app.add_flag("--strict", options.strict, "Fail when a model is missing or does not fit its picture");
     try {

@@ -1,5 +1,7 @@
 #include "art/interface/interface.hpp"
 
+#include "art/world/world.hpp"
+
 #include <array>
 
 namespace art {
@@ -7,13 +9,14 @@ namespace {
 
 constexpr std::array themes{
     addFallbackFrame,
+    addWorldFrames,
 };
 
 Plan atlasPlan() {
     Atlas atlas;
     for (const auto addTheme : themes)
         addTheme(atlas);
-    return atlas.plan("images/ui", {"interface"});
+    return atlas.plan("images/ui", {"interface", "world"});
 }
 
 } // namespace

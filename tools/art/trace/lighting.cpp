@@ -8,9 +8,9 @@ using glm::vec3;
 
 const vec3 towardsSun = glm::normalize(vec3(-0.17F, 0.68F, 0.74F));
 constexpr float sunSpread = 0.055F;
-const DayAndNight sunlight{{1.00F, 0.92F, 0.75F}, {0.085F, 0.11F, 0.18F}};
-const DayAndNight zenith{{0.33F, 0.39F, 0.51F}, {0.085F, 0.11F, 0.21F}};
-const DayAndNight horizon{{0.54F, 0.58F, 0.66F}, {0.085F, 0.10F, 0.18F}};
+const DayAndNight sunlight{{1.00F, 0.92F, 0.75F}, {0.13F, 0.16F, 0.23F}};
+const DayAndNight zenith{{0.33F, 0.39F, 0.51F}, {0.11F, 0.14F, 0.24F}};
+const DayAndNight horizon{{0.54F, 0.58F, 0.66F}, {0.10F, 0.12F, 0.20F}};
 const DayAndNight farGround{{0.40F, 0.40F, 0.35F}, {0.06F, 0.06F, 0.08F}};
 
 vec3 liftedOff(const Hit& hit) {

@@ -67,9 +67,9 @@ private:
                    p.y <= view.keepTo.y;
         };
         std::optional<Hit> hit = scene.cast(from, -towardsCamera);
-        while (hit && (hit->role == Role::Unseen || !kept(hit->point)))
+        while (hit && hit->role == Role::Unseen)
             hit = scene.cast(from, -towardsCamera, hit->distance + 1e-3F);
-        return hit;
+        return hit && kept(hit->point) ? hit : std::nullopt;
     }
 
     Texel expose(int x, int y) const {
@@ -142,7 +142,8 @@ Shot backdrop(const Film& film, const View& view) {
     };
     return {layer([&](const Texel& texel) { return pixel(shadowColour, texel.shadow); }),
             layer([&](const Texel& texel) {
-                return over(veil(texel.caughtLight * 0.36F), pixel(shadowColour, texel.shadow * 0.6F));
+                return over(veil(glm::pow(texel.caughtLight, Rgb(0.8F)) * 0.48F),
+                            pixel(shadowColour, texel.shadow * 0.6F));
             }),
             Image(view.width, view.height)};
 }

@@ -23,7 +23,7 @@ struct View {
     int height = 0;
     Vec2 origin{0}; ///< The pixel on which the model's origin falls.
     double zoom = 1;
-    /// The camera looks through all that lies outside these bounds in x and y. A piece of a network is
+    /// All that lies outside these bounds in x and y counts as a holdout. A piece of a network is
     /// modelled with its neighbours and cut from them, so that light and shade carry on across the joint.
     Vec2 keepFrom{-1e9};
     Vec2 keepTo{1e9};
