@@ -56,14 +56,13 @@ void Scope::cancel(std::string_view tag) {
 }
 
 void Scope::cancelAll() {
-    for (const Task& task : tasks)
+    for (const Task& task : std::exchange(tasks, {}))
         task.cancel();
-    tasks.clear();
 }
 
 void Scope::close() {
-    cancelAll();
     closed = true;
+    cancelAll();
 }
 
 } // namespace engine

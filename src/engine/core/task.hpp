@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -10,6 +12,8 @@ namespace engine {
 struct TaskState {
     bool isActive = true;
     std::string tag;
+    /// For the rare work that must do something when it is cancelled.
+    std::function<void()> onCancel;
 };
 
 /// A handle on scheduled work. It may be dropped, copied or kept for ever; an empty one is inactive.
@@ -24,8 +28,9 @@ public:
     }
 
     void cancel() const {
-        if (const auto task = state.lock())
-            task->isActive = false;
+        const auto task = state.lock();
+        if (task && std::exchange(task->isActive, false) && task->onCancel)
+            task->onCancel();
     }
 
     /// For `Scope::cancel`.

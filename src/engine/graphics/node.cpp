@@ -42,6 +42,20 @@ void Node::remove() const {
         graph->remove(index);
 }
 
+void Node::endWith(Scope& owner, std::function<void()> onEnded) const {
+    const auto tie = std::make_shared<TaskState>();
+    tie->onCancel = [node = *this, onEnded = std::move(onEnded)] {
+        const bool wasLive = node.isLive();
+        node.remove();
+        if (wasLive && onEnded)
+            onEnded();
+    };
+    // The object keeps the tie, so nothing is left to call once it has been freed.
+    keep(typeid(TaskState), tie);
+    if (!owner.adopt(tie).isActive())
+        tie->onCancel();
+}
+
 Group Node::parent() const {
     return isLive() ? Group(graph->handle(record()->parent)) : Group();
 }
@@ -95,12 +109,12 @@ std::optional<Effect> Node::effect() const {
     return node && node->style ? node->style->effect : std::nullopt;
 }
 
-Size Node::size() const {
-    return isLive() ? record()->bounds().value_or(Bounds{}).size() : Size{};
+Bounds Node::localBounds() const {
+    return isLive() ? record()->bounds().value_or(Bounds{}) : Bounds{};
 }
 
 Bounds Node::contentBounds() const {
-    return isLive() ? graph->toRoot(*record())(record()->bounds().value_or(Bounds{})) : Bounds{};
+    return isLive() ? graph->toRoot(*record())(localBounds()) : Bounds{};
 }
 
 Point Node::localToContent(Point local) const {

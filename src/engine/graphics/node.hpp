@@ -44,6 +44,9 @@ public:
 
     /// Takes effect at once, for the object and all that is in it: their scopes end and handles go dead.
     void remove() const;
+    /// Removes the object when `owner` ends, if it is still there, and then calls back: for a dialog that
+    /// lies above the screen which asked for it.
+    void endWith(Scope& owner, std::function<void()> onEnded = {}) const;
     Group parent() const;
     /// An empty handle unless the object is a group.
     Group asGroup() const;
@@ -64,8 +67,9 @@ public:
     Colour fill() const;
     std::optional<Effect> effect() const;
 
-    /// Before scaling; for a group, of what it holds.
-    Size size() const;
+    /// In its own coordinates, so before scaling; for a group, around what it holds.
+    Bounds localBounds() const;
+    Size size() const { return localBounds().size(); }
     double width() const { return size().width; }
     double height() const { return size().height; }
     /// The upright box around the object on the screen.

@@ -120,7 +120,12 @@ void SceneGraph::move(std::uint32_t child, std::uint32_t parent, std::optional<i
 
 void SceneGraph::remove(std::uint32_t index) {
     detach(index);
+    const std::size_t first = dying.size();
     bury(index);
+    // Only now that the tree is whole again: the end of a scope may remove further objects.
+    for (std::size_t i = first, end = dying.size(); i < end; ++i)
+        if (const auto& behaviour = at(dying[i]).behaviour)
+            behaviour->scope.close();
 }
 
 Affine SceneGraph::toRoot(const NodeRecord& node) const {
@@ -143,8 +148,6 @@ void SceneGraph::bury(std::uint32_t index) {
     NodeRecord& record = at(index);
     ++record.generation;
     dying.push_back(index);
-    if (record.behaviour)
-        record.behaviour->scope.close();
     if (record.isGroup)
         for (const Children::Entry& child : childrenOf(record).list())
             bury(child.index);

@@ -125,8 +125,9 @@ void Input::sendWheel(const WheelEvent& event) {
 
 void Input::sendKey(const KeyEvent& event) {
     bool isTaken = false;
-    if (const auto holder = keyboardHolder(); holder && holder->typist.onKey)
-        display.scheduler().guard("event listener", [&] { isTaken = holder->typist.onKey(event); });
+    for (const auto& claim : std::vector(keyboardClaims.rbegin(), keyboardClaims.rend()))
+        if (!isTaken && claim->isActive && claim->typist.onKey)
+            display.scheduler().guard("event listener", [&] { isTaken = claim->typist.onKey(event); });
     if (!isTaken && !event.isRepeat)
         key.emit(event);
 }

@@ -30,7 +30,7 @@ public:
 
     /// Something that holds the keyboard, as a text field or an alert does.
     struct Typist {
-        /// Keys for which it answers false go on to the `key` listeners.
+        /// Keys for which it answers false go on to earlier typists, then to the `key` listeners.
         std::function<bool(const KeyEvent&)> onKey;
         std::function<void(std::string_view)> onText;
     };

@@ -34,9 +34,12 @@ std::string loadOrMakeId(const Files& files) {
     return id;
 }
 
-std::string preferredLanguage() {
+/// Language and country.
+std::pair<std::string, std::string> preferredLocale() {
     const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
-    return locales && locales->language ? locales->language : "en";
+    if (!locales || !locales->language)
+        return {"en", ""};
+    return {locales->language, locales->country ? locales->country : ""};
 }
 
 std::string environment(const char* name, const std::string& otherwise) {
@@ -61,7 +64,7 @@ DesktopDevice::DesktopDevice(const Engine& engine, const Files& files) : engine(
     utsname system{};
     uname(&system);
     const std::string_view release = system.release;
-    const std::string language = preferredLanguage();
+    const auto [language, country] = preferredLocale();
     description = {.id = loadOrMakeId(files),
                    .platformName = SDL_GetPlatform(),
                    .platformVersion = std::string(release.substr(0, release.find('.'))),
@@ -69,6 +72,7 @@ DesktopDevice::DesktopDevice(const Engine& engine, const Files& files) : engine(
                    .architecture = system.machine,
                    .uiLanguage = language,
                    .localeLanguage = language,
+                   .country = country,
                    .maxTextureSize = engine.maxTextureSize()};
 }
 

@@ -33,6 +33,12 @@ std::map<std::string, std::string, std::less<>> readTranslations(const std::stri
     return texts;
 }
 
+std::string inCaseOf(std::string_view key, std::string_view text) {
+    if (key == engine::asciiUpper(key))
+        return engine::asciiUpper(text);
+    return engine::replaceAll(engine::asciiLower(text), engine::asciiLower(build::gameName), build::gameName);
+}
+
 } // namespace
 
 const std::string& Language::setLanguage(const engine::DeviceInfo& device) {
@@ -69,9 +75,11 @@ std::string Language::translateWith(std::string_view key, std::initializer_list<
         if (const std::size_t at = text.find("<>"); at != std::string::npos)
             text.replace(at, 2, value);
 
-    if (key == engine::asciiUpper(key))
-        return engine::asciiUpper(text);
-    return engine::replaceAll(engine::asciiLower(text), engine::asciiLower(build::gameName), build::gameName);
+    return inCaseOf(key, text);
+}
+
+std::string Language::translateIfKnown(std::string_view text) const {
+    return texts.contains(text) ? translate(text) : inCaseOf(text, text);
 }
 
 std::string_view Language::lookUp(std::string_view key) const {

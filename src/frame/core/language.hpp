@@ -41,6 +41,10 @@ public:
         return translateWith(key, {valueText(values)...});
     }
 
+    /// As `translate`, for a text that may be a key or may have been translated already: one without an
+    /// entry is not reported as missing.
+    std::string translateIfKnown(std::string_view text) const;
+
     /// The keys asked for that the language had no text for.
     const std::set<std::string, std::less<>>& missingTranslations() const { return missing; }
 

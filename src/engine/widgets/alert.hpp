@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/graphics/group.hpp"
+
+namespace engine {
+
+class Input;
+
+struct Alert {
+    std::string title;
+    std::string message;
+    std::vector<std::string> buttons;
+    /// Told the place of the chosen button, from 1. The enter key chooses the first, the back key the last.
+    std::function<void(int button)> onAnswer;
+};
+
+/// Shows a question above everything, and takes all input until it is answered or `owner` ends.
+Group showAlert(Display& display, Input& input, Scope& owner, Alert alert);
+
+} // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "frame/ui/kit.hpp"
+
+namespace plotmere::ui {
+
+/// A group above everything that is there, with its origin at the centre of the screen.
+Group addModalGroup(const Kit& kit, Point offset = {});
+
+/// The same for a pop-up that types: it sets `isUserInput` while it lasts, and goes when `owner` ends.
+Group addTypingGroup(const Kit& kit, Scope& owner, Point offset);
+
+/// Calls back when the back key comes up while the pop-up is the latest to have asked.
+void onBackKey(const Kit& kit, const Group& popup, std::function<void()> callback);
+
+} // namespace plotmere::ui

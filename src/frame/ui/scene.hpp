@@ -1,0 +1,35 @@
+#pragma once
+
+#include "frame/ui/display_types.hpp"
+
+namespace plotmere {
+
+/// A screen: the city, or an overlay above it. The scene manager calls the handlers, in this order.
+class Scene {
+public:
+    explicit Scene(engine::Scheduler& scheduler) : scope(scheduler) {}
+    virtual ~Scene() = default;
+
+    /// `view` has just been made: build into it.
+    virtual void createScene() = 0;
+    virtual void willEnterScene() {}
+    /// The view has faded in and takes touches.
+    virtual void enterScene() {}
+    virtual void exitScene() {}
+    virtual void didExitScene() {}
+    /// The view is about to be removed and the scope to end. The object itself lasts until the end of the
+    /// frame, so a handler may close its own screen and carry on.
+    virtual void destroyScene() {}
+
+    /// For the full scene: an overlay has been asked for, and one has been closed.
+    virtual void overlayBegan(std::string_view /*sceneName*/) {}
+    virtual void overlayEnded(std::string_view /*sceneName*/) {}
+
+protected:
+    friend class SceneManager;
+
+    Group view;
+    Scope scope;
+};
+
+} // namespace plotmere

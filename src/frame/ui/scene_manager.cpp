@@ -1,0 +1,189 @@
+#include "frame/ui/scene_manager.hpp"
+
+#include "engine/graphics/display.hpp"
+#include "engine/input/input.hpp"
+#include "frame/ui/scene_effects.hpp"
+#include "frame/ui/screen_metrics.hpp"
+
+#include <utility>
+
+namespace plotmere {
+namespace {
+
+Point placeOf(const ScenePose& pose) {
+    return {pose.position.x * contentSize.width, pose.position.y * contentSize.height};
+}
+
+engine::Tween moveTo(const engine::Tween& tween, const ScenePose& pose) {
+    return tween.position(placeOf(pose))
+        .alpha(pose.alpha)
+        .xScale(pose.xScale)
+        .yScale(pose.yScale)
+        .rotation(pose.rotation);
+}
+
+} // namespace
+
+SceneManager::SceneManager(engine::Display& display, engine::Input& input)
+    : stage(display.stage().addGroup()),
+      display(display),
+      sceneBlocker(addBlocker().setHitTestable(false)),
+      scope(display.scheduler()) {
+    input.lowMemory.connect(scope, [this] {
+        if (!disableAutoPurge && loadedSceneMods.size() > 2 && loadedSceneMods.front() != current.scene)
+            purgeScene(*loadedSceneMods.front());
+    });
+}
+
+SceneManager::~SceneManager() {
+    stage.remove();
+}
+
+void SceneManager::gotoScene(std::string_view sceneName, Scene& scene, std::string_view effectName,
+                             Millis time) {
+    if (&scene == current.scene)
+        return;
+    hideOverlay();
+    const SceneEffect& effect = findSceneEffect(effectName);
+    if (effectName.empty())
+        time = 0ms;
+
+    const Group outgoing =
+        current.scene && current.scene->view.childCount() > 0 ? current.scene->view : Group();
+    if (current.scene)
+        current.scene->exitScene();
+    previous = std::exchange(current, {std::string(sceneName), &scene});
+    outgoing.toFront();
+    sceneBlocker.setHitTestable(true);
+
+    if (!scene.view) {
+        scene.view = stage.addGroup();
+        scene.createScene();
+    }
+    effect.sceneAbove ? scene.view.toFront() : scene.view.toBack();
+    sceneBlocker.toFront();
+    const ScenePose& start = effect.incomingStart;
+    scene.view.setVisible(false)
+        .setPosition(placeOf(start))
+        .setAlpha(start.alpha)
+        .setScale(start.xScale, start.yScale)
+        .setRotation(start.rotation);
+
+    const auto enterNew = [this, &effect, time, outgoing] { enter(effect, time, outgoing); };
+    const auto leaving =
+        moveTo(outgoing.to(scope, time), effect.outgoingEnd).easing(effect.easing).delay(1ms);
+    if (outgoing && !effect.concurrent)
+        leaving.onComplete(enterNew);
+    else
+        enterNew();
+}
+
+void SceneManager::enter(const SceneEffect& effect, Millis time, const Group& outgoing) {
+    Scene& scene = *current.scene;
+    if (previous.scene)
+        previous.scene->didExitScene();
+    scene.willEnterScene();
+    if (effect.hideOnOut)
+        outgoing.setVisible(false);
+    moveTo(scene.view.setVisible(true).to(scope, time), {})
+        .easing(effect.easing)
+        .onComplete([this, &scene, outgoing] {
+            sceneBlocker.setHitTestable(false);
+            outgoing.setVisible(false);
+            std::erase(loadedSceneMods, &scene);
+            while (purgeOnSceneChange && !loadedSceneMods.empty())
+                purgeScene(*loadedSceneMods.front());
+            loadedSceneMods.push_back(&scene);
+            scene.enterScene();
+        });
+}
+
+void SceneManager::showOverlay(std::string_view sceneName, OverlayMaker make) {
+    finishPendingRemoval();
+    if (current.scene)
+        current.scene->overlayBegan(sceneName);
+    scope.after(50ms,
+                [this, name = std::string(sceneName), make = std::move(make)] { setUpOverlay(name, make); });
+}
+
+void SceneManager::setUpOverlay(std::string name, const OverlayMaker& make) {
+    finishPendingRemoval();
+    // Nothing blocks touches until now, so a quick second tap can ask for a second overlay.
+    removeScene(std::exchange(overlay, {}));
+    overlayBlocker.remove();
+    canOverlay = false;
+
+    // Recorded first: a screen that fails halfway through building itself can still be closed.
+    const std::shared_ptr<Scene> scene = make();
+    overlay = {std::move(name), scene};
+    overlayBlocker = addBlocker();
+    scene->view = stage.addGroup();
+    scene->createScene();
+    if (overlay.scene != scene)
+        return;
+    scene->willEnterScene();
+
+    sceneBlocker.setHitTestable(true).toFront();
+    scene->view.setPosition({}).setScale(1).setRotation(0).setAlpha(0).setVisible(true);
+    scene->view.to(scope, 100ms).alpha(1).onComplete([this, entered = scene.get()] {
+        sceneBlocker.setHitTestable(false);
+        if (overlay.scene.get() == entered)
+            entered->enterScene();
+    });
+}
+
+void SceneManager::hideOverlay(Removal removal) {
+    if (!overlay.scene)
+        return;
+    overlayBlocker.remove();
+    const Overlay closed = std::exchange(overlay, {});
+    closed.scene->exitScene();
+    closed.scene->didExitScene();
+
+    if (removal == Removal::now) {
+        removeScene(closed);
+        canOverlay = true;
+    } else {
+        closed.scene->view.setVisible(false);
+        lingering = closed;
+        lingeringRemoval = scope.after(1000ms, [this] { finishPendingRemoval(); });
+    }
+    sceneBlocker.setHitTestable(false);
+    if (current.scene)
+        current.scene->overlayEnded(closed.name);
+}
+
+void SceneManager::finishPendingRemoval() {
+    if (!lingering.scene)
+        return;
+    lingeringRemoval.cancel();
+    canOverlay = true;
+    removeScene(std::exchange(lingering, {}));
+}
+
+void SceneManager::removeScene(Overlay removed) {
+    if (!removed.scene)
+        return;
+    purgeScene(*removed.scene);
+    removed.scene->scope.close();
+    display.scheduler().retire(std::move(removed.scene));
+}
+
+void SceneManager::purgeScene(Scene& scene) {
+    std::erase(loadedSceneMods, &scene);
+    if (!scene.view)
+        return;
+    scene.destroyScene();
+    scene.view.remove();
+    scene.scope.cancelAll();
+}
+
+Shape SceneManager::addBlocker() const {
+    // Large enough for any window that the player may drag open meanwhile.
+    const Shape blocker =
+        stage.addRect(display.visibleArea().centre(), {20000, 20000}).setVisible(false).setHitTestable(true);
+    engine::blockInput(blocker);
+    return blocker;
+}
+
+} // namespace plotmere
