@@ -35,12 +35,24 @@ public:
     /// The tiles covered when the footprint has this base tile. They may lie off the map.
     TileArea window(TilePos base) const { return footprint(base, size).grown(margin); }
     /// `tile` must lie in the window.
-    double weight(TilePos base, TilePos tile) const {
-        const TilePos corner = window(base).low;
-        return weights[static_cast<std::size_t>((tile.x - corner.x) * edge() + tile.y - corner.y)];
+    double weight(TilePos base, TilePos tile) const { return weights[offsetOf(base, tile)]; }
+
+    /// Calls `visit(tile, weight)` for the map tiles of the window, in the order of a sweep.
+    template <class Visitor>
+    void forEachTile(TilePos base, Visitor visit) const {
+        const TileArea area = window(base).clipped();
+        for (int x = area.low.x; x <= area.high.x; ++x) {
+            const double* next = &weights[offsetOf(base, {x, area.low.y})];
+            for (int y = area.low.y; y <= area.high.y; ++y)
+                visit(TilePos{x, y}, *next++);
+        }
     }
 
 private:
+    std::size_t offsetOf(TilePos base, TilePos tile) const {
+        const TilePos corner = window(base).low;
+        return static_cast<std::size_t>((tile.x - corner.x) * edge() + tile.y - corner.y);
+    }
     int edge() const { return size + 2 * margin; }
 
     int size;

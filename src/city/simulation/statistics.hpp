@@ -59,13 +59,16 @@ private:
     void perform(Step step, TileArea slice);
     void redraw(TileArea slice);
     void finish();
-    void dropRunOfRemovedMap();
+    /// Something calls for the advisor's badge.
+    bool statsWarning() const;
+    /// True unless the last run's map still stands.
+    bool dropRunOfRemovedMap();
     bool isFullRun() const { return !waiting.empty(); }
 
     Needs use;
     Step statsStep = Step::connections;
     int statsColumn = 1;       ///< where the next slice of a sweeping step begins
-    bool statsWarning = false; ///< this run has found something for the advisor
+    bool isCoverageStale = false; ///< a service may have lost or regained its connection
     int mapGeneration = 0;
     int loadingFrames = 0;
     std::vector<std::function<void()>> waiting; ///< the callbacks of a full run
