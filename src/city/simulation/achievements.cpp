@@ -47,7 +47,8 @@ std::string describe(const Challenge& challenge, const Language& language) {
     return text;
 }
 
-void update(ChallengeProgress& record, const Challenge& challenge, const City& city, const Language& language) {
+void update(ChallengeProgress& record, const Challenge& challenge, const City& city,
+            const Language& language) {
     record.buildings.clear();
     int progress = 0;
     for (const Challenge::Part& part : challenge.parts)
@@ -103,7 +104,9 @@ void Achievements::evaluate(std::size_t achievement, double value, std::optional
     const Achievement& row = tables.achievements[achievement];
     AchievementProgress& record = gameStats.achievements[achievement];
     const auto rowOf = [&](int star) { return row.stars[std::clamp(star, 1, starsPerAchievement) - 1]; };
-    const auto targetOf = [&](int star) { return outOf ? rowOf(star).target * *outOf / 100 : rowOf(star).target; };
+    const auto targetOf = [&](int star) {
+        return outOf ? rowOf(star).target * *outOf / 100 : rowOf(star).target;
+    };
 
     // The next star waits until this one is paid, since a record holds only one reward.
     if (!record.active && record.star < starsPerAchievement && value >= targetOf(record.star + 1)) {
@@ -144,7 +147,8 @@ void Achievements::evaluateMasterfulHost() {
 
 void Achievements::evaluateChallengeMaster() {
     const auto complete = std::ranges::count(gameStats.challenges, true, &ChallengeProgress::complete);
-    evaluateShare(challengeMaster, static_cast<double>(complete), static_cast<double>(tables.challenges.size()));
+    evaluateShare(challengeMaster, static_cast<double>(complete),
+                  static_cast<double>(tables.challenges.size()));
 }
 
 // A star of the challenge master comes from the challenges, and holds up no other achievement.

@@ -68,7 +68,8 @@ Advice onUtilities(Shortage shortage, const GameStats& stats, const Language& la
     for (std::size_t i = 0; i < utilities.size(); ++i) {
         const auto& [warning, byShortage] = utilityLines[i];
         if (shortageOf(utilities[i], stats) == shortage)
-            return Announcement{.text = language.translate(byShortage[static_cast<std::size_t>(shortage)]), .warning = warning};
+            return Announcement{.text = language.translate(byShortage[static_cast<std::size_t>(shortage)]),
+                                .warning = warning};
     }
     return std::nullopt;
 }
@@ -82,8 +83,9 @@ Advice onEmployment(const GameStats& stats, const Language& language) {
         if (gap <= lines.gapAbove)
             continue;
         if (jobless < 0)
-            return Announcement{.text = language.translate(lines.tooFewResidents) + " " + language.translate("add more residents"),
-                     .building = "r186"};
+            return Announcement{.text = language.translate(lines.tooFewResidents) + " " +
+                                        language.translate("add more residents"),
+                                .building = "r186"};
         const bool isMild = &lines == &employmentLines.back();
         const std::string remedy = isMild ? "" : " " + language.translate("add more jobs");
         return Announcement{.text = language.translate(lines.tooFewJobs) + remedy, .building = "c178"};
@@ -101,7 +103,8 @@ Advice onWorstProblem(const GameStats& stats, const Language& language) {
         if (Advice advice = onUtilities(shortage, stats, language))
             return advice;
     if (stats.pollution > stats.ecology)
-        return Announcement{.text = language.translate("there is too much pollution in your city"), .building = "d202"};
+        return Announcement{.text = language.translate("there is too much pollution in your city"),
+                            .building = "d202"};
     return onEmployment(stats, language);
 }
 
@@ -129,16 +132,20 @@ std::string incomeText(double multiplier, const Language& language, engine::Rand
     for (const auto& [above, verdict] : verdicts)
         if (multiplier > above)
             return language.translate(verdict) + ". " + language.translate(random.pick(pointers));
-    return language.translate("income is critical. balance your employment and increase happiness to earn more");
+    return language.translate(
+        "income is critical. balance your employment and increase happiness to earn more");
 }
 
 } // namespace
 
-Advice giveAdvice(const GameStats& gameStats, int adviceCount, const Language& language, engine::Random& random) {
+Advice giveAdvice(const GameStats& gameStats, int adviceCount, const Language& language,
+                  engine::Random& random) {
     if (adviceCount % 10 == 0)
-        return Announcement{.text = happinessText(gameStats.rt_Happiness, language), .warning = WarningKind::happiness};
+        return Announcement{.text = happinessText(gameStats.rt_Happiness, language),
+                            .warning = WarningKind::happiness};
     if (adviceCount % 5 == 0 && gameStats.incomeMultiplier < 0.95)
-        return Announcement{.text = incomeText(gameStats.incomeMultiplier, language, random), .warning = WarningKind::income};
+        return Announcement{.text = incomeText(gameStats.incomeMultiplier, language, random),
+                            .warning = WarningKind::income};
     return onWorstProblem(gameStats, language);
 }
 

@@ -108,7 +108,8 @@ void reCalculateStatisticsForBuilding(Tile& tile, double incomeMultiplier) {
         tile.*utility.flow = utilityAt(row.*utility.amount, upgrade);
     tile.rt_residential = std::floor(withHappinessFactor(residentsAt(row, upgrade), tile.happinessFactor));
     tile.rt_jobs = std::floor(withHappinessFactor(jobsAt(row, upgrade), tile.happinessFactor));
-    tile.rt_happiness = withHappinessFactor(happinessAt(row, upgrade), isScenery(row) ? 0 : tile.happinessFactor);
+    tile.rt_happiness =
+        withHappinessFactor(happinessAt(row, upgrade), isScenery(row) ? 0 : tile.happinessFactor);
     tile.rt_price = worthAt(row, upgrade);
 
     const double pollution = pollutionAt(row, upgrade);

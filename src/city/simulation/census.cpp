@@ -70,8 +70,8 @@ void recordTotals(Totals& totals, GameStats& stats) {
 
     stats.residential = totals.residents;
     stats.commercial = stats.commercialJobs + stats.communityJobs + stats.sportsJobs;
-    stats.industrial =
-        stats.industrialJobs + stats.transportJobs + stats.utilityJobs + stats.farmingJobs + stats.militaryJobs;
+    stats.industrial = stats.industrialJobs + stats.transportJobs + stats.utilityJobs + stats.farmingJobs +
+                       stats.militaryJobs;
     stats.pollution = std::floor(totals.pollution);
     stats.ecology = std::floor(totals.ecology);
     stats.netWorth = std::floor(totals.worth);
@@ -118,7 +118,8 @@ double eased(double factor, int level, int steps) {
 void assessBuildings(City& city, GameStats& gameStats) {
     gameStats.busStations = gameStats.busStationUpgrades = 0;
     gameStats.trainStations = gameStats.trainStationUpgrades = 0;
-    gameStats.buildingsWithoutRoads = gameStats.buildingsWithoutMonorail = gameStats.buildingsWithoutRailway = 0;
+    gameStats.buildingsWithoutRoads = gameStats.buildingsWithoutMonorail = gameStats.buildingsWithoutRailway =
+        0;
     for (TilePos at : wholeMap) {
         Tile& tile = city.buildings[at];
         tile.rt_residential = tile.rt_jobs = tile.rt_happiness = tile.rt_price = 0;

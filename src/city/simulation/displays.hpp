@@ -51,8 +51,8 @@ class RewardDisplay {
 public:
     virtual ~RewardDisplay() = default;
 
-    /// The amount has been credited already.
-    virtual void animateResourcesIcon(Currency, double /*amount*/) {}
+    /// Flies icons to the top bar; the flight holds the count to what looks good.
+    virtual void animateResourcesIcon(Currency, double /*count*/) {}
     virtual void addFireworks(int /*rockets*/) {}
     virtual void promptAppRating() {}
 };

@@ -84,7 +84,8 @@ bool GameLoop::trade() {
     }
     const Purchase purchase = buyResources(use.gameStats);
     if (purchase.cost > 0)
-        scope.after(tradeMessageTime, [this, purchase] { announceTrade("resources purchased:", purchase.cost); });
+        scope.after(tradeMessageTime,
+                    [this, purchase] { announceTrade("resources purchased:", purchase.cost); });
     if (purchase.fellShort)
         use.statistics.reCalculateStats();
     return !purchase.fellShort;
@@ -107,7 +108,8 @@ void GameLoop::playFreeSecond() {
 
 void GameLoop::followExperience() {
     GameStats& gameStats = use.gameStats;
-    const bool isLevelDue = gameStats.level < limits::maxLevel && gameStats.xp >= use.xpLevels.endOf(gameStats.level);
+    const bool isLevelDue =
+        gameStats.level < limits::maxLevel && gameStats.xp >= use.xpLevels.endOf(gameStats.level);
     if (!isLevelDue || !use.attention->canOverlay()) {
         use.display->refreshExperienceRing();
     } else if (gameStats.canCollectIncome) {

@@ -74,7 +74,8 @@ Achievement readAchievement(const json& row) {
 Challenge readChallenge(const json& row) {
     Challenge challenge{.name = row.at("name"), .message = row.at("message"), .reward = readReward(row)};
     for (const json& part : row.at("parts"))
-        challenge.parts.push_back({part.at("count"), part.at("ids"), part.value("placeholdersInOrder", false)});
+        challenge.parts.push_back(
+            {part.at("count"), part.at("ids"), part.value("placeholdersInOrder", false)});
     for (const json& label : row.at("text"))
         challenge.text.push_back({label.value("count", 1), label.at("label")});
     return challenge;

@@ -40,7 +40,9 @@ void IncomeSweep::collect(TileArea area) {
 
 std::vector<std::string> describeTakings(const Collection& takings, int level, const Language& language) {
     std::vector<std::string> lines;
-    const auto add = [&](const std::string& what) { lines.push_back(language.translate("collected") + ": " + what); };
+    const auto add = [&](const std::string& what) {
+        lines.push_back(language.translate("collected") + ": " + what);
+    };
     const auto counted = [&](double amount, std::string_view unit) {
         return commaValue(language, amount) + " " + language.translate(unit);
     };

@@ -32,8 +32,8 @@ void spread(Grid<TileStats>& field, const Kernel* kernel, TilePos base, double v
     if (!kernel)
         return;
     const bool isBuilding = source == Source::building;
-    const auto polluters =
-        isBuilding ? &TilePollution::pollutionFromBuildingsCount : &TilePollution::pollutionFromNonBuildingsCount;
+    const auto polluters = isBuilding ? &TilePollution::pollutionFromBuildingsCount
+                                      : &TilePollution::pollutionFromNonBuildingsCount;
     const auto cleaners =
         isBuilding ? &TilePollution::ecologyFromBuildingsCount : &TilePollution::ecologyFromNonBuildingsCount;
     const auto counterFor = [&](double share) { return share > 0 ? polluters : cleaners; };
@@ -72,7 +72,8 @@ void spreadPollution(City& city, const PollutionKernels& kernels, TileArea area)
                    isBuildingATree(tile.buildingId()) ? Source::other : Source::building);
         for (const GreenNetwork& network : greenNetworks)
             if (tile.*network.flag)
-                spread(city.tileStats, kernels.forSize(network.kernelSize), at, network.pollution, Source::other);
+                spread(city.tileStats, kernels.forSize(network.kernelSize), at, network.pollution,
+                       Source::other);
     }
 }
 

@@ -56,8 +56,12 @@ void rankCity(const City& city, GameStats& gameStats, const engine::Log& log) {
     const auto percent = [](double part, double whole) { return std::floor(divideOr(part, whole) * 100); };
     const LandUse use = measureLandUse(city);
     const double openTiles = 400 + 25 * gameStats.citySize;
-    gameStats.ranking = {percent(use.networks, use.built), percent(use.trees, openTiles),
-                         percent(use.water, openTiles), over200, over500, over1000};
+    gameStats.ranking = {percent(use.networks, use.built),
+                         percent(use.trees, openTiles),
+                         percent(use.water, openTiles),
+                         over200,
+                         over500,
+                         over1000};
     printRank(gameStats, log);
 }
 

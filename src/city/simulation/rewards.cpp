@@ -10,6 +10,7 @@ namespace plotmere {
 namespace {
 
 constexpr int rockets = 5;
+constexpr double moneyPerIcon = 1000;
 constexpr int firstLevelAskedToRate = 16;
 
 template <class Record>
@@ -34,7 +35,8 @@ bool Rewards::payChallenge() {
         return false;
     use.gameStats.challenges[*index].active = false;
     const Challenge& challenge = use.tables.challenges[*index];
-    award(fmt::format("{} ({})", use.language.translate("new challenge"), use.language.translate(challenge.name)),
+    award(fmt::format("{} ({})", use.language.translate("new challenge"),
+                      use.language.translate(challenge.name)),
           challenge.reward);
     return true;
 }
@@ -58,7 +60,8 @@ bool Rewards::payAchievement() {
 void Rewards::award(const std::string& occasion, const Reward& reward) {
     const std::string lead =
         use.language.isEnglish() ? "you have been awarded " : use.language.translate("reward") + ": ";
-    use.announcer->addMessage({.text = fmt::format("{}. {}{}", occasion, lead, credit(reward)), .duration = 6s});
+    use.announcer->addMessage(
+        {.text = fmt::format("{}. {}{}", occasion, lead, credit(reward)), .duration = 6s});
     use.display->addFireworks(rockets);
 }
 
@@ -67,7 +70,7 @@ std::string Rewards::credit(const Reward& reward) {
     const Language& language = use.language;
     if (reward.money > 0) {
         use.gameStats.addMoney(reward.money);
-        use.display->animateResourcesIcon(Currency::money, reward.money);
+        use.display->animateResourcesIcon(Currency::money, reward.money / moneyPerIcon);
         return "$" + commaValue(language, reward.money);
     }
     if (reward.gold > 0) {

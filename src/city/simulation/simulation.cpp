@@ -12,9 +12,9 @@ Simulation::Simulation(engine::Scheduler& scheduler, const Needs& needs)
       rewards(scheduler, {tables, needs.gameStats, achievements, needs.language, announcer, rewardDisplay}),
       income(needs.city, needs.gameStats, needs.language, needs.random, needs.notices),
       sweep(needs.city, income),
-      loop(scheduler, {needs.gameStats, tables.xpLevels, statistics, achievements, rewards, sweep, needs.mapSaver,
-                       needs.recordKeeper, needs.connection, needs.language, needs.clock, needs.random, attention,
-                       announcer, loopDisplay}),
+      loop(scheduler, {needs.gameStats, tables.xpLevels, statistics, achievements, rewards, sweep,
+                       needs.mapSaver, needs.recordKeeper, needs.connection, needs.language, needs.clock,
+                       needs.random, attention, announcer, loopDisplay}),
       gameStats(needs.gameStats) {}
 
 void Simulation::newDay() {

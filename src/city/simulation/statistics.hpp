@@ -67,7 +67,7 @@ private:
 
     Needs use;
     Step statsStep = Step::connections;
-    int statsColumn = 1;       ///< where the next slice of a sweeping step begins
+    int statsColumn = 1;          ///< where the next slice of a sweeping step begins
     bool isCoverageStale = false; ///< a service may have lost or regained its connection
     int mapGeneration = 0;
     int loadingFrames = 0;

@@ -20,8 +20,10 @@ double sell(GameStats& gameStats, double amount, double price, double& totalSold
 double sellResources(GameStats& gameStats) {
     double fromUtilities = 0;
     for (const Utility& utility : utilities)
-        fromUtilities += sell(gameStats, gameStats.*utility.selling, utility.price, gameStats.*utility.totalSold);
-    const double fromFood = sell(gameStats, gameStats.foodSelling, limits::sellPrice.food, gameStats.totalFoodSold);
+        fromUtilities +=
+            sell(gameStats, gameStats.*utility.selling, utility.price, gameStats.*utility.totalSold);
+    const double fromFood =
+        sell(gameStats, gameStats.foodSelling, limits::sellPrice.food, gameStats.totalFoodSold);
     gameStats.totalValueCollectFromUtilities += fromUtilities;
     gameStats.totalValueCollectFromFarming += fromFood;
 
