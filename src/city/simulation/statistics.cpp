@@ -98,7 +98,10 @@ void Statistics::perform(Step step, TileArea slice) {
     switch (step) {
     case Step::connections: connectBuildings(city, gameStats); break;
     case Step::counts: countBuildings(city); break;
-    case Step::consumers: isCoverageStale |= supplyConsumers(city, gameStats, use.log); break;
+    case Step::consumers:
+        if (supplyConsumers(city, gameStats, use.log))
+            rebuildTileStats(city); // a service may have lost or regained its connection
+        break;
     case Step::clearPollution: clearPollution(city); break;
     case Step::spreadPollution: spreadPollution(city, use.kernels, slice); break;
     case Step::pictures: redraw(slice); break;
@@ -122,10 +125,6 @@ void Statistics::perform(Step step, TileArea slice) {
 }
 
 void Statistics::redraw(TileArea slice) {
-    // The consumers' frame is full enough without this, and nothing reads the coverage before the totals.
-    if (std::exchange(isCoverageStale, false))
-        rebuildTileStats(use.city);
-
     use.display->drawNewTiles(slice);
     for (TilePos at : slice) {
         Tile& tile = use.city.buildings[at];

@@ -67,8 +67,7 @@ private:
 
     Needs use;
     Step statsStep = Step::connections;
-    int statsColumn = 1;          ///< where the next slice of a sweeping step begins
-    bool isCoverageStale = false; ///< a service may have lost or regained its connection
+    int statsColumn = 1; ///< where the next slice of a sweeping step begins
     int mapGeneration = 0;
     int loadingFrames = 0;
     std::vector<std::function<void()>> waiting; ///< the callbacks of a full run

@@ -79,7 +79,7 @@ TEST_F(Awards, AChallengeIsPaidOnceAndBeforeAnyStar) {
     EXPECT_THAT(challenge("airline pilot").buildings, ElementsAre("m19", "m19", "m19", "m19", "m22", "m14"));
 
     put("c1", {22, 22});
-    gameStats.totalRoadsPlaced = 25;
+    gameStats.totalRoadsPlaced = 100;
     evaluate();
     removeBuilding(city, {10, 10});
     evaluate();

@@ -115,7 +115,7 @@ TEST_F(CityStatistics, AVisitedCityIsSuppliedAndLeavesTheOwnFiguresAlone) {
 
 TEST_F(CityStatistics, SurroundingsChangeHowMuchABuildingPollutes) {
     flood({{1, 1}, {12, 12}});
-    const Tile& byTheLake = add({.pollution = 10}, {1, 1});
+    const Tile& byTheLake = add({.pollution = 10}, {4, 4});
     const Tile& byTheWorks = add({.pollution = 10}, {100, 100});
     const Tile& tree = add({.name = "t1", .type = decorations, .pollution = -10}, {100, 101}, 3);
     add({.pollution = 5000}, {101, 100});
