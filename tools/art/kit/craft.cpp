@@ -145,7 +145,7 @@ void fighterJet(Model& m, Place place, Hex colour) {
     axle(m, 3, 0.3, 0.3);
 }
 
-void helicopter(Model& m, Place place, Hex colour, double rotor) {
+void helicopter(Model& m, Place place, Hex colour, int blades) {
     const auto frame = m.at(place);
     fuselage(m,
              {{-6, 0.15, 2.1},
@@ -161,8 +161,8 @@ void helicopter(Model& m, Place place, Hex colour, double rotor) {
     wings(m, {-4.5, 0, 2.05}, 0.7, {-4.6, 1.1, 2.05}, 0.5, white);
     m.sphere({-6.2, 0, 3.45}, 0.17, neon(0xff3028, 6));
     const Vec3 hub = m.cylinder({0, 0, 2.8}, 0.16, 0.55, 0x33363b, 6);
-    for (int blade = 0; blade < 4; ++blade)
-        m.sweep({hub, hub + Vec3(polar(4.8, rotor + blade * 90), 0)}, Rect{-0.16, 0, 0.32, 0.05}.outline(),
+    for (int blade = 0; blade < blades; ++blade)
+        m.sweep({hub, hub + Vec3(polar(4.8, 20 + blade * 360.0 / blades), 0)}, Rect{-0.16, 0, 0.32, 0.05}.outline(),
                 0x3c4046);
     for (const double y : {-1, 1}) {
         m.tube({{-1.4, y, 0.1}, {1.7, y, 0.1}, {2.1, y, 0.35}}, 0.1, 0x4a4f55);

@@ -22,7 +22,7 @@ void airliner(Model& m, Place place, Hex livery, int engines = 2);
 void lightPlane(Model& m, Place place, Hex colour);
 /// 12 metres long and 9 across.
 void fighterJet(Model& m, Place place, Hex colour = 0x8d98a3);
-/// 10 metres long; `rotor` is the angle of the blades.
-void helicopter(Model& m, Place place, Hex colour, double rotor = 20);
+/// 10 metres long; `blades` is 0 when the game draws the rotor.
+void helicopter(Model& m, Place place, Hex colour, int blades = 4);
 
 } // namespace art

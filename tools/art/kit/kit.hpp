@@ -7,5 +7,6 @@
 #include "art/kit/lettering.hpp"
 #include "art/kit/nature.hpp"
 #include "art/kit/roofs.hpp"
+#include "art/kit/spacecraft.hpp"
 #include "art/kit/street.hpp"
 #include "art/kit/vehicles.hpp"

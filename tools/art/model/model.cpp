@@ -180,6 +180,17 @@ double Model::coatHeight(const Outline& area, double z) {
     return z + coat.layer * coatThickness;
 }
 
+void Model::include(const Mesh& other) {
+    const auto firstVertex = std::uint32_t(built.vertices.size());
+    const auto firstMaterial = std::uint32_t(built.materials.size());
+    built.materials.insert(built.materials.end(), other.materials.begin(), other.materials.end());
+    for (const Vertex& vertex : other.vertices)
+        addVertex(vertex.position, vertex.normal);
+    for (const Triangle& triangle : other.triangles)
+        if (triangle.role == Role::Solid)
+            addTriangle(triangle.corners + firstVertex, triangle.material + firstMaterial);
+}
+
 void Model::lamp(Vec3 position, double reach, Hex colour, double strength) {
     const double scale = glm::length(Vec3(state.transform[0]));
     built.lamps.push_back({toWorld(position), linear(colour) * float(strength), float(reach * scale)});

@@ -91,6 +91,9 @@ public:
     /// Light at night, with no shape of its own. Keep it clear of solids.
     void lamp(Vec3 position, double reach = 9, Hex colour = warmLight, double strength = 1);
 
+    /// Copies in the solids of another model, without its lamps.
+    void include(const Mesh& other);
+
     /// Whether the camera can see a wall; the kit leaves the others bare.
     bool shows(const Wall& wall) const;
     const Mesh& mesh() const { return built; }

@@ -57,6 +57,15 @@ void polygon(cairo_t* cr, const std::vector<Vec2>& corners) {
     cairo_close_path(cr);
 }
 
+void textPath(cairo_t* cr, const std::string& text, Vec2 centre, double size) {
+    cairo_select_font_face(cr, "Roboto Black", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t ink;
+    cairo_text_extents(cr, text.c_str(), &ink);
+    cairo_move_to(cr, centre.x - ink.x_bearing - ink.width / 2, centre.y - ink.y_bearing - ink.height / 2);
+    cairo_text_path(cr, text.c_str());
+}
+
 void drawSvg(cairo_t* cr, const std::string& path, double x, double y, double width, double height) {
     const std::unique_ptr<RsvgHandle, void (*)(void*)> svg(rsvg_handle_new_from_file(path.c_str(), nullptr),
                                                            g_object_unref);

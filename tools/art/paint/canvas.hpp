@@ -17,6 +17,8 @@ void setGradient(cairo_t* cr, double fromY, Hex top, double toY, Hex bottom);
 /// Adds to the current path.
 void roundedRectangle(cairo_t* cr, double x, double y, double width, double height, double radius);
 void polygon(cairo_t* cr, const std::vector<Vec2>& corners);
+/// Adds the outline of a text in Roboto Black to the current path, centred on a point.
+void textPath(cairo_t* cr, const std::string& text, Vec2 centre, double size);
 /// Draws an SVG file, stretched over a rectangle.
 void drawSvg(cairo_t* cr, const std::string& path, double x, double y, double width, double height);
 
