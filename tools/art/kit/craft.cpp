@@ -145,7 +145,7 @@ void fighterJet(Model& m, Place place, Hex colour) {
     axle(m, 3, 0.3, 0.3);
 }
 
-void helicopter(Model& m, Place place, Hex colour, int blades) {
+void helicopter(Model& m, Place place, Hex colour, int blades, Hex trim) {
     const auto frame = m.at(place);
     fuselage(m,
              {{-6, 0.15, 2.1},
@@ -156,14 +156,14 @@ void helicopter(Model& m, Place place, Hex colour, int blades) {
               {2.8, 0.15, 1.15}},
              glossy(colour).floodlit(0.15));
     m.ellipsoid({1.35, 0, 1.75}, {1.25, 0.97, 0.72}, glossy(cockpit).lit(coolLight, 0.3));
-    m.ellipsoid({-0.4, 0, 2.55}, {1.3, 0.55, 0.42}, glossy(white));
-    fin(m, {-5.3, 2}, 0.8, {-6, 3.4}, 0.5, white);
-    wings(m, {-4.5, 0, 2.05}, 0.7, {-4.6, 1.1, 2.05}, 0.5, white);
+    m.ellipsoid({-0.4, 0, 2.55}, {1.3, 0.55, 0.42}, glossy(trim));
+    fin(m, {-5.3, 2}, 0.8, {-6, 3.4}, 0.5, trim);
+    wings(m, {-4.5, 0, 2.05}, 0.7, {-4.6, 1.1, 2.05}, 0.5, trim);
     m.sphere({-6.2, 0, 3.45}, 0.17, neon(0xff3028, 6));
     const Vec3 hub = m.cylinder({0, 0, 2.8}, 0.16, 0.55, 0x33363b, 6);
     for (int blade = 0; blade < blades; ++blade)
-        m.sweep({hub, hub + Vec3(polar(4.8, 20 + blade * 360.0 / blades), 0)}, Rect{-0.16, 0, 0.32, 0.05}.outline(),
-                0x3c4046);
+        m.sweep({hub, hub + Vec3(polar(4.8, 20 + blade * 360.0 / blades), 0)},
+                Rect{-0.16, 0, 0.32, 0.05}.outline(), 0x3c4046);
     for (const double y : {-1, 1}) {
         m.tube({{-1.4, y, 0.1}, {1.7, y, 0.1}, {2.1, y, 0.35}}, 0.1, 0x4a4f55);
         for (const double x : {-0.6, 1.0})

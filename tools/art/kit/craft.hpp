@@ -23,6 +23,6 @@ void lightPlane(Model& m, Place place, Hex colour);
 /// 12 metres long and 9 across.
 void fighterJet(Model& m, Place place, Hex colour = 0x8d98a3);
 /// 10 metres long; `blades` is 0 when the game draws the rotor.
-void helicopter(Model& m, Place place, Hex colour, int blades = 4);
+void helicopter(Model& m, Place place, Hex colour, int blades = 4, Hex trim = 0xf6f7f8);
 
 } // namespace art

@@ -20,7 +20,15 @@ void nozzle(Model& m, Vec3 mouth, double radius) {
 /// A cylinder with a pointed nose.
 void stage(Model& m, Vec3 foot, double radius, double height, const Material& material) {
     const double shoulder = height - radius * 2.6;
-    m.lathe(foot, {{0, 0}, {radius, 0}, {radius, shoulder - 0.1}, {radius, shoulder}, {radius * 0.88, shoulder + radius * 0.9}, {radius * 0.55, shoulder + radius * 1.8}, {0.05, height}}, material);
+    m.lathe(foot,
+            {{0, 0},
+             {radius, 0},
+             {radius, shoulder - 0.1},
+             {radius, shoulder},
+             {radius * 0.88, shoulder + radius * 0.9},
+             {radius * 0.55, shoulder + radius * 1.8},
+             {0.05, height}},
+            material);
 }
 
 /// Stands on its tail with its boosters along y and the orbiter to the east.
@@ -43,7 +51,9 @@ void shuttle(Model& m, Hex tank) {
 }
 
 void moonRocket(Model& m) {
-    m.lathe({0, 0, 3}, {{4.6, 0}, {4.6, 50}, {3.1, 56}, {3.1, 68}, {1.9, 74}, {1.9, 78}, {0.3, 82}, {0.25, 88}, {0, 89}}, hullPaint(), 32);
+    m.lathe({0, 0, 3},
+            {{4.6, 0}, {4.6, 50}, {3.1, 56}, {3.1, 68}, {1.9, 74}, {1.9, 78}, {0.3, 82}, {0.25, 88}, {0, 89}},
+            hullPaint(), 32);
     for (const double z : {22, 33, 51})
         m.cylinder({0, 0, z}, 4.66, 2, heatShield, 32);
     m.cylinder({0, 0, 69}, 3.16, 1.8, heatShield, 32);
@@ -63,12 +73,17 @@ void hotAirBalloon(Model& m, Vec3 foot, int pattern) {
                                                        {0x2a7fd4, 0xfbd13a, 0x35b0d8, 0xfbd13a},
                                                        {0xe8402f, 0xfbb62a, 0x3cb35a, 0x3a78d8}}};
     const auto frame = m.at({foot.x, foot.y, foot.z});
-    const Path profile = curve({{1.5, 0, 4.5}, {4.2, 0, 8}, {7.3, 0, 12.5}, {7.9, 0, 16}, {6, 0, 20}, {2.8, 0, 21.7}, {0, 0, 22}}, 3);
+    const Path profile = curve(
+        {{1.5, 0, 4.5}, {4.2, 0, 8}, {7.3, 0, 12.5}, {7.9, 0, 16}, {6, 0, 20}, {2.8, 0, 21.7}, {0, 0, 22}},
+        3);
     for (int gore = 0; gore < 16; ++gore)
-        m.surface(3, int(profile.size()) - 1, [&](double u, double v) {
-            const Vec3 p = profile[std::lround(v * double(profile.size() - 1))];
-            return Vec3(polar(p.x * (1 + 0.035 * std::sin(u * pi)), (gore + u) * 22.5), p.z);
-        }, Material(gores.at(pattern - 1)[gore % 4]).floodlit(0.6));
+        m.surface(
+            3, int(profile.size()) - 1,
+            [&](double u, double v) {
+                const Vec3 p = profile[std::lround(v * double(profile.size() - 1))];
+                return Vec3(polar(p.x * (1 + 0.035 * std::sin(u * pi)), (gore + u) * 22.5), p.z);
+            },
+            Material(gores.at(pattern - 1)[gore % 4]).floodlit(0.6));
     const Box basket = m.box(centred({0, 0, 0}, 2.2, 2.2, 1.5), thatch(0xa87c45));
     for (const Vec2 corner : basket.plan().outline())
         m.beam({corner, 1.5}, {corner, 4.6}, 0.13, 0x4a3a2a);
@@ -92,7 +107,9 @@ void spacecraft(Model& m, std::string_view site) {
 }
 
 void spacecraftAtRest(Lot& m, double height) {
-    const Vec2 offset = m.row.id == "m28" ? Vec2(-8, -71.5) : m.row.id == "m29" ? Vec2(-10.25, -89.5) : Vec2(-6.75, -142);
+    const Vec2 offset = m.row.id == "m28"   ? Vec2(-8, -71.5)
+                        : m.row.id == "m29" ? Vec2(-10.25, -89.5)
+                                            : Vec2(-6.75, -142);
     const Vec3 middle = m.pointAt(offset, height);
     const auto frame = m.at({middle.x, middle.y, middle.z});
     spacecraft(m, m.row.id);

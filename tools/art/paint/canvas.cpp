@@ -73,6 +73,7 @@ void drawSvg(cairo_t* cr, const std::string& path, double x, double y, double wi
         throw std::runtime_error("cannot read " + path);
     RsvgRectangle natural{0, 0, width, height};
     rsvg_handle_get_intrinsic_size_in_pixels(svg.get(), &natural.width, &natural.height);
+    cairo_new_path(cr);
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, width / natural.width, height / natural.height);

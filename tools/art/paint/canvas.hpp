@@ -19,7 +19,7 @@ void roundedRectangle(cairo_t* cr, double x, double y, double width, double heig
 void polygon(cairo_t* cr, const std::vector<Vec2>& corners);
 /// Adds the outline of a text in Roboto Black to the current path, centred on a point.
 void textPath(cairo_t* cr, const std::string& text, Vec2 centre, double size);
-/// Draws an SVG file, stretched over a rectangle.
+/// Draws an SVG file, stretched over a rectangle. The current path is dropped.
 void drawSvg(cairo_t* cr, const std::string& path, double x, double y, double width, double height);
 
 } // namespace art

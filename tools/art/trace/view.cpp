@@ -2,12 +2,12 @@
 
 namespace art {
 
-Bounds projectedBounds(const Mesh& mesh) {
+Bounds projectedBounds(const Mesh& mesh, double floor) {
     Bounds bounds;
     for (const Triangle& triangle : mesh.triangles)
         for (int i = 0; i < 3 && triangle.role == Role::Solid; ++i) {
             Vec3 corner = mesh.vertices[triangle.corners[i]].position;
-            corner.z = std::max(corner.z, 0.0); // What is sunk into the ground takes no room.
+            corner.z = std::max(corner.z, floor);
             bounds.low = glm::min(bounds.low, project(corner));
             bounds.high = glm::max(bounds.high, project(corner));
         }
@@ -15,7 +15,7 @@ Bounds projectedBounds(const Mesh& mesh) {
 }
 
 View viewAround(const Mesh& mesh, Vec3 centre, double zoom, int margin) {
-    const Bounds bounds = projectedBounds(mesh);
+    const Bounds bounds = projectedBounds(mesh, -1e9);
     const Vec2 middle = project(centre);
     const glm::ivec2 half =
         glm::ivec2(glm::ceil(glm::max(bounds.high - middle, middle - bounds.low) * zoom)) + margin;

@@ -36,8 +36,8 @@ struct Bounds {
     Vec2 high{-1e9};
 };
 
-/// What the solid parts of a mesh cover, in the pixels of `project`.
-Bounds projectedBounds(const Mesh& mesh);
+/// What the solid parts of a mesh cover, in the pixels of `project`. What lies below `floor` is hidden.
+Bounds projectedBounds(const Mesh& mesh, double floor = 0);
 
 /// The smallest view that has the point `centre` in its middle and `margin` pixels around the mesh.
 View viewAround(const Mesh& mesh, Vec3 centre, double zoom = 1, int margin = 2);

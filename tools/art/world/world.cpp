@@ -9,7 +9,8 @@ namespace art {
 
 Jobs worldJobs(const Catalogue& catalogue, const Recipes& recipes) {
     Jobs jobs{loadingScreenJob(catalogue, recipes), treeJob(catalogue), flagJob(catalogue), bridgeJob()};
-    for (const Jobs& theme : {trafficJobs(), effectJobs(), networkPictureJobs(), roadJobs(), transportJobs(), groundJobs()})
+    for (const Jobs& theme :
+         {trafficJobs(), effectJobs(), networkPictureJobs(), roadJobs(), transportJobs(), groundJobs()})
         jobs.insert(jobs.end(), theme.begin(), theme.end());
     return jobs;
 }

@@ -250,6 +250,7 @@ Jobs groundJobs() {
     const std::string folder = "world/ground";
     Jobs jobs{paintedJob("swatches", "ground", folder, swatches),
               paintedJob("edge-masks", "ground", folder, edgeMasks),
+              paintedJob("landscapes", "menus", folder, landscapePictures),
               paintedJob("water", "ground", folder, waterPictures)};
     for (int type = 0; type < int(groundTextures().size()); ++type)
         jobs.push_back(paintedJob(fmt::format("ground{}", type), "ground", folder, [type] {

@@ -19,4 +19,7 @@ Rgb seaColour(glm::vec2 point);
 /// The ground sheets, their swatches, the masks of the map's edge and the water.
 Jobs groundJobs();
 
+/// A map of each kind of landscape that a new city can have.
+Files landscapePictures();
+
 } // namespace art

@@ -74,21 +74,41 @@ void runwayScene(Model& m) {
 }
 
 constexpr auto tools = std::to_array<Diorama>({
-    {"dirtroad", [](Model& m) { slab(m); dirtRoad(m, alongY); tractor(m, {-3, 3, 0, 90, 1.4}, 0xd8382e); verges(m); }},
-    {"road", [](Model& m) { street(m); verges(m); }},
-    {"overpass", [](Model& m) {
+    {"dirtroad",
+     [](Model& m) {
+         slab(m);
+         dirtRoad(m, alongY);
+         tractor(m, {-3, 3, 0, 90, 1.4}, 0xd8382e);
+         verges(m);
+     }},
+    {"road",
+     [](Model& m) {
+         street(m);
+         verges(m);
+     }},
+    {"overpass",
+     [](Model& m) {
          street(m);
          const auto higher = m.stretched({1, 0.8, 1.5});
          overpassSpan(m, alongX);
          truck(m, {2, 3, overpassHeight, 0, 0.9}, 0x2a6cc9, 0xf2f2ee, Load::Box, Motion::Driving);
      }},
-    {"roadtunnel", [](Model& m) { slab(m); road(m, alongY); portalAtTheBack(m); car(m, {-3, 7, 0, 90, 1.2}, 0x2a72d8, Body::Saloon, Motion::Driving); verges(m); }},
-    {"upgrade", [](Model& m) {
+    {"roadtunnel",
+     [](Model& m) {
+         slab(m);
+         road(m, alongY);
+         portalAtTheBack(m);
+         car(m, {-3, 7, 0, 90, 1.2}, 0x2a72d8, Body::Saloon, Motion::Driving);
+         verges(m);
+     }},
+    {"upgrade",
+     [](Model& m) {
          street(m);
          for (const Vec2 spot : grid({-17, -15, 34, 30}, 2, 4))
              tree(m, {spot, 0}, 8, Tree::Cherry);
      }},
-    {"path", [](Model& m) {
+    {"path",
+     [](Model& m) {
          slab(m);
          footpath(m, alongY | east);
          bench(m, {-4.4, 2, 0, -90, 1.4});
@@ -100,8 +120,16 @@ constexpr auto tools = std::to_array<Diorama>({
      }},
     {"monorail", monorailScene},
     {"track", railwayScene},
-    {"tracktunnel", [](Model& m) { slab(m); railway(m, alongY); portalAtTheBack(m); passengerTrain(m, {-trackOffset, 9, 0.25}, 3); verges(m); }},
-    {"subway", [](Model& m) {
+    {"tracktunnel",
+     [](Model& m) {
+         slab(m);
+         railway(m, alongY);
+         portalAtTheBack(m);
+         passengerTrain(m, {-trackOffset, 9, 0.25}, 3);
+         verges(m);
+     }},
+    {"subway",
+     [](Model& m) {
          slab(m, soil(0x6f5238));
          subway(m, alongY);
          train(m, {0, 9, 0}, 4, [&](bool leading) { leading ? locomotive(m, 1) : coach(m, 1); });
@@ -112,17 +140,20 @@ constexpr auto tools = std::to_array<Diorama>({
      }},
 });
 
-Plan dioramaPlan(const Diorama& diorama, const std::string& dayPath, const std::string& nightPath, double zoom) {
+Plan dioramaPlan(const Diorama& diorama, const std::string& dayPath, const std::string& nightPath,
+                 double zoom) {
     Model m(diorama.name);
     diorama.build(m);
-    const View view{.width = int(200 * zoom), .height = int(140 * zoom), .origin = Vec2(100, 79) * zoom, .zoom = zoom};
+    const View view{
+        .width = int(200 * zoom), .height = int(140 * zoom), .origin = Vec2(100, 79) * zoom, .zoom = zoom};
     return gridPlan({{"", m.mesh(), view}}, 1, dayPath, nightPath);
 }
 
 /// White ways for the city map to tint: road pieces 1 to 16, and overpass pieces from frame 27.
 Files cityMapPieces() {
-    constexpr std::array<Sides, 11> overpasses{alongX, alongX, alongX, alongY, alongY, alongY,
-                                               alongY | east, alongX | south, alongY | west, alongX | north, allSides};
+    constexpr std::array<Sides, 11> overpasses{alongX,        alongX,         alongX,        alongY,
+                                               alongY,        alongY,         alongY | east, alongX | south,
+                                               alongY | west, alongX | north, allSides};
     std::vector<Image> frames(40);
     const auto set = [&](int frame, Sides sides) {
         frames[frame - 1] = drawn(120, 80, 1, [&](cairo_t* cr) {
@@ -156,13 +187,18 @@ Files menuBand() {
 } // namespace
 
 Jobs networkPictureJobs() {
-    Jobs jobs{paintedJob("city-map-pieces", "menus", "world/networks", cityMapPieces), paintedJob("tool-band", "menus", "world/networks", menuBand)};
+    Jobs jobs{paintedJob("city-map-pieces", "menus", "world/networks", cityMapPieces),
+              paintedJob("tool-band", "menus", "world/networks", menuBand)};
     for (const Diorama& tool : tools) {
         const std::string stem = std::string("images/assets/addroad/") + tool.name;
-        jobs.push_back({std::string("tool-") + tool.name, "menus", [=] { return dioramaPlan(tool, stem + ".png", stem + "night.png", 1.4); }});
+        jobs.push_back({std::string("tool-") + tool.name, "menus",
+                        [=] { return dioramaPlan(tool, stem + ".png", stem + "night.png", 1.4); }});
     }
-    for (const Diorama& need : {Diorama{"railway", railwayScene}, {"monorail", monorailScene}, {"runway", runwayScene}})
-        jobs.push_back({std::string("need-") + need.name, "menus", [=] { return dioramaPlan(need, std::string("images/assets/") + need.name + ".png", "", 1.4); }});
+    for (const Diorama& need :
+         {Diorama{"railway", railwayScene}, {"monorail", monorailScene}, {"runway", runwayScene}})
+        jobs.push_back(
+            {std::string("need-") + need.name, "menus",
+             [=] { return dioramaPlan(need, std::string("images/assets/") + need.name + ".png", "", 1.4); }});
     return jobs;
 }
 

@@ -12,14 +12,48 @@ std::string svgOf(std::string_view code) {
 }
 
 std::string_view countryCode(const Row& row) {
-    static const std::map<std::string_view, std::string_view> codes{
-        {"argentina", "ar"}, {"australia", "au"}, {"austria", "at"}, {"belgium", "be"}, {"brazil", "br"}, {"canada", "ca"}, {"chile", "cl"},
-        {"china", "cn"}, {"colombia", "co"}, {"denmark", "dk"}, {"egypt", "eg"}, {"finland", "fi"}, {"france", "fr"}, {"germany", "de"},
-        {"greece", "gr"}, {"india", "in"}, {"indonesia", "id"}, {"ireland", "ie"}, {"italy", "it"}, {"jamaica", "jm"}, {"japan", "jp"},
-        {"kenya", "ke"}, {"mexico", "mx"}, {"the netherlands", "nl"}, {"new zealand", "nz"}, {"nigeria", "ng"}, {"norway", "no"},
-        {"the philippines", "ph"}, {"poland", "pl"}, {"portugal", "pt"}, {"russia", "ru"}, {"south africa", "za"}, {"south korea", "kr"},
-        {"spain", "es"}, {"sweden", "se"}, {"switzerland", "ch"}, {"thailand", "th"}, {"turkey", "tr"}, {"ukraine", "ua"},
-        {"the united kingdom", "gb"}, {"the united states", "us"}, {"vietnam", "vn"}};
+    static const std::map<std::string_view, std::string_view> codes{{"argentina", "ar"},
+                                                                    {"australia", "au"},
+                                                                    {"austria", "at"},
+                                                                    {"belgium", "be"},
+                                                                    {"brazil", "br"},
+                                                                    {"canada", "ca"},
+                                                                    {"chile", "cl"},
+                                                                    {"china", "cn"},
+                                                                    {"colombia", "co"},
+                                                                    {"denmark", "dk"},
+                                                                    {"egypt", "eg"},
+                                                                    {"finland", "fi"},
+                                                                    {"france", "fr"},
+                                                                    {"germany", "de"},
+                                                                    {"greece", "gr"},
+                                                                    {"india", "in"},
+                                                                    {"indonesia", "id"},
+                                                                    {"ireland", "ie"},
+                                                                    {"italy", "it"},
+                                                                    {"jamaica", "jm"},
+                                                                    {"japan", "jp"},
+                                                                    {"kenya", "ke"},
+                                                                    {"mexico", "mx"},
+                                                                    {"the netherlands", "nl"},
+                                                                    {"new zealand", "nz"},
+                                                                    {"nigeria", "ng"},
+                                                                    {"norway", "no"},
+                                                                    {"the philippines", "ph"},
+                                                                    {"poland", "pl"},
+                                                                    {"portugal", "pt"},
+                                                                    {"russia", "ru"},
+                                                                    {"south africa", "za"},
+                                                                    {"south korea", "kr"},
+                                                                    {"spain", "es"},
+                                                                    {"sweden", "se"},
+                                                                    {"switzerland", "ch"},
+                                                                    {"thailand", "th"},
+                                                                    {"turkey", "tr"},
+                                                                    {"ukraine", "ua"},
+                                                                    {"the united kingdom", "gb"},
+                                                                    {"the united states", "us"},
+                                                                    {"vietnam", "vn"}};
     for (const auto& [country, code] : codes)
         if (row.displayName == std::string("flag of ").append(country))
             return code;
@@ -30,13 +64,20 @@ std::string_view countryCode(const Row& row) {
 Image flying(std::string_view code) {
     constexpr int detail = 3;
     constexpr int width = 88 * detail, height = 76 * detail, cloth = 60 * detail;
-    const Image flat = drawn(width, cloth, 1, [&](cairo_t* cr) { drawSvg(cr, svgOf(code), 0, 0, width, cloth); });
-    return Image::painted(width, height, [&](glm::vec2 p) {
-               const float along = p.x / width;
-               const float phase = along * 9 + p.y / height * 1.4F;
-               const int y = int(std::floor(p.y - detail * (4 + 5 * along + 4.5F * std::sqrt(along) * std::sin(phase))));
-               return flat.contains(int(p.x), y) ? flat.at(int(p.x), y) * Pixel(Rgb(0.88F - 0.12F * std::cos(phase)), 1) : Pixel(0);
-           }).shrunk(detail);
+    const Image flat =
+        drawn(width, cloth, 1, [&](cairo_t* cr) { drawSvg(cr, svgOf(code), 0, 0, width, cloth); });
+    return Image::painted(
+               width, height,
+               [&](glm::vec2 p) {
+                   const float along = p.x / width;
+                   const float phase = along * 9 + p.y / height * 1.4F;
+                   const int y = int(std::floor(
+                       p.y - detail * (4 + 5 * along + 4.5F * std::sqrt(along) * std::sin(phase))));
+                   return flat.contains(int(p.x), y)
+                              ? flat.at(int(p.x), y) * Pixel(Rgb(0.88F - 0.12F * std::cos(phase)), 1)
+                              : Pixel(0);
+               })
+        .shrunk(detail);
 }
 
 void languageFlag(cairo_t* cr, std::string_view code) {
@@ -58,12 +99,24 @@ Plan flagSheet(const Catalogue& catalogue) {
     for (const Row& row : catalogue)
         if (row.isCountryFlag) {
             countries.addText(countryCode(row));
-            atlas.add(row.id, [code = countryCode(row)] { return flying(code); }, 2);
+            atlas.add(
+                row.id, [code = countryCode(row)] { return flying(code); }, 2);
         }
-    constexpr auto languages = std::to_array<std::pair<const char*, const char*>>(
-        {{"en", "gb"}, {"de", "de"}, {"es", "es"}, {"fr", "fr"}, {"it", "it"}, {"id", "id"}, {"ja", "jp"}, {"ko", "kr"}, {"nl", "nl"}, {"pt", "pt"}, {"ru", "ru"}});
+    constexpr auto languages = std::to_array<std::pair<const char*, const char*>>({{"en", "gb"},
+                                                                                   {"de", "de"},
+                                                                                   {"es", "es"},
+                                                                                   {"fr", "fr"},
+                                                                                   {"it", "it"},
+                                                                                   {"id", "id"},
+                                                                                   {"ja", "jp"},
+                                                                                   {"ko", "kr"},
+                                                                                   {"nl", "nl"},
+                                                                                   {"pt", "pt"},
+                                                                                   {"ru", "ru"}});
     for (const auto& [language, country] : languages)
-        atlas.draw(std::string("flag_") + language, 100, 75, [code = country](cairo_t* cr) { languageFlag(cr, code); }, 1.6);
+        atlas.draw(
+            std::string("flag_") + language, 100, 75,
+            [code = country](cairo_t* cr) { languageFlag(cr, code); }, 1.6);
     Plan plan = atlas.plan("images/assets/flags", {"world/scenery"});
     plan.key.add(countries);
     return plan;

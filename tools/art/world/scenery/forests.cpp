@@ -185,10 +185,10 @@ void addPropFrames(Atlas& atlas) {
             tree(m, {0, 0, 0}, 7.9 * specimen.height, specimen.kind, specimen.leaves);
         }));
     atlas.add(propSprite("roadpropbenchupdown", {24, 20, {12, 11}}, [](Model& m) {
-        bench(m, {0, 0, 0, 90, 1.25});
+        bench(m, {0, 0, 0, 90, 1.6});
     }));
     atlas.add(propSprite("roadpropbenchleftright", {24, 20, {12, 13}}, [](Model& m) {
-        bench(m, {0, 0, 0, 0, 1.25});
+        bench(m, {0, 0, 0, 0, 1.6});
     }));
 }
 

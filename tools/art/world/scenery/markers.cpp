@@ -142,13 +142,17 @@ void footprint(cairo_t* cr, int tiles) {
 Sprite present() {
     Model m;
     const Material ribbon = glossy(0xfbd13a);
-    const Box lid = m.box(m.box(centred({0, 0, 0}, 7, 7, 5.5), glossy(0xdd2f35)).above(1.5, -0.35), glossy(0xe83c40));
+    const Box lid =
+        m.box(m.box(centred({0, 0, 0}, 7, 7, 5.5), glossy(0xdd2f35)).above(1.5, -0.35), glossy(0xe83c40));
     for (const double turn : {0, 90}) {
         const auto frame = m.at({0, 0, 0, turn});
         m.box(centred({0, 0, 0}, 7.1, 1.4, 5.5), ribbon);
         m.box(centred({0, 0, lid.z - 0.02}, 7.8, 1.4, 1.6 + turn / 9000), ribbon);
         for (const double side : {-1, 1})
-            m.tube(curve({{0, 0, 7}, {side * 1.3, 0, 9}, {side * 2.8, 0, 8.6}, {side * 2.2, 0, 7.4}, {0, 0, 7}}, 4), 0.45, ribbon);
+            m.tube(
+                curve({{0, 0, 7}, {side * 1.3, 0, 9}, {side * 2.8, 0, 8.6}, {side * 2.2, 0, 7.4}, {0, 0, 7}},
+                      4),
+                0.45, ribbon);
     }
     return {"present", m.mesh(), viewAround(m.mesh(), {0, 0, 2.5}, 2.6)};
 }
@@ -177,10 +181,13 @@ void addMarkerFrames(Atlas& atlas) {
     for (int level = 0; level <= 10; ++level) {
         atlas.draw(fmt::format("gridviewbar{}", level), 12, 60, [=](cairo_t* cr) { gaugeBar(cr, level); });
         if (level > 0)
-            atlas.draw(std::to_string(level), 64, 64, [=](cairo_t* cr) { levelBadge(cr, level); }, 1);
+            atlas.draw(
+                std::to_string(level), 64, 64, [=](cairo_t* cr) { levelBadge(cr, level); }, 1);
     }
     for (int tiles = 1; tiles <= 3; ++tiles)
-        atlas.draw(fmt::format("eyetoolgrid{}", tiles), 60 * tiles, 60 * tiles, [=](cairo_t* cr) { footprint(cr, tiles); }, 1);
+        atlas.draw(
+            fmt::format("eyetoolgrid{}", tiles), 60 * tiles, 60 * tiles,
+            [=](cairo_t* cr) { footprint(cr, tiles); }, 1);
     for (int piece = 1; piece <= 7; ++piece)
         atlas.draw(fmt::format("h{}", piece), 60, 30, [=](cairo_t* cr) { tunnelCourse(cr, piece); });
     double turn = 0;

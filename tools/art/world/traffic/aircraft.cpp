@@ -8,7 +8,8 @@ namespace art {
 namespace {
 
 /// A helicopter whose hub lies `hubPixels` above the middle of its frame, where the game draws the rotor.
-Mover anyHelicopter(std::string name, double scale, double size, double hubPixels, std::function<void(Model&)> build) {
+Mover anyHelicopter(std::string name, double scale, double size, double hubPixels,
+                    std::function<void(Model&)> build) {
     constexpr double hubHeight = 3.35;
     const double middle = hubHeight * size + hubPixels * 2 * scale / project({0, 0, 1}).y;
     return {std::move(name), scale, middle,
@@ -22,7 +23,7 @@ Mover anyHelicopter(std::string name, double scale, double size, double hubPixel
 void gunship(Model& m) {
     constexpr Hex olive = 0x5a6a44;
     const auto slim = m.stretched({1.05, 0.8, 1});
-    helicopter(m, {}, olive, 0);
+    helicopter(m, {}, olive, 0, darker(olive));
     wings(m, {0.3, 0, 1.4}, 1.2, {0.1, 2.7, 1.25}, 0.9, olive);
     for (const double y : {-2.3, 2.3})
         m.rod({-0.9, y, 0.95}, {0.9, y, 0.95}, 0.32, 0x33382c);
@@ -44,7 +45,8 @@ Movers aircraft() {
     int number = 1;
     for (const Hex livery : {0x1f62c4, 0xdf3029, 0xf58a1f, 0x23a065, 0x7a4a2c, 0x8447c4}) {
         const int engines = number % 4 == 1 ? 4 : 2;
-        movers.push_back({fmt::format("plane{}", number++), 0.45, 1.6, [=](Model& m) { airliner(m, {}, livery, engines); }, false});
+        movers.push_back({fmt::format("plane{}", number++), 0.45, 1.6,
+                          [=](Model& m) { airliner(m, {}, livery, engines); }, false});
     }
     return movers;
 }

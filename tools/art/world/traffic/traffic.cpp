@@ -29,7 +29,8 @@ Sprite spriteOf(const Mover& mover, std::string name, double turn) {
 void addHeadings(std::vector<Sprite>& frames, const Movers& movers) {
     for (const Mover& mover : movers)
         for (int heading = 1; heading <= mover.headings; ++heading)
-            frames.push_back(spriteOf(mover, mover.name + std::to_string(heading), turnOfHeading(heading, mover.headings)));
+            frames.push_back(spriteOf(mover, mover.name + std::to_string(heading),
+                                      turnOfHeading(heading, mover.headings)));
 }
 
 Plan carSheet() {
@@ -42,11 +43,14 @@ Plan vehicleSheet() {
     std::vector<Sprite> frames;
     for (const Movers& movers : {trains(), vessels(), aircraft()})
         addHeadings(frames, movers);
-    const auto addStill = [&](const std::string& name, double middle, const std::function<void(Model&)>& build) {
+    const auto addStill = [&](const std::string& name, double middle,
+                              const std::function<void(Model&)>& build) {
         frames.push_back(spriteOf({name, 0.5, middle, build, false}, name, 0));
     };
     for (int pattern = 1; pattern <= 3; ++pattern)
-        addStill("balloon" + std::to_string(pattern), balloonMiddle, [&](Model& m) { hotAirBalloon(m, {0, 0, 0}, pattern); });
+        addStill("balloon" + std::to_string(pattern), balloonMiddle, [&](Model& m) {
+            hotAirBalloon(m, {0, 0, 0}, pattern);
+        });
     for (const char* site : {"m28", "m29", "m152"})
         addStill(site, 0, [&](Model& m) { spacecraft(m, site); });
     return packedPlan(std::move(frames), "images/assets/day/vehicles", "images/assets/night/vehicles");
@@ -54,8 +58,10 @@ Plan vehicleSheet() {
 
 /// Four people, each with twenty frames of a walk for every heading and then ten empty ones.
 Plan peopleSheet() {
-    constexpr std::array<Outfit, 4> outfits{{{0xe2483d, 0x2f4468, 0xf3c9a5, 0x5d3c22}, {0x2f8fe0, 0x33363b, 0x8a5a3a, 0x1e1815},
-                                             {0xf7c93c, 0x4a6fa5, 0xdba77c, 0x2a211c}, {0xfafafa, 0x8a3f8f, 0xf3c9a5, 0xd8a84a}}};
+    constexpr std::array<Outfit, 4> outfits{{{0xe2483d, 0x2f4468, 0xf3c9a5, 0x5d3c22},
+                                             {0x2f8fe0, 0x33363b, 0x8a5a3a, 0x1e1815},
+                                             {0xf7c93c, 0x4a6fa5, 0xdba77c, 0x2a211c},
+                                             {0xfafafa, 0x8a3f8f, 0xf3c9a5, 0xd8a84a}}};
     std::vector<Sprite> frames;
     for (const Outfit& outfit : outfits) {
         for (int frame = 0; frame < 160; ++frame) {
@@ -65,7 +71,10 @@ Plan peopleSheet() {
             person(m, {0, 0, 0, turnOfHeading(frame / 20 + 1)}, outfit, stride);
             const auto catcher = m.as(Role::ShadowCatcher);
             m.disc({0, 0}, 2, {}, -0.05);
-            frames.push_back({"", m.mesh(), {.width = 15, .height = 25, .origin = {7.5, 21.5}, .zoom = 2.7, .shadowFade = 3}});
+            frames.push_back(
+                {"",
+                 m.mesh(),
+                 {.width = 15, .height = 25, .origin = {7.5, 21.5}, .zoom = 2.7, .shadowFade = 3}});
         }
         frames.resize(frames.size() + 10);
     }
@@ -94,7 +103,9 @@ Files rotorSheet() {
 } // namespace
 
 Jobs trafficJobs() {
-    return {{"vehicles", "traffic", vehicleSheet}, {"cars", "traffic", carSheet}, {"people", "traffic", peopleSheet},
+    return {{"vehicles", "traffic", vehicleSheet},
+            {"cars", "traffic", carSheet},
+            {"people", "traffic", peopleSheet},
             paintedJob("rotor", "traffic", "world/traffic", rotorSheet)};
 }
 

@@ -8,8 +8,8 @@ namespace art {
 /// Something that moves through the city, modelled around the origin and facing east.
 struct Mover {
     std::string name; ///< Its frames are named by this and their heading.
-    double scale; ///< At which the game draws it.
-    double middle; ///< The height of the point that the game puts on the mover's route.
+    double scale;     ///< At which the game draws it.
+    double middle;    ///< The height of the point that the game puts on the mover's route.
     std::function<void(Model&)> build;
     bool grounded = true; ///< Its frames include its shadow.
     int headings = 8;

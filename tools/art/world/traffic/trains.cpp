@@ -17,8 +17,10 @@ struct Livery {
     double nose; ///< How far back the windscreen is raked.
 };
 
-constexpr std::array<Livery, 4> liveries{{{0xf4f5f6, 0x1f6fd0, 0xdfe3e6, 2.6}, {0xd6362c, 0xfaf3e0, 0xa9adb2, 0.9},
-                                          {0x2c7a55, 0xf5c63c, 0xd9d6cc, 0.4}, {0xfafbfc, 0x18a8d8, 0xf0f2f4, 1.9}}};
+constexpr std::array<Livery, 4> liveries{{{0xf4f5f6, 0x1f6fd0, 0xdfe3e6, 2.6},
+                                          {0xd6362c, 0xfaf3e0, 0xa9adb2, 0.9},
+                                          {0x2c7a55, 0xf5c63c, 0xd9d6cc, 0.4},
+                                          {0xfafbfc, 0x18a8d8, 0xf0f2f4, 1.9}}};
 constexpr int monorailLivery = 4;
 
 void bogies(Model& m) {
@@ -38,9 +40,13 @@ void carBody(Model& m, const Livery& livery, double floor, double nose) {
     const auto ring = [&](double z) {
         const double halfWidth = z < height - 0.1 ? 1.3 : 0.9;
         const double front = halfLength - nose * std::pow(z / height, 1.7);
-        return raised(rounded({-halfLength, -halfWidth, front + halfLength, 2 * halfWidth}, nose > 0 ? 0.6 : 0.2), floor + z);
+        return raised(
+            rounded({-halfLength, -halfWidth, front + halfLength, 2 * halfWidth}, nose > 0 ? 0.6 : 0.2),
+            floor + z);
     };
-    const auto band = [&](double from, double to, const Material& material) { m.loft({ring(from), ring(to)}, material); };
+    const auto band = [&](double from, double to, const Material& material) {
+        m.loft({ring(from), ring(to)}, material);
+    };
     band(0, 0.5, glossy(livery.body));
     band(0.5, 0.9, glossy(livery.stripe));
     band(0.9, 1.1, glossy(livery.body));
@@ -110,16 +116,20 @@ void monorailCar(Model& m, bool leading) {
 }
 
 Movers trains() {
-    const auto onRails = [](std::string name, std::function<void(Model&)> build) { return Mover{std::move(name), 0.3, 0.8, std::move(build)}; };
+    const auto onRails = [](std::string name, std::function<void(Model&)> build) {
+        return Mover{std::move(name), 0.3, 0.8, std::move(build)};
+    };
     Movers movers{onRails("freighttrain", freightEngine),
                   {"monorail1", 0.3, 0.77, [](Model& m) { monorailCar(m, true); }, false},
                   {"monorailcarriage1", 0.3, 0.77, [](Model& m) { monorailCar(m, false); }, false}};
     for (int livery = 1; livery <= 3; ++livery) {
         movers.push_back(onRails(fmt::format("train{}", livery), [=](Model& m) { locomotive(m, livery); }));
-        movers.push_back(onRails(fmt::format("traincarriage{}", livery), [=](Model& m) { coach(m, livery); }));
+        movers.push_back(
+            onRails(fmt::format("traincarriage{}", livery), [=](Model& m) { coach(m, livery); }));
     }
     for (int kind = 1; kind <= 6; ++kind)
-        movers.push_back(onRails(fmt::format("freighttraincarriage{}", kind), [=](Model& m) { wagon(m, kind); }));
+        movers.push_back(
+            onRails(fmt::format("freighttraincarriage{}", kind), [=](Model& m) { wagon(m, kind); }));
     return movers;
 }
 

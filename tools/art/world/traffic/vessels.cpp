@@ -12,14 +12,22 @@ constexpr Hex white = 0xf7f8f8;
 constexpr Hex navyGrey = 0x8f9aa4;
 
 /// A hull with a coloured waterline.
-void shipHull(Model& m, double length, double beam, double height, Hex colour, const Material& deck, Hex waterline = 0xb23a2c) {
+void shipHull(Model& m, double length, double beam, double height, Hex colour, const Material& deck,
+              Hex waterline = 0xb23a2c) {
     hull(m, length, beam, height, glossy(colour), deck);
     hull(m, length * 0.955, beam * 0.93, height * 0.22, waterline, waterline);
 }
 
 /// A storey of superstructure with a ribbon of windows.
 Box deckhouse(Model& m, Box box, Hex colour = white) {
-    block(m, box, colour, {.storey = 1.7, .bay = 1.1, .width = 0.75, .height = 0.42, .glass = 0x2a4560, .border = 0, .lit = 0.85});
+    block(m, box, colour,
+          {.storey = 1.7,
+           .bay = 1.1,
+           .width = 0.75,
+           .height = 0.42,
+           .glass = 0x2a4560,
+           .border = 0,
+           .lit = 0.85});
     return m.box(box.above(0.15, -0.15), colour);
 }
 
@@ -87,14 +95,24 @@ void destroyer(Model& m) {
     m.sphere(tower.onTop(), 0.75, 0xdde1e4);
     mast(m, tower.onTop(), 2.4);
     for (const double x : {-1.2, -4.6})
-        m.box(m.taper(centred({x, 0, citadel.top()}, 2.2, 1.9, 1.9), Vec2(0.3), metal(navyGrey)).above(0.25), 0x2c2f33);
+        m.box(m.taper(centred({x, 0, citadel.top()}, 2.2, 1.9, 1.9), Vec2(0.3), metal(navyGrey)).above(0.25),
+              0x2c2f33);
     gunTurret(m, {9, 0, 2.2});
     m.stroke(arc({-11.3, 0}, Vec2(1.7), 0, 360, 20), 0.25, white, 2.22);
 }
 
 void submarine(Model& m) {
     const Material steel = metal(0x3a4047);
-    fuselage(m, {{-14, 0.1, 0}, {-10, 1.3, 0}, {-5, 2.2, 0}, {-4, 2.2, 0}, {9, 2.2, 0}, {11.5, 1.9, 0}, {13.2, 1.1, 0}, {13.8, 0.1, 0}}, steel);
+    fuselage(m,
+             {{-14, 0.1, 0},
+              {-10, 1.3, 0},
+              {-5, 2.2, 0},
+              {-4, 2.2, 0},
+              {9, 2.2, 0},
+              {11.5, 1.9, 0},
+              {13.2, 1.1, 0},
+              {13.8, 0.1, 0}},
+             steel);
     m.prism(rounded({2, -0.75, 4.4, 1.5}, 0.7), 1.8, 3.2, steel);
     wings(m, {5.4, 0, 3.8}, 1.5, {5, 2.4, 3.8}, 0.9, steel);
     mast(m, {3.6, 0, 5}, 1.8);
@@ -148,7 +166,8 @@ void cruiseShip(Model& m) {
         m.box(centred({port.x, 0, 1.9}, 0.45, 7.42, 0.4), Material(0x2a4560).lit(warmLight, 2));
     Box deck{0, 0, 3, 0, 0, 0};
     for (int level = 0; level < 3; ++level)
-        deck = deckhouse(m, {-15 + level * 1.5, -3.1 + level * 0.15, deck.top(), 25 - level * 3.0, 6.2 - level * 0.3, 1.6});
+        deck = deckhouse(m, {-15 + level * 1.5, -3.1 + level * 0.15, deck.top(), 25 - level * 3.0,
+                             6.2 - level * 0.3, 1.6});
     m.patch(deck.plan().inset(0.4), planks(0xd8b98a), deck.top());
     pool(m, {-2.5, -1.7, 5, 3.4}, deck.top());
     funnel(m, {-7.5, 0, deck.top()}, 1.4, 2.6, 0xd8382e);
@@ -165,7 +184,9 @@ void yacht(Model& m, int kind) {
     shipHull(m, 14, 4, 1.5, hulls.at(kind - 1), planks(0xd8b98a), 0x1f4f8f);
     Box deck{-4.8, -1.6, 1.5, 8.4, 3.2, 0};
     for (int level = 0; level < 2; ++level)
-        deck = m.box(m.taper(deck.above(1.1, 0.15), {0.9, 0.15}, glossy(0x263c52).lit(warmLight, 0.9)).above(0.25, -0.2), glossy(white));
+        deck = m.box(m.taper(deck.above(1.1, 0.15), {0.9, 0.15}, glossy(0x263c52).lit(warmLight, 0.9))
+                         .above(0.25, -0.2),
+                     glossy(white));
     m.sphere(deck.onTop(0.25) + Vec3(0, 0, 0.3), 0.4, white);
     mast(m, deck.onTop(), 1.4);
 }
@@ -185,7 +206,8 @@ Movers vessels() {
     add("ship7", 0.4, 2, submarine);
     int number = 8;
     for (const Hex colour : {0xc9402f, 0x2b6cb0, 0x2f8f68, 0xeab42c}) {
-        add(fmt::format("ship{}", number), 0.4, 5, [=](Model& m) { trawler(m, colour, number % 2 == 0 ? 2 : -3.5); });
+        add(fmt::format("ship{}", number), 0.4, 5,
+            [=](Model& m) { trawler(m, colour, number % 2 == 0 ? 2 : -3.5); });
         ++number;
     }
     add("cat", 0.4, 5, catamaran);
