@@ -34,7 +34,8 @@ TEST(Roads, AreOpaqueUpToAndPastEverySideThatTheyJoin) {
                 const bool joined = (sides & side) != 0;
                 const Vec2 point =
                     polar(halfTile + (joined ? 0 : 1.2), turnTo(side) - 90) + polar(across, turnTo(side));
-                const glm::ivec2 p(project({point, 0}) + sprite.view.origin);
+                const glm::ivec2 p(project({point, std::abs(across) > kerbLine ? 0.16 : 0}) +
+                                   sprite.view.origin);
                 EXPECT_NEAR(picture.at(p.x, p.y).a, joined ? 1 : 0, 0.26) << sides << " at side " << side;
             }
     }

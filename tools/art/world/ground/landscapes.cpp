@@ -35,8 +35,11 @@ float island(vec2 p) {
 }
 
 float islands(vec2 p) {
-    return rolling(p * 4.2F, 12) + 0.03F -
-           0.5F * ramp(0.36F, 0.52F, std::max(std::abs(p.x - 0.5F), std::abs(p.y - 0.5F)));
+    float height = -1;
+    for (const glm::vec3 isle :
+         {glm::vec3(0.28, 0.3, 0.18), {0.7, 0.24, 0.14}, {0.66, 0.68, 0.19}, {0.24, 0.74, 0.12}})
+        height = std::max(height, 1.3F * (isle.z - glm::distance(p, vec2(isle))));
+    return height + 0.2F * rolling(p * 7.0F, 12);
 }
 
 float rivers(vec2 p) {

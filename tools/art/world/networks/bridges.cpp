@@ -93,18 +93,16 @@ void stoneTowerBridge(Model& m, double length) {
 
 void cableStayedBridge(Model& m, double length) {
     const Material white = Material(0xf1f2f0).floodlit();
-    for (const double y : {30.0, length - 30}) {
-        for (const double x : {-roadSide - 0.4, roadSide + 0.4}) {
-            footing(m, x, y, 2.6);
-            m.beam({x, y, 0}, {0, y, 27}, 1.5, white);
-            for (int stay = 1; stay <= 6; ++stay)
-                for (const double end : {y - stay * 4.7, y + stay * 4.7})
-                    m.beam({0, y, 25 + stay * 1.6}, {x * 0.92, end, deckHeight(end, length)}, 0.17,
-                           Material(0xffffff).lit(0x8fd0ff, 0.7));
-        }
-        m.taper(centred({0, y, 25}, 2.2, 1.8, 12), Vec2(0.4), white);
-        m.sphere({0, y, 37.2}, 0.35, neon(0xff3b30, 4));
+    const double y = length / 2;
+    for (const double x : {-roadSide - 0.4, roadSide + 0.4}) {
+        footing(m, x, y, 3);
+        m.beam({x, y, 0}, {0, y, 34}, 1.9, white);
+        for (int stay = 1; stay <= 10; ++stay)
+            for (const double end : {y - stay * 6.6, y + stay * 6.6})
+                m.beam({0, y, 31 + stay * 1.6}, {x * 0.92, end, deckHeight(end, length)}, 0.17,
+                       Material(0xffffff).lit(0x8fd0ff, 0.7));
     }
+    m.sphere(m.taper(centred({0, y, 31}, 2.8, 2.2, 19), Vec2(0.6), white).onTop(), 0.4, neon(0xff3b30, 4));
 }
 
 void redSuspensionBridge(Model& m, double length) {
