@@ -4,7 +4,6 @@
 #include "bench/cities/infrastructure.hpp"
 #include "city/grid/rebuild.hpp"
 #include "city/terrain/new_map.hpp"
-#include "frame/core/limits.hpp"
 #include "state/game_stats.hpp"
 
 #include <limits>
@@ -23,7 +22,11 @@ struct Plan {
 };
 
 constexpr Plan town{downtown, 70, 500, false};
-constexpr Plan metropolis{{{2, 2}, {198, 198}}, limits::maxLevel, std::numeric_limits<int>::max(), true};
+constexpr Plan metropolis{{{2, 2}, {198, 198}}, 150, std::numeric_limits<int>::max(), true};
+
+const Plan& planOf(SampleCity which) {
+    return which == SampleCity::town ? town : metropolis;
+}
 
 Terrain drainedTerrain(engine::Random& random, TileArea streets) {
     constexpr double dryLand = 0.5;
@@ -41,8 +44,12 @@ std::string_view nameOf(SampleCity which) {
     return which == SampleCity::town ? "town" : "metropolis";
 }
 
+int levelOf(SampleCity which) {
+    return planOf(which).level;
+}
+
 void buildSampleCity(SampleCity which, City& city, GameStats& gameStats) {
-    const Plan& plan = which == SampleCity::town ? town : metropolis;
+    const Plan& plan = planOf(which);
     engine::Random random(1);
     makeMapFromTerrain(city, gameStats, drainedTerrain(random, plan.streets), {.treeDensity = 0}, random);
 

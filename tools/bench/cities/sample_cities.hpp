@@ -17,6 +17,8 @@ enum class SampleCity {
 };
 
 std::string_view nameOf(SampleCity which);
+/// The player level at which the last of its buildings is announced.
+int levelOf(SampleCity which);
 
 /// Replaces the city's map and derives its data; the statistics are for the caller to run. Every building is
 /// connected and supplied, and its clock starts at the record's `gameTime`.
