@@ -26,6 +26,10 @@ SampleGame::SampleGame(SampleCity which, const std::string& home, const std::str
     gameStats.timePlayed = gameStats.level * 3600.0;
 
     buildSampleCity(which, city, gameStats);
+    recalculate();
+}
+
+void SampleGame::recalculate() {
     simulation.statistics.reCalculateStatsFull([] {});
     while (simulation.statistics.statsRunning())
         scheduler.step();

@@ -26,6 +26,8 @@ struct SampleGame {
     /// `home` is the documents folder, and `settingsFile` is laid over the shipped settings.
     SampleGame(SampleCity which, const std::string& home, const std::string& settingsFile = {});
 
+    /// Runs the full statistics to their end.
+    void recalculate();
     /// Writes the record and the map at once.
     void save() { mapSaver.saveMap({.force = true}); }
 
