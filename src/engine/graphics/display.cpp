@@ -75,6 +75,10 @@ void Display::drawFrame() {
     gpu.drawToWindow(paintFrame(), background);
 }
 
+void Display::freeRemoved() {
+    graph->freeRemoved();
+}
+
 std::size_t Display::nodeCount() const {
     return graph->liveCount();
 }

@@ -64,6 +64,8 @@ public:
 
     /// Bottom to top: the texts that are drawn within the visible area and their groups' clips.
     std::vector<VisibleText> visibleTexts() const;
+    /// Frees removed objects now instead of at the end of the step. Not from within a handler.
+    void freeRemoved();
     std::size_t nodeCount() const;
     std::size_t textureBytes() const;
 

@@ -138,6 +138,8 @@ public:
     Group createGroup(std::uint32_t parent);
     void move(std::uint32_t child, std::uint32_t parent, std::optional<int> place = {});
     void remove(std::uint32_t index);
+    /// Runs at the end of every step.
+    void freeRemoved();
 
     bool isCurrent(const Children::Entry& entry) const { return placements[entry.index] == entry.placement; }
     /// From the object's coordinates to its root's.
@@ -154,7 +156,6 @@ private:
 
     void detach(std::uint32_t index);
     void bury(std::uint32_t index);
-    void freeRemoved();
 
     std::vector<std::unique_ptr<std::array<NodeRecord, chunkSize>>> chunks;
     /// Counts each object's moves; only the entry made by its last move is current.

@@ -153,6 +153,11 @@ void SceneManager::hideOverlay(Removal removal) {
         current.scene->overlayEnded(closed.name);
 }
 
+void SceneManager::closeOverlays() {
+    overlay = {};
+    lingering = {};
+}
+
 void SceneManager::finishPendingRemoval() {
     if (!lingering.scene)
         return;

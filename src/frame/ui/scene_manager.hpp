@@ -52,6 +52,9 @@ public:
     void showOverlay(std::string_view sceneName, OverlayMaker make);
     void hideOverlay(Removal removal = Removal::now);
 
+    /// For the end of the game: destroys any overlay without telling it or the full scene.
+    void closeOverlays();
+
     /// Empty when there is none.
     std::string_view sceneName() const { return current.name; }
     std::string_view overlayName() const { return overlay.name; }

@@ -1,0 +1,21 @@
+#include "app/game.hpp"
+
+namespace plotmere {
+
+Game::Game(const Host& host, Settings settings) : base(host, std::move(settings)), startUp(base, *this) {}
+
+Game::~Game() {
+    // What is on the screen, and what has been retired, refers to the objects that are about to go.
+    base.vistrel.closeOverlays();
+    base.host.display.stage().clear();
+    base.host.display.systemLayer().clear();
+    base.host.display.offStage().clear();
+    base.host.display.freeRemoved();
+    base.host.scheduler.abandonAll();
+}
+
+void Game::prepareCity() {}
+
+void Game::enterCity() {}
+
+} // namespace plotmere

@@ -1,0 +1,12 @@
+#include "frame/ui/web_pages.hpp"
+
+#include "frame/ui/dialogs.hpp"
+
+namespace plotmere::ui {
+
+void openWebPage(const Kit& kit, Scope& owner, engine::Device& device, std::string_view url) {
+    if (!device.openUrl(url))
+        msgbox(kit, owner, "sorry", "this page is not available in this copy of the game.");
+}
+
+} // namespace plotmere::ui
