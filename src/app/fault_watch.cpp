@@ -7,7 +7,8 @@
 namespace plotmere {
 
 FaultWatch::FaultWatch(Foundation& base) : base(base), scope(base.host.scheduler) {
-    base.host.scheduler.setErrorListener([this](const engine::UncaughtError& error) { return onUncaughtError(error); });
+    base.host.scheduler.setErrorListener(
+        [this](const engine::UncaughtError& error) { return onUncaughtError(error); });
     base.host.input.lowMemory.connect(scope, [this] { onLowMemory(); });
 }
 
@@ -30,7 +31,8 @@ void FaultWatch::onLowMemory() {
         return;
     base.gameStats.lowMemoryCount = base.gameStats.lowMemoryCount.value_or(0) + 1;
     base.host.log.print("low memory warning");
-    base.gameStats.logMessage(base.language.translate("warning: low memory"), static_cast<double>(base.host.clock.unixTime()));
+    base.gameStats.logMessage(base.language.translate("warning: low memory"),
+                              static_cast<double>(base.host.clock.unixTime()));
 }
 
 } // namespace plotmere

@@ -14,13 +14,18 @@ std::string LaunchOptions::documentsFolder() const {
 }
 
 void addLaunchOptions(CLI::App& program, LaunchOptions& options) {
-    program.failure_message([](const CLI::App* app, const CLI::Error& error) { return app->get_name() + ": " + error.what() + "\n"; });
+    program.failure_message([](const CLI::App* app, const CLI::Error& error) {
+        return app->get_name() + ": " + error.what() + "\n";
+    });
     program.add_option("--home", options.home, "The folder of the saved city")->type_name("DIR");
-    program.add_option("--settings", options.settingsFile, "A JSON object laid over the shipped settings")->type_name("FILE");
+    program.add_option("--settings", options.settingsFile, "A JSON object laid over the shipped settings")
+        ->type_name("FILE");
     const auto setSize = [&options](const std::string& text) {
         char extra = 0;
-        if (std::sscanf(text.c_str(), "%4dx%4d%c", &options.width, &options.height, &extra) != 2 || std::min(options.width, options.height) < 100)
-            throw CLI::ValidationError("--size", "takes a width and a height from 100 to 9999, such as 1280x720");
+        if (std::sscanf(text.c_str(), "%4dx%4d%c", &options.width, &options.height, &extra) != 2 ||
+            std::min(options.width, options.height) < 100)
+            throw CLI::ValidationError("--size",
+                                       "takes a width and a height from 100 to 9999, such as 1280x720");
     };
     program.add_option_function<std::string>("--size", setSize, "The window, in pixels")->type_name("WxH");
 }

@@ -18,7 +18,8 @@ void play(const LaunchOptions& options) {
     const engine::Files files(engine::findResourceFolder(build::folderName), options.documentsFolder());
     Settings settings = loadSettings(files, options.settingsFile);
 
-    engine::Engine machine({std::string(build::gameName), options.width, options.height}, contentSize, files, log);
+    engine::Engine machine({std::string(build::gameName), options.width, options.height}, contentSize, files,
+                           log);
     machine.setIcon("images/icon.png");
     engine::DesktopDevice device(machine, files);
     engine::SystemClock clock;
@@ -26,7 +27,9 @@ void play(const LaunchOptions& options) {
     engine::CurlHttpClient http(machine.scheduler);
     const auto mixer = engine::openMixer(machine.scheduler, files, log);
 
-    const Game game({machine.scheduler, machine.display, machine.input, *mixer, http, device, files, clock, random, log}, std::move(settings));
+    const Game game(
+        {machine.scheduler, machine.display, machine.input, *mixer, http, device, files, clock, random, log},
+        std::move(settings));
     machine.run(device, clock);
 }
 

@@ -18,18 +18,22 @@ constexpr int oldestAndroid = 8;
 
 std::optional<int> leadingNumber(std::string_view text) {
     int number = 0;
-    return std::from_chars(text.data(), text.data() + text.size(), number).ec == std::errc{} ? std::optional(number) : std::nullopt;
+    return std::from_chars(text.data(), text.data() + text.size(), number).ec == std::errc{}
+               ? std::optional(number)
+               : std::nullopt;
 }
 
 } // namespace
 
-StartUp::StartUp(Foundation& base, CityStarter& city) : base(base), city(city), faultWatch(base), scope(base.host.scheduler) {
+StartUp::StartUp(Foundation& base, CityStarter& city)
+    : base(base), city(city), faultWatch(base), scope(base.host.scheduler) {
     const Host& host = base.host;
     host.log.print("_deviceID = {}", base.run.deviceID);
     host.device.enterImmersiveMode();
     host.display.setBackground(Colour::grey(0.1));
     // Until the city scene lays the screen out by its own rules.
-    host.display.resized.connect(scope, [&base] { base.screen = ScreenMetrics::atStartUp(base.host.display.visibleArea()); });
+    host.display.resized.connect(
+        scope, [&base] { base.screen = ScreenMetrics::atStartUp(base.host.display.visibleArea()); });
 
     const Text makerName = showSplash();
     const bool canRun = canRunHere();
@@ -42,14 +46,16 @@ Text StartUp::showSplash() {
     logoSplashScreen = ui::addModalGroup(base.kit);
     ui::createScreenLock(base.kit, logoSplashScreen, 1).setFill(engine::black);
     logoSplashScreen.addImage("images/logo.png").setScale(0.6).from(500ms).alpha(0);
-    const Text makerName = logoSplashScreen.addText({.text = build::makerName, .position = {0, 200}, .font = theme::lightFont, .size = 48, .width = 900});
+    const Text makerName = logoSplashScreen.addText(
+        {.text = build::makerName, .position = {0, 200}, .font = theme::lightFont, .size = 48, .width = 900});
     makerName.setScale(0.6, 0.5).from(500ms).alpha(0);
     return makerName;
 }
 
 bool StartUp::canRunHere() const {
     const engine::DeviceInfo& device = base.host.device.info();
-    const auto android = device.platform == engine::Platform::android ? leadingNumber(device.platformVersion) : std::nullopt;
+    const auto android =
+        device.platform == engine::Platform::android ? leadingNumber(device.platformVersion) : std::nullopt;
     if (android)
         base.host.log.print("android version is {}", *android);
     return !base.catalogue.getBuildings().empty() && device.maxTextureSize >= smallestMaxTexture &&
@@ -79,13 +85,16 @@ void StartUp::handOver() {
     const Host& host = base.host;
     city.prepareCity();
     host.log.print("deviceID = {}", base.run.deviceID);
-    host.log.print("{}{}  {} running on {}", build::debug ? "debug build = " : "production build = ", build::buildNumber,
+    host.log.print("{}{}  {} running on {}",
+                   build::debug ? "debug build = " : "production build = ", build::buildNumber,
                    build::buildCode, host.device.info().platformName);
     const auto& developers = base.settings.developerDeviceIds;
-    if (!build::debug && std::find(developers.begin(), developers.end(), base.run.deviceID) == developers.end())
+    if (!build::debug &&
+        std::find(developers.begin(), developers.end(), base.run.deviceID) == developers.end())
         host.log.silence();
     host.device.enterImmersiveMode();
-    host.log.print("{}", base.run.gameOnline && !base.run.customerDebug ? "playing online" : "playing offline");
+    host.log.print("{}",
+                   base.run.gameOnline && !base.run.customerDebug ? "playing online" : "playing offline");
 
     if (base.gameStats.firstLoad)
         showTermsDialog();
@@ -101,15 +110,24 @@ void StartUp::showTermsDialog() {
     ui::TextStyle style{.size = 32, .colour = theme::UIColour3, .width = 400, .font = theme::headingFont};
     ui::addText(kit, dialog, {0, -65}, kit.translate("IMPORTANT"), style).setXScale(1.5);
     style.size = 26;
-    const Text terms = ui::addText(kit, dialog, {0, 10}, kit.translate("By choosing accept, I agree with the Terms of Use and Privacy Policy"), style);
+    const Text terms = ui::addText(
+        kit, dialog, {0, 10},
+        kit.translate("By choosing accept, I agree with the Terms of Use and Privacy Policy"), style);
     terms.setXScale(terms.xScale() * 0.8);
 
     const auto accept = [this, dialog] {
         dialog.addRect({}, base.screen.size()).setAlpha(0).setHitTestable(true).swallowTouches();
-        dialog.to(200ms).alpha(0).removeAtEnd().onComplete([this] { scope.after(100ms, [this] { showLoadingScreen(); }); });
+        dialog.to(200ms).alpha(0).removeAtEnd().onComplete(
+            [this] { scope.after(100ms, [this] { showLoadingScreen(); }); });
     };
-    ui::newButton(kit, {.group = dialog, .position = {120, 100}, .text = kit.translate("ACCEPT"), .font = kit.textFont(), .size = 14,
-                        .textColor = theme::UIColour1, .isPurchase = true, .onRelease = accept});
+    ui::newButton(kit, {.group = dialog,
+                        .position = {120, 100},
+                        .text = kit.translate("ACCEPT"),
+                        .font = kit.textFont(),
+                        .size = 14,
+                        .textColor = theme::UIColour1,
+                        .isPurchase = true,
+                        .onRelease = accept});
     ui::addButton(kit, dialog, {-120, 100}, "SHOW ME", [this] {
         ui::openWebPage(base.kit, scope, base.host.device, base.settings.privacyPolicyUrl);
     }).setGrayscale();

@@ -23,7 +23,8 @@ public:
         rest = engine::trim(rest.substr(word.size()));
         if (const auto value = engine::parseNumber(word); value && std::abs(*value) < 2e9)
             return *value;
-        throw std::runtime_error(word.empty() ? "a number is missing" : fmt::format("\"{}\" is not a number", word));
+        throw std::runtime_error(word.empty() ? "a number is missing"
+                                              : fmt::format("\"{}\" is not a number", word));
     }
 
     int whole() { return static_cast<int>(number()); }
@@ -40,14 +41,18 @@ Json toJson(const Spread& spread) {
 void measure(Driver& driver, Arguments& arguments, Json& answer) {
     const Millis time(arguments.number());
     const Measurement result = driver.measure(time);
-    answer = {{"frames", result.frames}, {"logicMs", toJson(result.logicMs)}, {"frameMs", toJson(result.frameMs)},
-              {"drawCalls", result.drawn.drawCalls}, {"sprites", result.drawn.sprites}};
+    answer = {{"frames", result.frames},
+              {"logicMs", toJson(result.logicMs)},
+              {"frameMs", toJson(result.frameMs)},
+              {"drawCalls", result.drawn.drawCalls},
+              {"sprites", result.drawn.sprites}};
 }
 
 void listTexts(Driver& driver, Arguments&, Json& answer) {
     Json& list = answer["texts"] = Json::array();
     for (const auto& [text, bounds] : driver.texts())
-        list.push_back({{"text", text}, {"x", std::lround(bounds.centre().x)}, {"y", std::lround(bounds.centre().y)}});
+        list.push_back(
+            {{"text", text}, {"x", std::lround(bounds.centre().x)}, {"y", std::lround(bounds.centre().y)}});
 }
 
 void status(Driver& driver, Arguments&, Json& answer) {
@@ -75,14 +80,16 @@ constexpr auto commands = std::to_array<Command>({
     {"measure MS [DX DY]", measure},
     {"tap X Y", [](Driver& d, Arguments& a, Json&) { d.tap(a.point()); }},
     {"tapText TEXT", [](Driver& d, Arguments& a, Json&) { d.tapText(a.text()); }},
-    {"drag X Y X Y", [](Driver& d, Arguments& a, Json&) {
+    {"drag X Y X Y",
+     [](Driver& d, Arguments& a, Json&) {
          const Point from = a.point();
          d.drag(from, a.point());
      }},
     {"wheel N", [](Driver& d, Arguments& a, Json&) { d.wheel(a.number()); }},
     {"key NAME", [](Driver& d, Arguments& a, Json&) { d.key(a.text()); }},
     {"type TEXT", [](Driver& d, Arguments& a, Json&) { d.type(a.text()); }},
-    {"resize W H", [](Driver& d, Arguments& a, Json&) {
+    {"resize W H",
+     [](Driver& d, Arguments& a, Json&) {
          const int width = a.whole();
          d.resize(width, a.whole());
      }},
@@ -104,7 +111,8 @@ std::string runCommand(Driver& driver, std::string_view line) {
     const std::string_view name = firstWord(line);
     Json answer = Json::object();
     try {
-        const auto command = std::find_if(commands.begin(), commands.end(), [&](const Command& c) { return firstWord(c.usage) == name; });
+        const auto command = std::find_if(commands.begin(), commands.end(),
+                                          [&](const Command& c) { return firstWord(c.usage) == name; });
         if (command == commands.end())
             throw std::runtime_error(fmt::format("there is no command \"{}\"", name));
         Arguments arguments(line.substr(name.size()));

@@ -14,7 +14,8 @@ using engine::TouchPhase;
 constexpr Millis longestRequest = 16s;
 
 int framesIn(Millis time) {
-    return static_cast<int>(std::ceil(std::clamp<Millis>(time - engine::timeSlack, 0ms, 2400h) / engine::stepTime));
+    return static_cast<int>(
+        std::ceil(std::clamp<Millis>(time - engine::timeSlack, 0ms, 2400h) / engine::stepTime));
 }
 
 } // namespace
@@ -29,14 +30,18 @@ Spread spreadOf(std::vector<double> samples) {
 Driver::Driver(const Options& options)
     : log(options.print ? engine::Log(options.print) : engine::Log()),
       files(engine::findResourceFolder(plotmere::build::folderName), options.launch.documentsFolder()),
-      machine({.width = options.launch.width, .height = options.launch.height, .isOffScreen = true}, plotmere::contentSize, files, log),
-      clock(machine.scheduler, options.time), random(options.seed), http(machine.scheduler),
+      machine({.width = options.launch.width, .height = options.launch.height, .isOffScreen = true},
+              plotmere::contentSize, files, log),
+      clock(machine.scheduler, options.time),
+      random(options.seed),
+      http(machine.scheduler),
       game(describe(options), plotmere::loadSettings(files, options.launch.settingsFile)) {}
 
 plotmere::Host Driver::describe(const Options& options) {
     device.description = options.device;
     device.measureMemory = [this] { return machine.memoryUse(); };
-    return {machine.scheduler, machine.display, machine.input, mixer, http, device, files, clock, random, log};
+    return {
+        machine.scheduler, machine.display, machine.input, mixer, http, device, files, clock, random, log};
 }
 
 void Driver::step() {
@@ -74,7 +79,8 @@ Measurement Driver::measure(Millis time, const std::function<void()>& eachFrame)
         logic.push_back((clock.processorSeconds() - start) * 1000);
         const engine::FrameStats drawn = machine.display.prepareFrame();
         whole.push_back((clock.processorSeconds() - start) * 1000);
-        result.drawn = {std::max(result.drawn.drawCalls, drawn.drawCalls), std::max(result.drawn.sprites, drawn.sprites)};
+        result.drawn = {std::max(result.drawn.drawCalls, drawn.drawCalls),
+                        std::max(result.drawn.sprites, drawn.sprites)};
     }
     result.logicMs = spreadOf(logic);
     result.frameMs = spreadOf(whole);
@@ -87,7 +93,8 @@ void Driver::tap(Point where) {
 
 void Driver::tapText(std::string_view text) {
     const auto all = texts();
-    const auto found = std::find_if(all.rbegin(), all.rend(), [&](const auto& shown) { return shown.text == text; });
+    const auto found =
+        std::find_if(all.rbegin(), all.rend(), [&](const auto& shown) { return shown.text == text; });
     if (found == all.rend())
         throw std::runtime_error(fmt::format("no visible text reads \"{}\"", text));
     tap(found->bounds.centre());
@@ -97,7 +104,8 @@ void Driver::drag(Point from, Point to, Millis time) {
     machine.input.sendTouch(TouchPhase::began, 0, from);
     step();
     for (int move = 1, moves = framesIn(time); move <= moves; ++move) {
-        machine.input.sendTouch(TouchPhase::moved, 0, from + (to - from) * (static_cast<double>(move) / moves));
+        machine.input.sendTouch(TouchPhase::moved, 0,
+                                from + (to - from) * (static_cast<double>(move) / moves));
         step();
     }
     machine.input.sendTouch(TouchPhase::ended, 0, to);
@@ -135,7 +143,8 @@ void Driver::quit() {
 std::vector<engine::VisibleText> Driver::texts() const {
     std::vector<engine::VisibleText> found;
     for (engine::VisibleText& text : machine.display.visibleTexts()) {
-        const bool hasShadow = !found.empty() && found.back().text == text.text && (found.back().bounds.centre() - text.bounds.centre()).length() < 4;
+        const bool hasShadow = !found.empty() && found.back().text == text.text &&
+                               (found.back().bounds.centre() - text.bounds.centre()).length() < 4;
         if (hasShadow)
             found.pop_back();
         found.push_back(std::move(text));

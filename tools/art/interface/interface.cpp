@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::array themes{
     addFallbackFrame,
+    addControlFrames,
     addWorldFrames,
 };
 
@@ -24,6 +25,8 @@ Plan atlasPlan() {
 Jobs interfaceJobs() {
     return {
         {"ui", "interface", atlasPlan},
+        paintedJob("controls", "interface", "interface", controlPictures),
+        paintedJob("logo", "interface", "interface", logoPictures),
     };
 }
 

@@ -9,5 +9,10 @@ Jobs interfaceJobs();
 
 // The themes of the atlas, a file each.
 void addFallbackFrame(Atlas& atlas);
+void addControlFrames(Atlas& atlas);
+
+// The pictures that are files of their own.
+Files controlPictures();
+Files logoPictures();
 
 } // namespace art

@@ -1,0 +1,52 @@
+#include "bench/suites/suites.hpp"
+#include "minigame/chess/rules/move_generator.hpp"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+namespace bench {
+namespace {
+
+void runSuites(const std::vector<std::string>& chosen, bool asJson) {
+    Report report;
+    for (const Suite& suite : suites) {
+        if (!chosen.empty() && std::find(chosen.begin(), chosen.end(), suite.name) == chosen.end())
+            continue;
+        report.beginSuite(suite.name);
+        suite.run(report);
+    }
+    fmt::print("{}", asJson ? report.json() : report.table());
+}
+
+} // namespace
+} // namespace bench
+
+int main(int argc, char** argv) try {
+    CLI::App program("Measures Plotmere's speed, as processor time.", "plotmere-bench");
+    program.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return fmt::format("plotmere-bench: {}\n", error.what());
+    });
+
+    bool asJson = false;
+    std::vector<std::string> chosen;
+    std::vector<std::string> names;
+    for (const bench::Suite& suite : bench::suites)
+        names.emplace_back(suite.name);
+    program.add_flag("--json", asJson, "Print the figures as JSON");
+    program.add_option("--only", chosen, "Run only these suites")->check(CLI::IsMember(names));
+
+    std::string fen;
+    int depth = 0;
+    CLI::App* perft = program.add_subcommand("perft", "Count the chess move paths of a position");
+    perft->add_option("FEN", fen)->required();
+    perft->add_option("DEPTH", depth)->required()->check(CLI::Range(0, 12));
+
+    CLI11_PARSE(program, argc, argv);
+    if (*perft)
+        fmt::print("{}\n", plotmere::chess::perft(plotmere::chess::Position::fromFen(fen), depth));
+    else
+        bench::runSuites(chosen, asJson);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "plotmere-bench: {}\n", error.what());
+    return 1;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct Figure {
+    std::string suite;
+    std::string name;
+    double value;
+    std::string unit;
+    /// The target, where there is one.
+    std::optional<double> atMost;
+    std::optional<double> atLeast;
+
+    bool isMissed() const { return value > atMost.value_or(value) || value < atLeast.value_or(value); }
+};
+
+/// Collects what the benchmarks measure.
+class Report {
+public:
+    void beginSuite(std::string name) { suite = std::move(name); }
+
+    void add(std::string name, double value, std::string unit, std::optional<double> atMost = {}) {
+        figures.push_back({suite, std::move(name), value, std::move(unit), atMost});
+    }
+    void addRate(std::string name, double value, std::string unit, double atLeast) {
+        figures.push_back({suite, std::move(name), value, std::move(unit), {}, atLeast});
+    }
+
+    std::string table() const;
+    std::string json() const;
+
+private:
+    std::string suite;
+    std::vector<Figure> figures;
+};
+
+/// Milliseconds of this thread's processor time, which waiting for the disk does not add to.
+double processorMs(const std::function<void()>& work);
+/// The median of several runs.
+double medianMs(int runs, const std::function<void()>& work);
+
+} // namespace bench

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "bench/suites/report.hpp"
+
+#include <array>
+
+namespace bench {
+
+// A file each.
+void measureEngine(Report& report);
+void measureChess(Report& report);
+
+struct Suite {
+    const char* name;
+    void (*run)(Report&);
+};
+
+constexpr auto suites = std::to_array<Suite>({
+    {"engine", measureEngine},
+    {"chess", measureChess},
+});
+
+} // namespace bench
