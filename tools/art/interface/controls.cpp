@@ -41,7 +41,7 @@ void drawWarning(cairo_t* cr) {
     cairo_arc(cr, 87, 81, 9, -pi / 6, pi / 2);
     cairo_arc(cr, 13, 81, 9, pi / 2, 7 * pi / 6);
     cairo_close_path(cr);
-    fillRaised(cr, gold, 3);
+    fillRaised(cr, style::gold, 3);
     strokeRound(cr, {{50, 36}, {50, 60}}, 10, 0x3a3020);
     strokeRound(cr, {{50, 76}, {50, 76}}, 11, 0x3a3020);
 }
@@ -104,7 +104,7 @@ void addControlFrames(Atlas& atlas) {
     atlas.draw("5star-5", 300, 60, drawFiveStars, 1);
     atlas.draw("xpring", ringSize, ringSize, [](cairo_t* cr) {
         cairo_arc(cr, ringSize / 2, ringSize / 2, 35.5, 0, 2 * pi);
-        setGradient(cr, 14, lighter(slate, 0.1), 86, darker(slate, 0.35));
+        setGradient(cr, 14, lighter(style::slate, 0.1), 86, darker(style::slate, 0.35));
         cairo_fill(cr);
         setColour(cr, 0xe6edf2);
         strokeRing(cr, 47, 2.2);

@@ -61,8 +61,8 @@ void starPath(cairo_t* cr, Vec2 centre, double radius) {
     cairo_new_sub_path(cr);
     for (int i = 0; i < 10; i += 2) {
         const Vec2 tip = corner(i);
-        const Vec2 before = tip + (corner(i + 9) - tip) * 0.25F;
-        const Vec2 after = tip + (corner(i + 1) - tip) * 0.25F;
+        const Vec2 before = tip + (corner(i + 9) - tip) * 0.25;
+        const Vec2 after = tip + (corner(i + 1) - tip) * 0.25;
         cairo_line_to(cr, before.x, before.y);
         cairo_curve_to(cr, tip.x, tip.y, tip.x, tip.y, after.x, after.y);
         cairo_line_to(cr, corner(i + 1).x, corner(i + 1).y);
