@@ -39,7 +39,7 @@ void lights(Model& m, double halfLength, double halfWidth, double z, Motion moti
 void cargo(Model& m, Hex colour, Load load) {
     const Box bed{-3.75, -1.2, 0.95, 5.3, 2.4, 2.3};
     switch (load) {
-    case Load::Box: m.box(bed, panels(colour, 2.7)); break;
+    case Load::Box: m.box(bed, glossy(colour)); break;
     case Load::Tank:
         m.rod({-3.5, 0, 2}, {1.3, 0, 2}, 1.12, metal(colour));
         m.ellipsoid({-3.5, 0, 2}, {0.3, 1.1, 1.1}, metal(colour));

@@ -14,21 +14,14 @@ constexpr auto withFullPicture = std::to_array<std::string_view>(
      "i93", "i94", "i95",  "m5",  "m6",  "m7", "m8",  "m13", "m14",  "m26", "m27",
      "m28", "m29", "m152", "s38", "s40", "u1", "u3",  "u18", "s230", "s297"});
 
-/// A quarter of the picture's size, and generous: a tap between the bars of a mast should still hit.
-Image hitMask(const Image& cover) {
-    const Image coarse = cover.shrunk(2).blurred(1);
-    return Image::painted(coarse.width(), coarse.height(),
-                          [&](glm::ivec2 p) { return Pixel(coarse.at(p.x, p.y).a > 0.12F ? 1 : 0); });
-}
-
 Plan buildingPlan(const Row& row, const Recipe& recipe, bool full) {
     const auto lot = std::make_shared<Lot>(row, full);
     recipe(*lot);
-    const auto make = [lot, file = row.id + (full ? "full.png" : ".png")] {
+    const auto make = [lot, name = row.id + (full ? "full" : "")] {
+        const std::string file = name + ".png";
         const Shot shot = trace(lot->mesh(), lot->view());
         return Files{pngFile("images/assets/day/" + file, shot.day),
-                     pngFile("images/assets/night/" + file, shot.night),
-                     maskFile("images/assets/masks/" + file, hitMask(shot.cover))};
+                     pngFile("images/assets/night/" + file, shot.night), hitMaskFile(name, shot)};
     };
     Plan plan{digestOf(lot->mesh(), lot->view()).addText(sourceDigest("pipeline")), make, lot->faults()};
     if (!full &&

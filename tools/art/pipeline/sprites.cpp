@@ -41,6 +41,13 @@ std::vector<Shot> traceAll(const std::vector<Sprite>& sprites) {
     return mapInParallel(sprites, [](const Sprite& sprite) { return trace(sprite.mesh, sprite.view); });
 }
 
+File hitMaskFile(const std::string& name, const Shot& shot) {
+    const Image coarse = shot.cover.shrunk(2).blurred(1);
+    const auto hits = [&](glm::ivec2 p) { return Pixel(coarse.at(p.x, p.y).a > 0.12F ? 1 : 0); };
+    return maskFile("images/assets/masks/" + name + ".png",
+                    Image::painted(coarse.width(), coarse.height(), hits));
+}
+
 Plan gridPlan(std::vector<Sprite> sprites, int columns, std::string dayPath, std::string nightPath) {
     Plan plan = sheetPlan(std::move(sprites), std::move(dayPath), std::move(nightPath),
                           [columns](const std::string& path, std::vector<Frame> frames) {

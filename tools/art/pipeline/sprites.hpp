@@ -16,6 +16,10 @@ struct Sprite {
 Digest digestOf(const std::vector<Sprite>& sprites);
 std::vector<Shot> traceAll(const std::vector<Sprite>& sprites);
 
+/// Where a tap hits the picture of that name: half its size, and generous, so that a tap between the
+/// bars of a mast still counts.
+File hitMaskFile(const std::string& name, const Shot& shot);
+
 // With an empty night path, the plans below make the day sheet alone.
 
 /// Sheets of equal frames. The paths end in ".png".

@@ -35,7 +35,7 @@ void tunnelPortal(Model& m, Sides side) {
         const double across = 2 * u - 1;
         const double height =
             6.1 * std::sqrt(1 - std::pow(std::abs(across), 3)) * std::pow(std::cos(v * pi / 2), 0.8);
-        return Vec3(across * (halfTile + 0.3), std::lerp(face, -halfTile - 0.3, v), 0.25 + height);
+        return Vec3(across * (halfTile + 0.4), std::lerp(face, -halfTile - 0.45, v), height);
     };
     m.surface(
         24, 12, [&](double u, double v) { return bank(u, std::min(v, 0.9999)); }, grass());

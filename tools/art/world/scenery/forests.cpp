@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace art {
@@ -94,6 +95,18 @@ void addSnow(Mesh& mesh) {
     }
 }
 
+Files treeFiles(const std::vector<Sprite>& sprites) {
+    const std::vector<Shot> shots = traceAll(sprites);
+    std::vector<Frame> frames;
+    Files files;
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        frames.push_back({sprites[i].name, shots[i].day});
+        files.push_back(hitMaskFile(sprites[i].name, shots[i]));
+    }
+    std::ranges::move(packedSheet("images/assets/day/trees", frames), std::back_inserter(files));
+    return files;
+}
+
 Plan treeSheet(const Catalogue& catalogue) {
     Catalogue rows = catalogue;
     std::erase_if(rows, [](const Row& row) { return !row.isTree(); });
@@ -107,7 +120,8 @@ Plan treeSheet(const Catalogue& catalogue) {
         if (woodlandOf(rows[i]).undergrowth == 0)
             addSnow(frames[i].mesh);
     });
-    Plan plan = packedPlan(std::move(frames), "images/assets/day/trees");
+    const auto sprites = std::make_shared<std::vector<Sprite>>(std::move(frames));
+    Plan plan{digestOf(*sprites), [sprites] { return treeFiles(*sprites); }};
     for (std::size_t i = 0; i < rows.size(); ++i)
         for (const std::string& fault : misfits[i])
             if (fault.starts_with("clipped")) // All trees share one height, so the short ones leave room.

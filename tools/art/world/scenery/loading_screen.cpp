@@ -9,7 +9,7 @@ namespace art {
 namespace {
 
 /// The town lies on both banks of a river that runs along x.
-constexpr int firstTile = -14, lastTile = 14;
+constexpr int firstTile = -20, lastTile = 16;
 constexpr int riverFrom = 1, riverTiles = 5;
 constexpr int blockTiles = 4; ///< From one street to the next.
 constexpr int bridgeColumn = 0;
@@ -36,6 +36,13 @@ Mesh cutToTile(const std::function<void(Model&)>& build) {
     return mesh;
 }
 
+/// The buildings of one and of two tiles that a part of the town takes in turn.
+struct District {
+    std::vector<std::string> small;
+    std::vector<std::string> large;
+    double largeShare;
+};
+
 class Town {
 public:
     Town(const Catalogue& catalogue, const Recipes& recipes) : catalogue(catalogue), recipes(recipes) {
@@ -44,11 +51,11 @@ public:
             for (int x = firstTile; x <= lastTile; ++x)
                 if (!isRiver(y) && isInView(x, y))
                     isRoad(x, y) ? street(x, y) : plot(x, y);
-        hotAirBalloon(m, {-20, 130, 62}, 3);
+        hotAirBalloon(m, {-75, 95, 50}, 3);
     }
 
     static View view() {
-        return {.width = 1920, .height = 1080, .origin = {1020, 520}, .zoom = 1.5, .samplesAcross = 3};
+        return {.width = 1920, .height = 1080, .origin = {930, 640}, .zoom = 1.3, .samplesAcross = 3};
     }
 
     Model m{"town"};
@@ -56,7 +63,7 @@ public:
 private:
     static bool isInView(int x, int y) {
         const Vec2 p = project({x * tileSize, y * tileSize, 0}) * view().zoom + view().origin;
-        return p.x > -300 && p.x < view().width + 300 && p.y > -300 && p.y < view().height + 200;
+        return p.x > -200 && p.x < view().width + 200 && p.y > -160 && p.y < view().height + 200;
     }
 
     void river() {
@@ -110,14 +117,10 @@ private:
     }
 
     /// Towers stand back from the north bank, shops line it, and houses fill the rest.
-    bool suits(const Row& row, int x, int y) const {
-        const bool downtown = y < -3 && x > -9 && x < 4;
-        if (downtown)
-            return (row.type == "commercial" || row.type == "residential") && row.height > row.width * 1.1 &&
-                   row.height < 240;
-        if (y < riverFrom && x > -9 && x < 8)
-            return (row.type == "commercial" || row.type == "community") && row.height < row.width * 1.1;
-        return row.type == "residential" && row.height < row.width * 0.9;
+    District& districtAt(int x, int y) {
+        if (y >= riverFrom || x < -8 || x > 7)
+            return suburb;
+        return y < riverFrom - 1 - blockTiles ? downtown : waterfront;
     }
 
     bool isFree(int x, int y, int tiles) const {
@@ -131,18 +134,15 @@ private:
     void plot(int x, int y) {
         if (!isFree(x, y, 1))
             return;
-        const int tiles = isFree(x, y, 2) && m.random.chance(y < riverFrom ? 0.6 : 0.1) ? 2 : 1;
-        const bool wooded = tiles == 1 && m.random.chance(0.2);
-        std::vector<const Row*> choice;
-        for (const Row& row : catalogue)
-            if (row.tiles() == tiles &&
-                (wooded ? row.displayName.ends_with("mixed grove") || row.displayName == "cherry copse"
-                        : recipes.find(row.id) && suits(row, x, y)))
-                choice.push_back(&row);
-        if (choice.empty())
-            return;
-        Lot lot(*choice[m.random.whole(0, int(choice.size()) - 1)], true);
-        wooded ? forest(lot) : (*recipes.find(lot.row.id))(lot);
+        District& district = districtAt(x, y);
+        const int tiles = isFree(x, y, 2) && m.random.chance(district.largeShare) ? 2 : 1;
+        std::vector<std::string>& queue = tiles == 2 ? district.large : district.small;
+        std::ranges::rotate(queue, queue.begin() + 1);
+        Lot lot(rowOf(catalogue, queue.back()), true);
+        if (const Recipe* recipe = recipes.find(lot.row.id))
+            (*recipe)(lot);
+        else
+            forest(lot);
         const auto frame = m.at({x * tileSize - halfTile, y * tileSize - halfTile, 0.12});
         m.include(lot.mesh());
         for (int i = 0; i < tiles * tiles; ++i)
@@ -152,6 +152,17 @@ private:
     const Catalogue& catalogue;
     const Recipes& recipes;
     std::vector<glm::ivec2> taken;
+    District downtown{{"c60", "r36", "c56", "r38", "t323", "c57", "r34", "r42", "r37", "c55", "r35"},
+                      {"c79", "r342", "c182", "r142", "c58", "r249", "c180"},
+                      0.55};
+    District waterfront{{"r25", "c4", "h3", "c7", "t315", "c9", "r24", "c68", "c13", "c19", "r35", "c6",
+                         "c178", "r32", "c20", "c16", "t40"},
+                        {"s38", "c139", "c166", "c65", "c34", "r258"},
+                        0.7};
+    District suburb{{"r105", "r18", "t40", "r241", "r10", "r290", "r11", "t316", "r14", "r19", "r292", "t98",
+                     "r186", "r6", "r20", "r4", "r7"},
+                    {"r293", "r30", "r31"},
+                    0.15};
 };
 
 } // namespace
