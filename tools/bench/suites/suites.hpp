@@ -8,6 +8,7 @@ namespace bench {
 
 // A file each.
 void measureEngine(Report& report);
+void measureSimulation(Report& report);
 void measureChess(Report& report);
 
 struct Suite {
@@ -17,6 +18,7 @@ struct Suite {
 
 constexpr auto suites = std::to_array<Suite>({
     {"engine", measureEngine},
+    {"simulation", measureSimulation},
     {"chess", measureChess},
 });
 
