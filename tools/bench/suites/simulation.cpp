@@ -1,12 +1,5 @@
-#include "bench/cities/sample_cities.hpp"
+#include "bench/cities/sample_game.hpp"
 #include "bench/suites/suites.hpp"
-#include "city/simulation/achievements.hpp"
-#include "city/simulation/statistics.hpp"
-#include "engine/core/files.hpp"
-#include "engine/core/installation.hpp"
-#include "frame/core/build.hpp"
-#include "frame/core/language.hpp"
-#include "state/game_stats.hpp"
 
 #include <filesystem>
 #include <numeric>
@@ -17,7 +10,9 @@ namespace {
 using namespace plotmere;
 
 /// The median time of each frame of a recalculation, over several of them.
-std::vector<double> frameTimes(Statistics& statistics, engine::Scheduler& scheduler, City& city) {
+std::vector<double> frameTimes(SampleGame& game) {
+    City& city = game.city;
+    Statistics& statistics = game.simulation.statistics;
     constexpr std::size_t runs = 9;
     const TilePos someBuilding =
         findAround({1, 1}, [&](TilePos at) { return city.buildings[at].building; }).value();
@@ -28,7 +23,7 @@ std::vector<double> frameTimes(Statistics& statistics, engine::Scheduler& schedu
         statistics.reCalculateStats();
         for (std::size_t frame = 0; statistics.statsRunning(); ++frame) {
             samples.resize(std::max(samples.size(), frame + 1));
-            samples[frame][run] = processorMs([&] { scheduler.step(); });
+            samples[frame][run] = processorMs([&] { game.scheduler.step(); });
         }
     }
     std::vector<double> medians;
@@ -42,32 +37,16 @@ std::vector<double> frameTimes(Statistics& statistics, engine::Scheduler& schedu
 } // namespace
 
 void measureSimulation(Report& report) {
-    engine::Log log;
-    log.silence();
-    const engine::Files files(engine::findResourceFolder(build::folderName),
-                              std::filesystem::temp_directory_path());
-    const engine::SystemClock clock;
-    const Language language(files, log);
-    const Catalogue catalogue = Catalogue::load(files);
-    const GameTables tables = GameTables::load(files);
-
+    const std::string home = engine::makePrivateFolder();
     for (SampleCity which : {SampleCity::town, SampleCity::metropolis}) {
-        City city(catalogue);
-        GameStats gameStats;
-        buildSampleCity(which, city, gameStats);
-        gameStats.myMap = gameStats.canRecalculate = true;
-
-        engine::Scheduler scheduler;
-        Achievements achievements(tables, city, gameStats, language);
-        Attachment<StatisticsDisplay> noDisplay;
-        Statistics statistics(scheduler,
-                              {city, gameStats, tables.radiation, achievements, noDisplay, clock, log});
-
-        const std::vector<double> times = frameTimes(statistics, scheduler, city);
+        SampleGame game(which, home);
+        game.gameStats.canRecalculate = true;
+        const std::vector<double> times = frameTimes(game);
         report.add(fmt::format("{}: a whole recalculation", nameOf(which)),
                    std::accumulate(times.begin(), times.end(), 0.0), "ms", 30);
         report.add(fmt::format("{}: its longest frame", nameOf(which)), std::ranges::max(times), "ms", 2);
     }
+    std::filesystem::remove_all(home);
 }
 
 } // namespace bench
