@@ -1,3 +1,4 @@
+#include "bench/cities/sample_game.hpp"
 #include "bench/suites/suites.hpp"
 #include "minigame/chess/rules/move_generator.hpp"
 
@@ -41,9 +42,18 @@ int main(int argc, char** argv) try {
     perft->add_option("FEN", fen)->required();
     perft->add_option("DEPTH", depth)->required()->check(CLI::Range(0, 12));
 
+    std::string which, home, settingsFile;
+    CLI::App* city = program.add_subcommand("city", "Write a generated city as save files");
+    city->add_option("CITY", which)->required()->check(CLI::IsMember({"town", "metropolis"}));
+    city->add_option("--home", home, "The documents folder, which must not hold a city yet")->required();
+    city->add_option("--settings", settingsFile, "A JSON object to lay over the shipped settings");
+
     CLI11_PARSE(program, argc, argv);
     if (*perft)
         fmt::print("{}\n", plotmere::chess::perft(plotmere::chess::Position::fromFen(fen), depth));
+    else if (*city)
+        bench::writeSampleCity(which == "town" ? bench::SampleCity::town : bench::SampleCity::metropolis,
+                               home, settingsFile);
     else
         bench::runSuites(chosen, asJson);
 } catch (const std::exception& error) {

@@ -8,6 +8,7 @@ namespace bench {
 
 // A file each.
 void measureEngine(Report& report);
+void measureCity(Report& report);
 void measureSimulation(Report& report);
 void measureChess(Report& report);
 
@@ -18,6 +19,7 @@ struct Suite {
 
 constexpr auto suites = std::to_array<Suite>({
     {"engine", measureEngine},
+    {"city", measureCity},
     {"simulation", measureSimulation},
     {"chess", measureChess},
 });
