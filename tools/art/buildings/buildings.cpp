@@ -6,7 +6,8 @@ namespace art {
 
 Recipes buildingRecipes() {
     Recipes recipes;
-    for (const auto addTheme : {addApartments, addEstates, addHouses})
+    for (const auto addTheme :
+         {addApartments, addEstates, addFairground, addHouses, addOffices, addRetail, addShops, addVenues})
         addTheme(recipes);
     return recipes;
 }

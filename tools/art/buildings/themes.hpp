@@ -7,6 +7,11 @@ namespace art {
 
 void addApartments(Recipes& recipes);
 void addEstates(Recipes& recipes);
+void addFairground(Recipes& recipes);
 void addHouses(Recipes& recipes);
+void addOffices(Recipes& recipes);
+void addRetail(Recipes& recipes);
+void addShops(Recipes& recipes);
+void addVenues(Recipes& recipes);
 
 } // namespace art

@@ -24,6 +24,11 @@ struct Animation {
     std::function<void(Lot&, int frame)> model;
 };
 
+/// How far `frame` is through a loop from `first` to `last`: 0 at the first, and 1 a frame after the last.
+constexpr double loopPhase(int frame, int first, int last) {
+    return double(frame - first) / (last - first + 1);
+}
+
 /// How each building of the catalogue is modelled.
 class Recipes {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 // Everything that a theme models with.
+#include "art/buildings/parts/emblems.hpp"
 #include "art/buildings/parts/grounds.hpp"
 #include "art/buildings/parts/ornaments.hpp"
 #include "art/buildings/parts/shafts.hpp"

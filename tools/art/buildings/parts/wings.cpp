@@ -72,6 +72,17 @@ Box wing(Model& m, Box box, const Style& style) {
     return box;
 }
 
+Box store(Model& m, Box box, const Style& style, Hex fascia) {
+    constexpr double groundFloor = 3.7;
+    m.box(box, style.walls);
+    shopfront(m, box.south(), fascia);
+    shopfront(m, box.east(), fascia);
+    if (box.h > groundFloor + 2.4 && style.windows.storey > 0)
+        windows(m, box.band(groundFloor, box.h), style.windows);
+    roofOver(m, box, style);
+    return box;
+}
+
 Box setbacks(Model& m, Box base, std::initializer_list<double> heights, double setBack, const Style& style) {
     const Style lower = style.shape == Roof::Planted ? style
                                                      : Style{style.walls, Roof::Terrace,

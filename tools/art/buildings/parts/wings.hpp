@@ -92,6 +92,8 @@ Style sheeted(Hex walls, Roof shape = Roof::Gable, Hex roof = 0xaab3ba);
 void roofOver(Model& m, const Box& box, const Style& style);
 /// Walls, windows and roof.
 Box wing(Model& m, Box box, const Style& style);
+/// A wing with shop windows along the foot of its south and east walls.
+Box store(Model& m, Box box, const Style& style, Hex fascia);
 /// Tiers of the given heights, each set back from the one below. Gives the topmost.
 Box setbacks(Model& m, Box base, std::initializer_list<double> heights, double setBack, const Style& style);
 /// Black beams over the visible walls.
