@@ -1,9 +1,9 @@
 #pragma once
 
-#include "city/grid/direction.hpp"
 #include "engine/graphics/group.hpp"
+#include "frame/core/map_constants.hpp"
 
-#include <optional>
+#include <chrono>
 #include <string>
 
 namespace engine {
@@ -48,7 +48,7 @@ public:
     void trySpawnPresent();
 
 private:
-    bool isDue(int month, int day, double timeLastBonus) const;
+    bool isDue(std::chrono::month_day seasonStart, double timeLastBonus) const;
     void collectGhost(TilePos at);
     void collectPresent(TilePos at);
     std::string announce(TilePos at, int amount, std::string_view currency);

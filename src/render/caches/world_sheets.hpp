@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/colour.hpp"
 #include "engine/graphics/texture.hpp"
 
 #include <array>
@@ -11,6 +12,9 @@ class Textures;
 namespace plotmere {
 
 struct GameStats;
+
+/// Trees have one picture for day and night.
+inline constexpr engine::Colour treeNightTint{0.7, 0.7, 0.8};
 
 enum class WorldSheet {
     roads,

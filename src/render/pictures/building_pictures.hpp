@@ -16,9 +16,6 @@ class WorldSheets;
 struct BuildingSpec;
 struct GameStats;
 
-/// Trees have one picture for day and night.
-inline constexpr engine::Colour treeNightTint{0.7, 0.7, 0.8};
-
 struct BuildingImageOptions {
     bool noEmitter = false;
     /// Touches land only on the opaque parts of the image.

@@ -43,11 +43,10 @@ public:
     void updateGraphic(TilePos at);
     void removeGraphic(TilePos at);
 
-    /// `icon` is a constant: the name of an atlas frame.
-    void addWarning(TilePos at, std::string_view icon);
-
 private:
+    void addWarning(TilePos at, std::string_view icon);
     void addPicture(TilePos at);
+    void updateWarning(TilePos at);
     void addFootprint(TilePos at);
     void addMovingParts(TilePos at);
     void addNightGlow(TilePos at);

@@ -34,7 +34,7 @@ private:
     void drawMonorail(TilePos at);
     void drawTunnel(TilePos at);
     void drawOverpass(TilePos at);
-    void drawBridgePicture(TilePos at, double drop);
+    void drawBridgePicture(TilePos at);
     void dimForTool(TilePos at);
     void shadeTrack(TilePos at);
 

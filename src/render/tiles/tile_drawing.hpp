@@ -35,6 +35,9 @@ public:
     TileDrawing(const WorldLayers& layers, const City& city, Grid<TileGraphics>& graphics,
                 TilePainters painters, const ViewState& view, const GameStats& gameStats);
 
+    /// Draws the ground of those tiles that have none yet, and readies the pictures of their buildings.
+    void drawNewTiles(TileArea area);
+
     // What these draw is seen after the next `Renderer::preRender`.
     void drawBackground(TilePos at);
     void drawSubway(TilePos at);

@@ -29,6 +29,12 @@ struct BackgroundGraphics {
     engine::Image tunnelGraphic;
     engine::Image overpassGraphic;
 
+    /// All but the two under the ground.
+    std::array<engine::Node, 10> pieces() const {
+        return {landGraphic,  pathGraphic,    roadGraphic,   streetLightGraphic, roadPropsGraphic,
+                trackGraphic, railwayGraphic, bridgeGraphic, tunnelTopGraphic,   overpassGraphic};
+    }
+
     /// For a crossroads: a sprite of two frames.
     engine::Sprite trafficLight() const { return engine::Sprite(streetLightGraphic); }
 };
@@ -65,16 +71,19 @@ struct BuildingGraphics {
     /// The icon of `overlayGraphic`.
     std::string_view warning;
     bool isGrayed = false;
-    /// A launch, a flight or an eruption is under way; the tile stays shown until it ends.
-    bool isAnimating = false;
     /// The eye tool has hidden or faded the picture.
     bool ignoresTouches = false;
     bool footprintTakesTouches = false;
+
+    /// The picture and its moving parts, which are greyed and darkened together.
+    std::array<engine::Node, 3> body() const { return {image, buildingAnimations[0], buildingAnimations[1]}; }
 };
 
 struct TileShowing {
     /// The graphics are in the shown layers. Redrawing clears it until the renderer's next pass.
     bool isVisible = false;
+    /// A launch, a flight or an eruption is under way; the tile stays shown until it ends.
+    bool isAnimating = false;
     Drawn drawn = Drawn::nothing;
 };
 

@@ -9,7 +9,7 @@
 namespace plotmere {
 
 namespace ui {
-class Kit;
+struct Kit;
 }
 class WorldLayers;
 struct GameStats;

@@ -1,0 +1,39 @@
+#include "render/ambient/fireworks.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/graphics/display.hpp"
+#include "frame/ui/sfx.hpp"
+#include "render/pictures/emitters.hpp"
+#include "state/game_stats.hpp"
+
+namespace plotmere {
+
+Fireworks::Fireworks(engine::Display& display, Sfx& sfx, const GameStats& gameStats, engine::Random& random)
+    : display(display), sfx(sfx), gameStats(gameStats), random(random), scope(display.scheduler()) {}
+
+void Fireworks::addFireworks(int count) {
+    if (gameStats.firstLoad)
+        return;
+    for (int i = 1; i <= count; ++i)
+        scope.after((i - 1) * 300ms, [this, i] {
+            burst();
+            if (i % 2 == 0)
+                sfx.play(SoundEffect::firework);
+        });
+}
+
+void Fireworks::burst() {
+    constexpr double margin = 150;
+    const engine::Bounds screen = display.visibleArea();
+    const engine::Point place{random.uniform(screen.xMin + margin, screen.xMax - margin),
+                              random.uniform(screen.yMin + margin, screen.yMax - margin)};
+    const engine::Emitter sparks =
+        addEffect(display.stage(), "firework", place).adjust([this](engine::ParticleSettings& particles) {
+            particles.startColor = engine::white.withAlpha(particles.startColor.a);
+            particles.speed = random.between(100, 200);
+            particles.duration = random.between(2, 5) / 10.0;
+        });
+    killEmitter(sparks, 4000ms);
+}
+
+} // namespace plotmere

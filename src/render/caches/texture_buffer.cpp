@@ -1,0 +1,161 @@
+#include "render/caches/texture_buffer.hpp"
+
+#include "city/grid/building_kinds.hpp"
+#include "city/grid/city.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/graphics/canvas.hpp"
+#include "engine/graphics/display.hpp"
+#include "frame/core/catalogue.hpp"
+#include "frame/ui/assets_manager.hpp"
+#include "render/caches/parked_cars.hpp"
+#include "render/caches/world_sheets.hpp"
+#include "state/game_stats.hpp"
+
+#include <charconv>
+
+namespace plotmere {
+
+namespace {
+
+constexpr std::string_view fullSuffix = "full";
+constexpr std::string_view flagPole = "d50";
+constexpr std::string_view apron = "m191";
+
+bool hasFullPicture(std::string_view id) {
+    return isOneOf(id, {"c29", "c43", "c143", "f66", "g47", "i4", "i71", "i72", "i84",  "i85", "i92",
+                        "i93", "i94", "i95",  "m5",  "m6",  "m7", "m8",  "m13", "m14",  "m26", "m27",
+                        "m28", "m29", "m152", "s38", "s40", "u1", "u3",  "u18", "s230", "s297"});
+}
+
+/// 0 unless the text is a whole number and nothing else.
+int numberIn(std::string_view text) {
+    int number = 0;
+    const char* end = text.data() + text.size();
+    return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
+}
+
+} // namespace
+
+std::string getBuildingPNGName(std::string_view id) {
+    return std::string(id).append(hasFullPicture(id) ? fullSuffix : "");
+}
+
+TextureBuffer::TextureBuffer(engine::Display& display, const City& city, WorldSheets& sheets,
+                             const AssetsManager& assetsManager, const GameStats& gameStats,
+                             engine::Random& random, const engine::Log& log)
+    : display(display),
+      city(city),
+      sheets(sheets),
+      assetsManager(assetsManager),
+      gameStats(gameStats),
+      random(random),
+      log(log) {}
+
+std::string TextureBuffer::pickVariant(std::string_view id) {
+    return hasParkedCars(id) ? fmt::format("{}{}", id, random.between(1, parkedCarVariants))
+                             : std::string(id);
+}
+
+void TextureBuffer::queuePrewarm(std::string_view id) {
+    if (std::string key = pickVariant(id); !entries.contains(key))
+        bindQueue.push_back(std::move(key));
+}
+
+void TextureBuffer::tickBindQueue(int count) {
+    for (; count > 0 && !bindQueue.empty(); --count) {
+        entryOf(bindQueue.front());
+        bindQueue.pop_front();
+    }
+}
+
+void TextureBuffer::releaseTextures() {
+    std::erase_if(entries, [this](const auto& keyed) {
+        const auto& [key, entry] = keyed;
+        return !entry.isComposed && (key != entry.row->name || city.buildingsPlaced.of(*entry.row) == 0);
+    });
+}
+
+void TextureBuffer::destroy() {
+    entries.clear();
+    bindQueue.clear();
+}
+
+void TextureBuffer::debug() const {
+    double bytes = 0;
+    for (const auto& [key, entry] : entries)
+        bytes += entry.row->vram;
+    log.print("buildings in texture buffer = {}, using {}mb", entries.size(), std::floor(bytes / (1 << 20)));
+}
+
+const TextureBuffer::Entry& TextureBuffer::entryOf(std::string_view key) {
+    static const Entry nothing;
+    if (const auto known = entries.find(key); known != entries.end())
+        return known->second;
+    const BuildingSpec* row = rowOf(key);
+    return row ? entries.emplace(key, makeEntry(key, *row)).first->second : nothing;
+}
+
+// Keys become file names, and some come from other players' data: only the catalogue's own are let through.
+const BuildingSpec* TextureBuffer::rowOf(std::string_view key) const {
+    if (const BuildingSpec* row = city.catalogue.getBuilding(key))
+        return row;
+    if (key.ends_with(fullSuffix)) {
+        key.remove_suffix(fullSuffix.size());
+        return hasFullPicture(key) ? city.catalogue.getBuilding(key) : nullptr;
+    }
+    const std::string_view id = key.substr(0, 3);
+    const int variant = numberIn(key.substr(id.size()));
+    return hasParkedCars(id) && variant >= 1 && variant <= parkedCarVariants ? city.catalogue.getBuilding(id)
+                                                                             : nullptr;
+}
+
+TextureBuffer::Entry TextureBuffer::makeEntry(std::string_view key, const BuildingSpec& row) {
+    Entry entry{.row = &row, .isComposed = hasParkedCars(row.name) || row.isCountryFlag || row.isStaticPlane};
+    std::string_view mask = row.useMask.empty() ? row.name : row.useMask;
+    if (hasParkedCars(row.name)) {
+        entry.texture = composeParkedCars(row.name, load(row.name), display, sheets, random);
+    } else if (row.isCountryFlag) {
+        entry.texture = composeFlag(row);
+        mask = flagPole;
+    } else if (row.isStaticPlane) {
+        entry.texture = composePlane(row);
+        mask = apron;
+    } else if (!isBuildingATree(row.name)) {
+        entry.texture = load(key);
+    }
+    entry.mask = display.textures().hitMask(fmt::format("images/assets/masks/{}.png", mask));
+    return entry;
+}
+
+engine::Picture TextureBuffer::load(std::string_view name) const {
+    return display.textures().picture(fmt::format("images/assets/{}/{}.png", gameStats.dayOrNight(), name));
+}
+
+engine::Picture TextureBuffer::composeFlag(const BuildingSpec& row) const {
+    engine::Canvas canvas(display, {120, 96});
+    canvas.content().addImage(load(flagPole));
+    assetsManager.getImage(canvas.content(), row.name).setAnchor(0, 0.5).setY(-32).setScale(0.75);
+    canvas.invalidate();
+    return canvas.picture();
+}
+
+// The ids run through six aeroplanes facing one way, and then through the same six facing the other.
+engine::Picture TextureBuffer::composePlane(const BuildingSpec& row) const {
+    constexpr int kinds = 6;
+    const int number = numberIn(std::string_view(row.name).substr(1)) - 124;
+    const bool isTurned = number > kinds;
+    const std::string frame =
+        isTurned ? fmt::format("plane{}7", number - kinds) : fmt::format("plane{}3", number);
+
+    engine::Canvas canvas(display, {120, 60});
+    canvas.content().addImage(load(apron));
+    canvas.content()
+        .addImage(sheets.frame(WorldSheet::vehicles, frame))
+        .setScale(0.9)
+        .setX(isTurned ? 5 : -5);
+    canvas.invalidate();
+    return canvas.picture();
+}
+
+} // namespace plotmere

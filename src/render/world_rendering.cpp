@@ -1,0 +1,99 @@
+#include "render/world_rendering.hpp"
+
+#include "city/grid/city.hpp"
+#include "engine/graphics/display.hpp"
+#include "state/game_stats.hpp"
+
+namespace plotmere {
+
+/// Turns the changes that the city's rules report into drawing.
+class WorldRendering::Observer final : public TileObserver {
+public:
+    Observer(WorldRendering& world, City& city) : world(world), city(city) { city.setTileObserver(this); }
+    ~Observer() override { city.setTileObserver(nullptr); }
+
+    // A tile that has never been drawn is left until it is first needed.
+    void groundChanged(TilePos at) override {
+        if (world.graphics[at].drawn != Drawn::nothing)
+            world.tiles.drawBackground(at);
+    }
+
+    void subwayChanged(TilePos at) override {
+        if (world.graphics[at].drawn != Drawn::nothing)
+            world.tiles.drawSubway(at);
+    }
+
+    void buildingChanged(TilePos at) override {
+        if (world.graphics[at].drawn == Drawn::everything)
+            world.tiles.drawGraphic(at);
+    }
+
+    void buildingMoved(TilePos from, TilePos) override { world.tiles.removeGraphic(from); }
+    void bridgeDestroyed(TilePos at) override { world.effects.animate(at, TileAnimation::destroy); }
+    void pieceDestroyed(TilePos at) override { world.effects.animate(at, TileAnimation::destroy); }
+    void refreshView() override { world.renderer.preRender(); }
+    void refreshWholeView() override { world.renderer.preRender(true); }
+    void transportRebuilt() override { world.groundDrawing.shadeStationTracks(); }
+    bool isVisible(TilePos at) const override { return world.graphics[at].isVisible; }
+
+    void mapRemoved() override {
+        world.renderer.mapRemoved();
+        world.effects.mapRemoved();
+        world.heatMap.clear();
+        world.layers.removeMap();
+        world.graphics.fill({});
+    }
+
+private:
+    WorldRendering& world;
+    City& city;
+};
+
+WorldRendering::WorldRendering(const Needs& needs)
+    : random(needs.seed),
+      layers(needs.display.stage(), needs.gameStats.yScaleOffset),
+      backdrop(layers, needs.gameStats, needs.isHD),
+      floatingTexts(layers, needs.kit, needs.gameStats),
+      sheets(needs.display.textures(), needs.gameStats),
+      textureBuffer(needs.display, needs.city, sheets, needs.assetsManager, needs.gameStats, random,
+                    needs.log),
+      groundBuffer(needs.display, needs.log),
+      propsBuffer(needs.display, needs.assetsManager, needs.gameStats, needs.log),
+      pictures(needs.city, textureBuffer, sheets, animations, needs.assetsManager, needs.gameStats),
+      groundDrawing(layers, needs.city, graphics, sheets, groundBuffer, propsBuffer, needs.assetsManager,
+                    view, needs.gameStats),
+      specialAnimations(layers, needs.city, graphics, sheets, view, needs.gameStats, random),
+      buildingDrawing(layers, needs.city, graphics, textureBuffer, pictures, animations, specialAnimations,
+                      needs.assetsManager, view, needs.gameStats, needs.log),
+      effects(layers, needs.city, graphics, pictures, sheets, view, needs.gameStats),
+      eyeTool(layers, needs.city, graphics, specialAnimations, needs.assetsManager, needs.gameStats),
+      heatMap(layers, needs.city, graphics, needs.assetsManager, view, needs.gameStats),
+      tiles(layers, needs.city, graphics,
+            {groundDrawing, buildingDrawing, specialAnimations, effects, eyeTool, heatMap}, view,
+            needs.gameStats),
+      renderer(layers, needs.city, graphics, tiles, textureBuffer, view, needs.gameStats, needs.language,
+               needs.clock, needs.log),
+      fireworks(needs.display, needs.sfx, needs.gameStats, random),
+      weather(layers.weatherDisplayGroup, needs.sfx, needs.gameStats, random),
+      cloudSystem(layers, needs.gameStats, random),
+      visitors(layers, needs.city, floatingTexts, needs.assetsManager, needs.gameStats, needs.language,
+               needs.clock, random),
+      observer(std::make_unique<Observer>(*this, needs.city)) {
+    groundBuffer.init();
+}
+
+WorldRendering::~WorldRendering() = default;
+
+void WorldRendering::forgetCity() {
+    renderer.stopWarmupQueue();
+    textureBuffer.destroy();
+    propsBuffer.destroy();
+}
+
+void WorldRendering::debug() const {
+    textureBuffer.debug();
+    groundBuffer.debug();
+    propsBuffer.debug();
+}
+
+} // namespace plotmere
