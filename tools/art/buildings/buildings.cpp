@@ -7,7 +7,8 @@ namespace art {
 Recipes buildingRecipes() {
     Recipes recipes;
     for (const auto addTheme :
-         {addApartments, addEstates, addFairground, addHouses, addOffices, addRetail, addShops, addVenues})
+         {addApartments, addEstates, addFactories, addFairground, addFarms, addHeavyIndustry, addHouses,
+          addOffices, addPower, addRetail, addSanitation, addShops, addVenues})
         addTheme(recipes);
     return recipes;
 }

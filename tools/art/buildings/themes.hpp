@@ -7,10 +7,15 @@ namespace art {
 
 void addApartments(Recipes& recipes);
 void addEstates(Recipes& recipes);
+void addFactories(Recipes& recipes);
 void addFairground(Recipes& recipes);
+void addFarms(Recipes& recipes);
+void addHeavyIndustry(Recipes& recipes);
 void addHouses(Recipes& recipes);
 void addOffices(Recipes& recipes);
+void addPower(Recipes& recipes);
 void addRetail(Recipes& recipes);
+void addSanitation(Recipes& recipes);
 void addShops(Recipes& recipes);
 void addVenues(Recipes& recipes);
 

@@ -3,6 +3,7 @@
 // Everything that a theme models with.
 #include "art/buildings/parts/emblems.hpp"
 #include "art/buildings/parts/grounds.hpp"
+#include "art/buildings/parts/machinery.hpp"
 #include "art/buildings/parts/ornaments.hpp"
 #include "art/buildings/parts/shafts.hpp"
 #include "art/buildings/parts/wings.hpp"
