@@ -4,6 +4,7 @@
 #include "art/world/traffic/traffic.hpp"
 
 #include <memory>
+#include <stdexcept>
 
 namespace art {
 namespace {
@@ -141,8 +142,10 @@ private:
         Lot lot(rowOf(catalogue, queue.back()), true);
         if (const Recipe* recipe = recipes.find(lot.row.id))
             (*recipe)(lot);
-        else
+        else if (lot.row.isTree())
             forest(lot);
+        else
+            throw std::runtime_error(lot.row.id + " has no recipe");
         const auto frame = m.at({x * tileSize - halfTile, y * tileSize - halfTile, 0.12});
         m.include(lot.mesh());
         for (int i = 0; i < tiles * tiles; ++i)
