@@ -72,7 +72,10 @@ FrameStats Display::prepareFrame() {
 }
 
 void Display::drawFrame() {
-    gpu.drawToWindow(paintFrame(), background);
+    const DrawList& list = paintFrame();
+    const auto start = std::chrono::steady_clock::now();
+    gpu.drawToWindow(list, background);
+    stats.drawingTime = std::chrono::steady_clock::now() - start;
 }
 
 void Display::freeRemoved() {
@@ -93,8 +96,15 @@ const DrawList& Display::paint(const Node& node, Bounds area, double pixelsPerPo
 }
 
 const DrawList& Display::paintFrame() {
+    const auto start = std::chrono::steady_clock::now();
     const DrawList& list = paint(rootGroup, visible, scale);
-    stats = {static_cast<int>(list.batches.size()), list.spriteCount};
+    stats = {.drawCalls = static_cast<int>(list.batches.size()),
+             .sprites = list.spriteCount,
+             .triangles = static_cast<int>(list.indices.size() / 3),
+             .batchingTime = std::chrono::steady_clock::now() - start};
+    const GpuTexture* bound = nullptr;
+    for (const Batch& batch : list.batches)
+        stats.textureBinds += std::exchange(bound, batch.texture) != batch.texture;
     return list;
 }
 

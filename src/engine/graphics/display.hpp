@@ -15,6 +15,11 @@ struct FrameStats {
     int drawCalls = 0;
     /// Pictures, texts, shapes and particles.
     int sprites = 0;
+    int triangles = 0;
+    int textureBinds = 0;
+    /// Real time spent on building the batches, and on handing them to the graphics driver.
+    Millis batchingTime{};
+    Millis drawingTime{};
 };
 
 struct VisibleText {

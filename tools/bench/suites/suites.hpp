@@ -10,6 +10,7 @@ namespace bench {
 void measureEngine(Report& report);
 void measureCity(Report& report);
 void measureSimulation(Report& report);
+void measureRendering(Report& report);
 void measureChess(Report& report);
 
 struct Suite {
@@ -21,6 +22,7 @@ constexpr auto suites = std::to_array<Suite>({
     {"engine", measureEngine},
     {"city", measureCity},
     {"simulation", measureSimulation},
+    {"rendering", measureRendering},
     {"chess", measureChess},
 });
 
