@@ -62,9 +62,9 @@ void Sfx::startMusic() {
 }
 
 void Sfx::stopMusic() {
+    isMusicRunning = false;
     silence(firstMusicChannel, secondMusicChannel);
     silence(rainChannel, rainChannel);
-    isMusicRunning = false;
 }
 
 void Sfx::startRain() {

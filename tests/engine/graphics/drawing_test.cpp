@@ -1,0 +1,151 @@
+#include "engine/core/random.hpp"
+#include "engine/graphics/canvas.hpp"
+#include "engine/graphics/fonts.hpp"
+#include "engine/graphics/rect_packer.hpp"
+#include "support/headed.hpp"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+constexpr Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, dark{0, 0, 0, 255};
+
+MATCHER_P(Looks, expected, "") {
+    *result_listener << fmt::format("({}, {}, {}, {})", arg.r, arg.g, arg.b, arg.a);
+    return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g), std::abs(arg.b - expected.b),
+                     std::abs(arg.a - expected.a)}) <= 3;
+}
+
+struct DrawingTest : testing::Test, support::Headed {
+    Picture plain(Rgba colour, int size = 20) {
+        return display.textures().fromPixels(Pixels(size, size, colour));
+    }
+    Rgba at(int x, int y) { return display.captureScreen().at(x, y); }
+};
+
+TEST_F(DrawingTest, TintsBlendsAndColourEffectsShareOneDrawCall) {
+    stage.addImage(plain(blue, 200)).setAnchor(0, 0);
+    const Picture picture = plain(red);
+    stage.addImage(picture).setPosition({10, 10}).setAlpha(0.5);
+    stage.addImage(picture).setPosition({30, 10}).setBlend(Blend::add);
+    stage.addImage(picture).setPosition({50, 10}).setEffect(effects::desaturate(1));
+    stage.addCircle({70, 10}, 10).setFill(Colour{0, 1, 0});
+    stage.addText({.text = "text", .position = {100, 100}});
+    EXPECT_EQ(display.prepareFrame().drawCalls, 1);
+
+    stage.addImage(plain(green)).setPosition({90, 10}).setBlend(Blend::multiply);
+    const Pixels screen = display.captureScreen();
+    EXPECT_THAT(screen.at(10, 10), Looks(Rgba{128, 0, 127, 255}));
+    EXPECT_THAT(screen.at(30, 10), Looks(Rgba{255, 0, 255, 255}));
+    EXPECT_THAT(screen.at(50, 10), Looks(Rgba{54, 54, 54, 255}));
+    EXPECT_THAT(screen.at(70, 10), Looks(green));
+    EXPECT_THAT(screen.at(61, 1), Looks(blue));
+    EXPECT_THAT(screen.at(90, 10), Looks(dark));
+}
+
+TEST_F(DrawingTest, EffectsAndMasksSpanThePictureNotItsPage) {
+    const Picture neighbour = plain(blue, 300);
+    stage.addImage(plain(red, 100)).setAnchor(0, 0).setEffect(effects::linearWipe(1, 0, 0.5, 0));
+    Pixels half(100, 100, dark);
+    std::fill_n(half.data.begin(), half.data.size() / 2, premultiplied(white));
+    stage.addGroup({200, 50}).setMask({display.textures().fromPixels(half)}).addImage(plain(green, 150));
+
+    const Pixels screen = display.captureScreen();
+    EXPECT_THAT(screen.at(47, 50), Looks(red));
+    EXPECT_THAT(screen.at(53, 50), Looks(dark));
+    EXPECT_THAT(screen.at(200, 25), Looks(green));
+    EXPECT_THAT(screen.at(200, 75), Looks(dark));
+    EXPECT_THAT(screen.at(140, 25), Looks(dark));
+    EXPECT_THAT(printed, testing::IsEmpty());
+}
+
+TEST_F(DrawingTest, PicturesSurviveTheGrowthOfTheAtlasAndDoNotBleedWhenSmall) {
+    stage.addImage(plain(red, 118), Size{10, 10}).setAnchor(0, 0);
+    const std::size_t before = display.textureBytes();
+    std::vector<Picture> others;
+    while (display.textureBytes() == before)
+        others.push_back(plain(green, others.empty() ? 118 : 1000));
+    EXPECT_THAT(at(0, 0), Looks(red));
+    EXPECT_THAT(at(9, 9), Looks(red));
+}
+
+TEST_F(DrawingTest, CanvasesNestAndAreTheRightWayUp) {
+    Canvas inner(display, {20, 20}, 2);
+    inner.content().addRect({0, -5}, {20, 10}).setFill(Colour{1, 0, 0});
+    inner.invalidate();
+    Canvas outer(display, {40, 20});
+    outer.content().addImage(inner.picture()).setX(10);
+    outer.invalidate();
+    stage.addImage(outer.picture()).setAnchor(0, 0);
+
+    const Pixels screen = decodePicture(encodePng(display.captureScreen())).value();
+    EXPECT_THAT(screen.at(30, 4), Looks(red));
+    EXPECT_THAT(screen.at(30, 15), Looks(dark));
+    EXPECT_THAT(decodePicture(encodeJpeg(Pixels(16, 16, blue))).value().at(8, 8), Looks(blue));
+}
+
+TEST_F(DrawingTest, AMissingPictureIsReportedOnceByName) {
+    stage.addImage("images/nothing.png");
+    stage.addEmitter("effects/nothing.json");
+    stage.addImage("images/nothing.png");
+    EXPECT_EQ(display.prepareFrame().sprites, 0);
+    EXPECT_THAT(printed, testing::ElementsAre("missing asset: images/nothing.png",
+                                              "missing asset: effects/nothing.json"));
+}
+
+TEST_F(DrawingTest, ParticlesFreezeWhilePausedAndDieOutWhenStopped) {
+    const Emitter emitter =
+        stage.addEmitter("none").setPosition({100, 100}).adjust([&](ParticleSettings& settings) {
+            settings = {.texture = plain(red), .maxParticles = 30, .startParticleSize = 5};
+        });
+    const auto countAfter = [&](Millis time) { return scheduler.run(time), display.prepareFrame().sprites; };
+    EXPECT_EQ(countAfter(500ms), 15);
+    emitter.pause();
+    EXPECT_EQ(countAfter(5s), 15);
+    emitter.start();
+    EXPECT_NEAR(countAfter(5s), 30, 1);
+    emitter.stop();
+    EXPECT_EQ(countAfter(1100ms), 0);
+}
+
+TEST_F(DrawingTest, TextWrapsInEveryScript) {
+    for (const char* text :
+         {"several short words, which need to wrap", "несколько коротких слов для переноса",
+          "日本語の文章は、空白がなくても折り返されます。", "한국어 문장은 공백에서 줄이 바뀝니다",
+          "averyveryveryverylongwordwithoutblanks"}) {
+        const Text label = stage.addText({.text = text, .font = "fonts/pm.ttf", .width = 150});
+        EXPECT_GT(label.lineCount(), 1) << text;
+        EXPECT_THAT(label.textWidth(), testing::AllOf(testing::Gt(100), testing::Le(150))) << text;
+    }
+    EXPECT_THAT(display.textures().missingAssets(), testing::IsEmpty());
+}
+
+TEST(RectPacker, NeverOverlapsAndWinsItsPagesBack) {
+    RectPacker packer(256);
+    Random random(1);
+    std::vector<RectPacker::Slot> held;
+    const auto boundsOf = [](PixelRect r) {
+        return Bounds{1.0 * r.x, 1.0 * r.y, 1.0 * r.x + r.width, 1.0 * r.y + r.height};
+    };
+    for (int i = 0; i < 2000; ++i) {
+        if (held.size() > 50) {
+            std::swap(random.pick(held), held.back());
+            packer.release(held.back().id);
+            held.pop_back();
+        }
+        const auto slot = packer.allocate(random.between(1, 90), random.between(1, 90));
+        for (const auto& other : held)
+            ASSERT_FALSE(other.page == slot.page && boundsOf(other.area).overlaps(boundsOf(slot.area)));
+        held.push_back(slot);
+    }
+    for (const auto& slot : held)
+        packer.release(slot.id);
+    const int pages = packer.pageCount();
+    for (int page = 0; page < pages; ++page)
+        packer.allocate(256, 256);
+    EXPECT_EQ(packer.pageCount(), pages);
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,95 @@
+#include "support/fake_http_client.hpp"
+#include "support/headed_kit.hpp"
+
+#include <gmock/gmock.h>
+
+namespace plotmere {
+namespace {
+
+using testing::ElementsAre;
+
+class Diarist : public Scene {
+public:
+    Diarist(engine::Scheduler& scheduler, std::string name, std::vector<std::string>& diary)
+        : Scene(scheduler), name(std::move(name)), diary(diary) {}
+
+    void createScene() override {
+        note("create");
+        view.addRect({100, 100}, {50, 50}).onTouchEnded([this] { note("touched"); });
+    }
+    void willEnterScene() override { note("willEnter"); }
+    void enterScene() override { note("enter"); }
+    void exitScene() override { note("exit"); }
+    void didExitScene() override { note("didExit"); }
+    void destroyScene() override { note("destroy"); }
+    void overlayBegan(std::string_view) override { note("began"); }
+    void overlayEnded(std::string_view) override { note("ended"); }
+
+    void ask(engine::HttpClient& http) {
+        http.send(scope, {}, [this](const auto&) { note("answered"); });
+    }
+
+private:
+    void note(const char* what) { diary.push_back(name + " " + what); }
+
+    std::string name;
+    std::vector<std::string>& diary;
+};
+
+struct SceneManagerTest : testing::Test, support::HeadedKit {
+    SceneManagerTest() {
+        vistrel.gotoScene("level", city);
+        scheduler.step();
+        EXPECT_THAT(takeDiary(), ElementsAre("city create", "city willEnter", "city enter"));
+    }
+
+    void show(const std::string& name) {
+        vistrel.showOverlay("menu", [this, name] {
+            auto scene = std::make_unique<Diarist>(scheduler, name, diary);
+            latest = scene.get();
+            return scene;
+        });
+    }
+
+    std::vector<std::string> takeDiary() { return std::exchange(diary, {}); }
+
+    std::vector<std::string> diary;
+    Diarist city{scheduler, "city", diary};
+    Diarist* latest = nullptr;
+};
+
+TEST_F(SceneManagerTest, AnOverlayComesAndGoesInOrderAndHearsNothingOnceClosed) {
+    show("menu");
+    EXPECT_THAT(takeDiary(), ElementsAre("city began"));
+    scheduler.run(50ms);
+    tap({100, 100});
+    EXPECT_THAT(takeDiary(), ElementsAre("menu create", "menu willEnter"));
+    EXPECT_FALSE(vistrel.canOverlay);
+    scheduler.run(100ms);
+    tap({100, 100});
+    EXPECT_THAT(takeDiary(), ElementsAre("menu enter", "menu touched"));
+
+    support::FakeHttpClient http;
+    latest->ask(http);
+    vistrel.hideOverlay();
+    vistrel.hideOverlay();
+    tap({100, 100});
+    EXPECT_THAT(takeDiary(),
+                ElementsAre("menu exit", "menu didExit", "menu destroy", "city ended", "city touched"));
+    EXPECT_TRUE(vistrel.canOverlay);
+}
+
+TEST_F(SceneManagerTest, ReopeningWithinASecondOfADelayedRemovalKeepsTheNewOverlay) {
+    show("first");
+    scheduler.run(200ms);
+    vistrel.hideOverlay(SceneManager::Removal::later);
+    takeDiary();
+    show("second");
+    scheduler.run(2s);
+    EXPECT_THAT(takeDiary(), ElementsAre("first destroy", "city began", "second create", "second willEnter",
+                                         "second enter"));
+    EXPECT_FALSE(vistrel.canOverlay);
+}
+
+} // namespace
+} // namespace plotmere
