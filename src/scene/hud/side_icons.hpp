@@ -1,0 +1,53 @@
+#pragma once
+
+#include "frame/ui/kit.hpp"
+#include "frame/ui/texts.hpp"
+#include "scene/hud/hud_control.hpp"
+
+#include <vector>
+
+namespace plotmere {
+
+class BottomBar;
+struct GameStats;
+
+/// The offers that stand above the ends of the bottom bar. Until they are built, the calls do nothing.
+class SideIcons {
+public:
+    SideIcons(const ui::Kit& kit, const BottomBar& bar, const GameStats& gameStats, const HudTaps& tapped);
+
+    /// Waits for the end of the tutorial.
+    void buildSideIcons();
+
+    void showFreeGold(bool isOffered, Millis time = 500ms);
+    /// False when the icon has not been built yet.
+    bool offerDailyBonus() const;
+    void hideDailyBonus() const;
+    void showBonusCountdown(double secondsLeft) const;
+    void fadeBonusBuildingIconIn() const;
+    void removeBonusBuildingIcon() const { bonusBuildingIcon.remove(); }
+    void showSecureCityIcon(bool isShown) const { secureCityIcon.setVisible(isShown); }
+
+private:
+    struct Parts {
+        Group icon;
+        Image picture;
+        Image dot;
+    };
+
+    Parts addSideIcon(const Group& stack, int place, HudControl control, std::string_view frame) const;
+    void addDailyBonusIcon(int place);
+
+    const ui::Kit& kit;
+    const BottomBar& bar;
+    const GameStats& gameStats;
+    const HudTaps& tapped;
+    Group freeGoldIcon, bonusBuildingIcon, secureCityIcon, dailyBonusIcon;
+    bool isFreeGoldOffered = false;
+    ui::ShadowedText bonusCountdown;
+    Image bonusDot;
+    std::vector<Emitter> dailyBonusEmitters;
+    Scope scope;
+};
+
+} // namespace plotmere

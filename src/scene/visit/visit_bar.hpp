@@ -1,0 +1,45 @@
+#pragma once
+
+#include "frame/ui/kit.hpp"
+#include "state/server_records.hpp"
+
+namespace plotmere {
+
+class DataServer;
+class Hud;
+class RecordKeeper;
+struct GameStats;
+
+/// Stands in for both bars in another player's city. It is attached to its group, and ends with it.
+class VisitBar {
+public:
+    struct Needs {
+        const ui::Kit& kit;
+        const Group layer;
+        Hud& hud;
+        GameStats& gameStats;
+        DataServer& dataServer;
+        RecordKeeper& recordKeeper;
+    };
+
+    VisitBar(const Needs& needs, const Group& group, CityRow city, std::function<void()> goHome);
+
+private:
+    void build();
+    Text addFigure(double x, std::string_view key, double value) const;
+    void like();
+    void rate(int stars);
+    void addFriend();
+    void openRatings();
+
+    Needs use;
+    const Group group;
+    const CityRow city;
+    const std::function<void()> goHome;
+    bool isLiked = false;
+    bool isLikedNow = false;
+    std::optional<Ratings> visitRatings;
+    Task ratingsRequest;
+};
+
+} // namespace plotmere

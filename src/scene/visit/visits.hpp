@@ -1,0 +1,48 @@
+#pragma once
+
+#include "frame/ui/kit.hpp"
+#include "scene/visit/visit_bar.hpp"
+
+namespace plotmere {
+
+class Camera;
+class CityLoader;
+class CityPlay;
+class FullRecalculation;
+class Overlays;
+
+/// Takes the player to another player's city, and home again.
+class Visits {
+public:
+    struct Needs {
+        VisitBar::Needs bar;
+        Camera& camera;
+        CityPlay& play;
+        CityLoader& loader;
+        FullRecalculation& statistics;
+        Overlays& overlays;
+    };
+
+    explicit Visits(const Needs& needs);
+
+    /// All that a VISIT button does: fades its screen out behind the loading card, loads the city, and closes
+    /// the screen with the result that shows it. Offline it only tells the player so. Once a visit has
+    /// started from a screen, further calls do nothing.
+    void visit(const CityRow& city, const Group& screen);
+
+    /// The city has been loaded: shows it, under its visit bar.
+    void showVisitBar(const CityRow& city);
+    /// Goes back to the city that was shown before a load that failed.
+    void recoverFromFailedLoad();
+
+private:
+    void load(const CityRow& city);
+    void goHome();
+    void loadOwnCity();
+
+    Needs use;
+    bool isLoading = false;
+    Scope scope;
+};
+
+} // namespace plotmere

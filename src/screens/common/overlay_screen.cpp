@@ -1,0 +1,40 @@
+#include "screens/common/overlay_screen.hpp"
+
+#include "frame/ui/panels.hpp"
+#include "frame/ui/texts.hpp"
+
+namespace plotmere {
+
+OverlayScreen::OverlayScreen(const ui::Kit& kit, Overlays& overlays, ActiveScene label)
+    : Scene(kit.scheduler()), kit(kit), overlays(overlays), label(label) {}
+
+void OverlayScreen::createScene() {
+    kit.vistrel.activeScene = label;
+    popup = view.addGroup();
+    ui::centrePopup(kit, popup);
+    build();
+}
+
+void OverlayScreen::addFrame(double darkness) {
+    ui::createScreenLock(kit, popup, darkness);
+    addCloseIcon();
+}
+
+Image OverlayScreen::addCloseIcon() {
+    return kit.getImage(popup, "closetop", {kit.screen.closeButtonX, kit.screen.closeButtonY}, Size{100, 50})
+        .onTouchEnded([this] { onClose(); });
+}
+
+Text OverlayScreen::setHeading(std::string_view text) {
+    heading.remove();
+    heading = ui::addText(kit, popup, {kit.screen.headingTextX, kit.screen.headingTextY}, text,
+                          {.size = 34, .colour = theme::UIColour2, .width = 800, .font = theme::headingFont});
+    return heading.shrinkToFit({720 / heading.xScale(), 50});
+}
+
+void OverlayScreen::addFolderPanel() const {
+    const ScreenMetrics& screen = kit.screen;
+    ui::addFolderPanel(popup, {screen.centre().x, screen.centreY + 35}, {screen.W - 40, screen.H - 100});
+}
+
+} // namespace plotmere

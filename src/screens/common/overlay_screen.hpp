@@ -1,0 +1,40 @@
+#pragma once
+
+#include "frame/ui/kit.hpp"
+#include "frame/ui/scene.hpp"
+#include "scene/overlay/overlays.hpp"
+
+namespace plotmere {
+
+/// A screen above the frozen city. It keeps `activeScene`, and offers the frame that most screens share.
+class OverlayScreen : public Scene {
+public:
+    OverlayScreen(const ui::Kit& kit, Overlays& overlays, ActiveScene label);
+
+    void createScene() final;
+
+protected:
+    /// Builds into `popup`.
+    virtual void build() = 0;
+    /// The close icon was tapped. By itself it closes the screen, with the result that was last set, if any.
+    virtual void onClose() { overlays.close(); }
+
+    /// Darkens the city and adds the close icon.
+    void addFrame(double darkness = 0.9);
+    Image addCloseIcon();
+    /// Takes the place of the last heading. The text comes translated.
+    Text setHeading(std::string_view text);
+    /// The panel under a strip of tabs, which fills the rest of the screen.
+    void addFolderPanel() const;
+
+    const ui::Kit& kit;
+    Overlays& overlays;
+    /// In it x is as on the screen, and y counts from the screen's top edge.
+    Group popup;
+
+private:
+    ActiveScene label;
+    Text heading;
+};
+
+} // namespace plotmere
