@@ -248,13 +248,15 @@ void BuildingDrawing::updateGreying(TilePos at) {
     const bool isLacking = !drawn.warning.empty();
     if (std::exchange(drawn.isGrayed, isLacking) == isLacking)
         return;
+    // The wait spares a building that has just been placed, and is about to be found connected.
+    const bool isWatched = drawn.isVisible || layers.viewRect.exact.contains(tileCentre(at));
     constexpr std::string_view tag = "greying";
     const Colour colour = Colour::grey(isLacking ? 0.35 : 1);
     for (const engine::Node& part : drawn.body()) {
         if (!part)
             continue;
         part.scope().cancel(tag);
-        if (drawn.isVisible)
+        if (isWatched)
             part.to(500ms).delay(isLacking ? 1000ms : 0ms).fill(colour).tag(tag);
         else
             part.setFill(colour);
