@@ -13,10 +13,11 @@ RectPacker::Slot RectPacker::allocate(int width, int height) {
     else
         setFree(id, false);
 
-    // Buildings come in a few widths and many heights, so they stack best in columns. Lines of text
-    // share heights instead.
+    // Buildings come in a few widths and many heights, so they stack best in columns, which keep their width
+    // once they are cut. Lines of text share heights instead.
     const PixelRect room = pieces[id].area;
-    id = width > 3 * height ? keepPart(id, room.width, height) : keepPart(id, width, room.height);
+    const bool cutsAcross = room.width <= pageSize / 2 || width > 3 * height;
+    id = cutsAcross ? keepPart(id, room.width, height) : keepPart(id, width, room.height);
     id = keepPart(id, width, height);
     return {id, pieces[id].page, pieces[id].area};
 }
