@@ -7,8 +7,9 @@ namespace art {
 Recipes buildingRecipes() {
     Recipes recipes;
     for (const auto addTheme :
-         {addApartments, addEstates, addFactories, addFairground, addFarms, addHeavyIndustry, addHouses,
-          addOffices, addPower, addRetail, addSanitation, addShops, addVenues})
+         {addApartments, addCivic, addCulture, addEstates, addFactories, addFairground, addFarms,
+          addHeavyIndustry, addHouses, addLearning, addOffices, addPower, addRetail, addSanitation,
+          addServices, addShops, addSports, addStadiums, addVenues})
         addTheme(recipes);
     return recipes;
 }

@@ -6,17 +6,23 @@
 namespace art {
 
 void addApartments(Recipes& recipes);
+void addCivic(Recipes& recipes);
+void addCulture(Recipes& recipes);
 void addEstates(Recipes& recipes);
 void addFactories(Recipes& recipes);
 void addFairground(Recipes& recipes);
 void addFarms(Recipes& recipes);
 void addHeavyIndustry(Recipes& recipes);
 void addHouses(Recipes& recipes);
+void addLearning(Recipes& recipes);
 void addOffices(Recipes& recipes);
 void addPower(Recipes& recipes);
 void addRetail(Recipes& recipes);
 void addSanitation(Recipes& recipes);
+void addServices(Recipes& recipes);
 void addShops(Recipes& recipes);
+void addSports(Recipes& recipes);
+void addStadiums(Recipes& recipes);
 void addVenues(Recipes& recipes);
 
 } // namespace art

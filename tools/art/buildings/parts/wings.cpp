@@ -131,6 +131,18 @@ void entrance(Model& m, Place foot, Hex colour, double width) {
     canopy(m, foot, width, 2.4, 3, colour);
 }
 
+Style stately(Hex walls, Roof shape, const Material& roof) {
+    return {stone(walls).floodlit(0.15), shape, roof, tallWindows, shape == Roof::Hip ? 2.6 : 0};
+}
+
+void grandEntrance(Model& m, const Wall& wall, double width, double height, int columns,
+                   const Material& roof) {
+    const auto frame = m.at(wall.at());
+    m.box({-width / 2, 0, 0, width, 4, 1.6}, stone(paint::limestone));
+    steps(m, {0, 4, 0}, width, 1.6, concrete(paint::limestone));
+    portico(m, {0, 0, 1.6}, width, height, 3.8, columns, Material(paint::white).floodlit(0.2), roof);
+}
+
 void veranda(Model& m, const Wall& wall, double reach, const Material& roof) {
     const auto frame = m.at(wall.at(0));
     m.box({0, 0, 0, wall.width, reach, 0.4}, planks(0xcaa877));
@@ -181,6 +193,12 @@ void steeple(Model& m, const Box& box, const Material& walls, const Material& ro
     cornice(m, box, paint::limestone);
     const Box tip = m.taper(box.above(spire, -0.2), Vec2(box.w, box.d) / 2.0 + 0.1, roof);
     m.sphere(tip.onTop(), 0.35, gold());
+}
+
+void pinnacles(Model& m, const Box& on, double height, Hex colour) {
+    for (const Vec2 corner : on.plan().outline())
+        m.cone(m.cylinder({corner, on.z}, 0.7, on.h + height * 0.4, stone(colour), 8), 0.85, height * 0.6,
+               colour, 0, 8);
 }
 
 void cupola(Model& m, Vec3 foot, double radius, const Material& walls, const Material& roof) {

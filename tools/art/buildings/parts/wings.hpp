@@ -85,6 +85,9 @@ struct Style {
 
 /// Curtain walls of one tint.
 Style glazed(Hex tint = 0x4f8fbd, Roof shape = Roof::Flat);
+/// Dressed stone with tall windows, softly floodlit.
+Style stately(Hex walls = paint::limestone, Roof shape = Roof::Hip,
+              const Material& roof = metal(paint::verdigris));
 /// Ribbed sheet, with a strip of windows.
 Style sheeted(Hex walls, Roof shape = Roof::Gable, Hex roof = 0xaab3ba);
 
@@ -102,6 +105,9 @@ void halfTimbering(Model& m, const Box& box);
 void glasshouse(Model& m, const Box& box, Roof shape = Roof::Gable, Hex glow = 0xe8ffc8);
 /// Glass doors under a coloured canopy.
 void entrance(Model& m, Place foot, Hex colour, double width = 5);
+/// A portico on a flight of steps.
+void grandEntrance(Model& m, const Wall& wall, double width, double height, int columns,
+                   const Material& roof);
 /// A deck with a rail under a lean-to roof.
 void veranda(Model& m, const Wall& wall, double reach, const Material& roof);
 void loadingBays(Model& m, const Wall& wall, int doors, Hex colour = 0xe4e4e0);
@@ -111,6 +117,8 @@ void turret(Model& m, Vec3 foot, double radius, double height, const Material& w
             double spire);
 /// A square tower with a belfry, clocks and a spire.
 void steeple(Model& m, const Box& box, const Material& walls, const Material& roof, double spire);
+/// Buttresses at the corners of a box, which end in points `height` above it.
+void pinnacles(Model& m, const Box& on, double height, Hex colour = 0xe8d0a0);
 /// A dome and lantern on a drum ringed with columns.
 void cupola(Model& m, Vec3 foot, double radius, const Material& walls, const Material& roof);
 void colonnade(Model& m, const Path& line, double height, double spacing, const Material& material);
