@@ -20,7 +20,18 @@ public:
     void king() {
         stem(94, 20, 40);
         bowl(92, 21, 50, 38);
-        outline({{-6, 50}, {-6, 36}, {-19, 36}, {-19, 24}, {-6, 24}, {-6, 11}, {6, 11}, {6, 24}, {19, 24}, {19, 36}, {6, 36}, {6, 50}});
+        outline({{-6, 50},
+                 {-6, 36},
+                 {-19, 36},
+                 {-19, 24},
+                 {-6, 24},
+                 {-6, 11},
+                 {6, 11},
+                 {6, 24},
+                 {19, 24},
+                 {19, 36},
+                 {6, 36},
+                 {6, 50}});
         ring(45, 11, 27);
         ring(88, 12, 34);
         foot(58);
@@ -28,7 +39,17 @@ public:
 
     void queen() {
         stem(98, 18, 39);
-        outline({{-21, 96}, {-47, 43}, {-26, 64}, {-24, 29}, {-10, 59}, {0, 23}, {10, 59}, {24, 29}, {26, 64}, {47, 43}, {21, 96}});
+        outline({{-21, 96},
+                 {-47, 43},
+                 {-26, 64},
+                 {-24, 29},
+                 {-10, 59},
+                 {0, 23},
+                 {10, 59},
+                 {24, 29},
+                 {26, 64},
+                 {47, 43},
+                 {21, 96}});
         for (const Vec2 pearl : {Vec2(-47, 41), Vec2(-24, 27), Vec2(0, 20), Vec2(24, 27), Vec2(47, 41)})
             ball(pearl, 7.5);
         ring(92, 12, 32);
@@ -59,14 +80,30 @@ public:
         paint();
         groove({{-21, 68}, {-20, 67}}, 8);
         groove({{-49, 99}, {-49, 99}}, 5);
-        for (const auto& [root, tip] : {std::pair{Vec2(12, 62), Vec2(21, 54)}, {Vec2(22, 78), Vec2(33, 73)}, {Vec2(28, 97), Vec2(40, 94)}, {Vec2(31, 117), Vec2(43, 116)}})
+        for (const auto& [root, tip] : {std::pair{Vec2(12, 62), Vec2(21, 54)},
+                                        {Vec2(22, 78), Vec2(33, 73)},
+                                        {Vec2(28, 97), Vec2(40, 94)},
+                                        {Vec2(31, 117), Vec2(43, 116)}})
             groove({root, tip}, 3);
         foot(54);
     }
 
     void rook() {
         stem(82, 27, 38);
-        outline({{-30, 84}, {-42, 70}, {-42, 38}, {-24, 38}, {-24, 54}, {-10, 54}, {-10, 38}, {10, 38}, {10, 54}, {24, 54}, {24, 38}, {42, 38}, {42, 70}, {30, 84}});
+        outline({{-30, 84},
+                 {-42, 70},
+                 {-42, 38},
+                 {-24, 38},
+                 {-24, 54},
+                 {-10, 54},
+                 {-10, 38},
+                 {10, 38},
+                 {10, 54},
+                 {24, 54},
+                 {24, 38},
+                 {42, 38},
+                 {42, 70},
+                 {30, 84}});
         ring(80, 10, 33);
         foot(55);
     }
@@ -85,9 +122,11 @@ private:
         cairo_path_extents(cr, &left, &top, &right, &bottom);
         // Lit from the left, as a turned thing is.
         cairo_pattern_t* sheen = cairo_pattern_create_linear(left, 0, right, 0);
-        const std::array<Hex, 3> shades = isWhite ? std::array{0xefe4cc, 0xfffdf5, 0xc4b08a} : std::array{0x2b303a, 0x5c6575, 0x14171d};
+        const std::array<Hex, 3> shades =
+            isWhite ? std::array{0xefe4cc, 0xfffdf5, 0xc4b08a} : std::array{0x2b303a, 0x5c6575, 0x14171d};
         for (const auto& [at, colour] : {std::pair{0.0, shades[0]}, {0.3, shades[1]}, {1.0, shades[2]}})
-            cairo_pattern_add_color_stop_rgb(sheen, at, channels(colour).r, channels(colour).g, channels(colour).b);
+            cairo_pattern_add_color_stop_rgb(sheen, at, channels(colour).r, channels(colour).g,
+                                             channels(colour).b);
         cairo_set_source(cr, sheen);
         cairo_fill_preserve(cr);
         cairo_pattern_destroy(sheen);
@@ -142,7 +181,8 @@ private:
     bool isWhite;
 };
 
-constexpr std::array pieces{&Turner::king, &Turner::queen, &Turner::bishop, &Turner::knight, &Turner::rook, &Turner::pawn};
+constexpr std::array pieces{&Turner::king,   &Turner::queen, &Turner::bishop,
+                            &Turner::knight, &Turner::rook,  &Turner::pawn};
 
 /// A row for each side; its seventh frame is the quiet-move marker for White and the highlight for Black.
 void drawChessSet(cairo_t* cr) {

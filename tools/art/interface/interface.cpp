@@ -10,6 +10,7 @@ namespace {
 constexpr std::array themes{
     addFallbackFrame,
     addControlFrames,
+    addMazeFrames,
     addWorldFrames,
 };
 
@@ -25,6 +26,9 @@ Plan atlasPlan() {
 Jobs interfaceJobs() {
     return {
         {"ui", "interface", atlasPlan},
+        paintedJob("chess", "interface", "interface", chessPictures),
+        paintedJob("maze", "interface", "interface", mazePictures),
+        paintedJob("mazelevels", "interface", "interface", mazeLevels),
         paintedJob("controls", "interface", "interface", controlPictures),
         paintedJob("logo", "interface", "interface", logoPictures),
     };

@@ -10,9 +10,13 @@ Jobs interfaceJobs();
 // The themes of the atlas, a file each.
 void addFallbackFrame(Atlas& atlas);
 void addControlFrames(Atlas& atlas);
+void addMazeFrames(Atlas& atlas);
 
 // The pictures that are files of their own.
+Files chessPictures();
 Files controlPictures();
+Files mazeLevels();
+Files mazePictures();
 Files logoPictures();
 
 } // namespace art

@@ -26,7 +26,7 @@ constexpr std::array<Character, 3> levels{{{0.75, 0.3}, {0.05, 0.24}, {0.4, 0.36
 /// Rooms lie where both coordinates, counted from 1, are even; corridors between them are one cell wide.
 class Digger {
 public:
-    Digger(Character character, int seed) : character(character), random(seed) {
+    Digger(Character character, int seed) : character(character), random(std::to_string(seed)) {
         for (auto& row : rows)
             row.fill(1);
         digTree();
@@ -42,6 +42,9 @@ public:
 
 private:
     static bool isInside(Cell cell) { return cell.x > 1 && cell.y > 1 && cell.x < side && cell.y < side; }
+    Cell anyOf(const std::vector<Cell>& choices) {
+        return choices[random.whole(0, static_cast<int>(choices.size()) - 1)];
+    }
     int& at(Cell cell) { return rows[cell.y - 1][cell.x - 1]; }
 
     /// The ways from a room in which the cell `reach` steps away is still wall.
@@ -64,7 +67,7 @@ private:
                 continue;
             }
             if (std::ranges::count(choices, way) == 0 || !random.chance(character.straightness))
-                way = random.pick(choices);
+                way = anyOf(choices);
             at(room + way) = at(room + 2 * way) = 0;
             trail.push_back(room + 2 * way);
         }
@@ -74,10 +77,11 @@ private:
         for (int y = 2; y < side; y += 2) {
             for (int x = 2; x < side; x += 2) {
                 const Cell room(x, y);
-                const bool isDeadEnd = std::ranges::count_if(ways, [&](Cell way) { return at(room + way) == 0; }) == 1;
+                const bool isDeadEnd =
+                    std::ranges::count_if(ways, [&](Cell way) { return at(room + way) == 0; }) == 1;
                 const std::vector<Cell> closed = closedWays(room, 1);
                 if (!closed.empty() && (isDeadEnd || random.chance(character.openness)))
-                    at(room + random.pick(closed)) = 0;
+                    at(room + anyOf(closed)) = 0;
             }
         }
     }
@@ -92,7 +96,8 @@ private:
 Files mazeLevels() {
     Files files;
     for (int level = 1; level <= std::ssize(levels); ++level)
-        files.push_back({fmt::format("minigame/level{}.json", level), Digger(levels[level - 1], level).json()});
+        files.push_back(
+            {fmt::format("minigame/level{}.json", level), Digger(levels[level - 1], level).json()});
     return files;
 }
 

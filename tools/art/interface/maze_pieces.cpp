@@ -10,7 +10,8 @@ constexpr double side = 100;
 constexpr Vec2 middle(side / 2);
 
 /// The seven colours that the ball takes on, then its own.
-constexpr std::array<Hex, 8> orbletColours{0xff2a2a, 0x96aab4, 0xffe61a, 0x22e022, 0x1ae6f0, 0xff1acc, 0x9940cc, 0xf7f8fc};
+constexpr std::array<Hex, 8> orbletColours{0xff2a2a, 0x96aab4, 0xffe61a, 0x22e022,
+                                           0x1ae6f0, 0xff1acc, 0x9940cc, 0xf7f8fc};
 
 Image frame(const std::function<void(cairo_t*)>& draw) {
     return drawn(side, side, 1, draw);
@@ -22,7 +23,8 @@ Image orblet(Hex colour) {
         const float distance = glm::length(across);
         const glm::vec3 normal(across, std::sqrt(std::max(1 - distance * distance, 0.0F)));
         const float facing = std::max(glm::dot(normal, glm::normalize(glm::vec3(-0.45, -0.55, 0.7))), 0.0F);
-        const Rgb lit = channels(colour) * (0.35F + 0.7F * facing + 0.3F * std::pow(1 - normal.z, 2.0F)) + std::pow(facing, 36.0F) * 0.85F;
+        const Rgb lit = channels(colour) * (0.35F + 0.7F * facing + 0.3F * std::pow(1 - normal.z, 2.0F)) +
+                        std::pow(facing, 36.0F) * 0.85F;
         const Pixel halo = pixel(channels(colour), 0.5F * glm::smoothstep(1.18F, 0.95F, distance));
         return over(pixel(lit, glm::smoothstep(1.02F, 0.98F, distance)), halo);
     });
@@ -40,7 +42,8 @@ Image powerUp(const char* icon, Hex colour) {
 Image wall(const std::vector<Vec2>& joins) {
     return frame([&](cairo_t* cr) {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        for (const auto& [width, shade] : {std::pair{62.0, 0x3a3a3a}, {56.0, 0xffffff}, {44.0, 0x9a9a9a}, {34.0, 0x5c5c5c}}) {
+        for (const auto& [width, shade] :
+             {std::pair{62.0, 0x3a3a3a}, {56.0, 0xffffff}, {44.0, 0x9a9a9a}, {34.0, 0x5c5c5c}}) {
             cairo_move_to(cr, middle.x, middle.y);
             cairo_line_to(cr, middle.x, middle.y);
             for (const Vec2& join : joins) {
@@ -100,7 +103,8 @@ Image orbletSheet() {
         return pixel(Rgb(1), std::pow(glm::smoothstep(50.0F, 0.0F, glm::length(at - 50.0F)), 1.5F));
     }));
     const Vec2 right(1, 0), left(-1, 0), down(0, 1), up(0, -1);
-    for (const std::vector<Vec2>& joins : std::vector<std::vector<Vec2>>{{}, {right}, {left, right}, {right, down}, {left, right, down}, {left, right, down, up}})
+    for (const std::vector<Vec2>& joins : std::vector<std::vector<Vec2>>{
+             {}, {right}, {left, right}, {right, down}, {left, right, down}, {left, right, down, up}})
         frames.push_back(wall(joins));
     return sheetOf(frames, 5);
 }
@@ -124,7 +128,8 @@ void addMazeFrames(Atlas& atlas) {
 }
 
 Files mazePictures() {
-    return {pngFile("minigame/images/orblets.png", orbletSheet()), pngFile("minigame/images/ghosts.png", ghostSheet())};
+    return {pngFile("minigame/images/orblets.png", orbletSheet()),
+            pngFile("minigame/images/ghosts.png", ghostSheet())};
 }
 
 } // namespace art

@@ -77,9 +77,11 @@ void Ghost::chooseDirection(Cell ball) {
 }
 
 std::optional<Direction> Ghost::wayTowards(Cell ball) const {
-    const std::array<bool, 4> leadsCloser{ball.y < at.y, ball.y > at.y, ball.x > at.x, ball.x < at.x};
-    for (const Direction direction : random->between(1, 2) == 1 ? allDirections : std::array{right, left, up, down})
-        if (leadsCloser[static_cast<std::size_t>(direction)] && maze->isOpen(at, direction) && !turnsBack(direction, currentDirection))
+    const std::array<bool, 4> leadsCloser{ball.y<at.y, ball.y> at.y, ball.x > at.x, ball.x < at.x};
+    for (const Direction direction :
+         random->between(1, 2) == 1 ? allDirections : std::array{right, left, up, down})
+        if (leadsCloser[static_cast<std::size_t>(direction)] && maze->isOpen(at, direction) &&
+            !turnsBack(direction, currentDirection))
             return direction;
     return std::nullopt;
 }

@@ -14,8 +14,22 @@ using enum WallKind;
 
 /// By the neighbouring walls: up counts 1, down 2, right 4 and left 8.
 constexpr std::array<WallPiece, 16> wallPieces{{
-    {block, 0}, {end, 270},      {end, 90},    {straight, 90},  {end, 0},      {corner, 270},   {corner, 0},   {junction, 270},
-    {end, 180}, {corner, 180},   {corner, 90}, {junction, 90},  {straight, 0}, {junction, 180}, {junction, 0}, {cross, 0},
+    {block, 0},
+    {end, 270},
+    {end, 90},
+    {straight, 90},
+    {end, 0},
+    {corner, 270},
+    {corner, 0},
+    {junction, 270},
+    {end, 180},
+    {corner, 180},
+    {corner, 90},
+    {junction, 90},
+    {straight, 0},
+    {junction, 180},
+    {junction, 0},
+    {cross, 0},
 }};
 
 bool isNearStart(Cell cell) {
@@ -30,7 +44,8 @@ bool isListOfASide(const nlohmann::json& list) {
 
 engine::Point placeBeyond(Cell cell, std::optional<Direction> direction, double distance) {
     const engine::Point centre = cellToPixel(cell);
-    return direction ? centre + (cellToPixel(cell.next(*direction)) - centre) * (distance / cellSize) : centre;
+    return direction ? centre + (cellToPixel(cell.next(*direction)) - centre) * (distance / cellSize)
+                     : centre;
 }
 
 std::optional<Maze> Maze::parse(std::string_view levelFile) {
@@ -53,19 +68,22 @@ std::optional<Maze> Maze::parse(std::string_view levelFile) {
 }
 
 std::optional<Maze> Maze::load(const engine::Files& files, int level) {
-    return parse(files.read(engine::Folder::resources, fmt::format("minigame/level{}.json", level)).value_or(""));
+    return parse(
+        files.read(engine::Folder::resources, fmt::format("minigame/level{}.json", level)).value_or(""));
 }
 
 Maze Maze::mirrored(bool leftToRight, bool topToBottom) const {
     Maze result;
     for (int y = 1; y <= mazeSide; ++y)
         for (int x = 1; x <= mazeSide; ++x)
-            result.walls[indexOf({x, y})] = isWall({leftToRight ? mazeSide + 1 - x : x, topToBottom ? mazeSide + 1 - y : y});
+            result.walls[indexOf({x, y})] =
+                isWall({leftToRight ? mazeSide + 1 - x : x, topToBottom ? mazeSide + 1 - y : y});
     return result;
 }
 
 int Maze::openNeighbours(Cell cell) const {
-    return static_cast<int>(std::count_if(allDirections.begin(), allDirections.end(), [&](Direction d) { return isOpen(cell, d); }));
+    return static_cast<int>(std::count_if(allDirections.begin(), allDirections.end(),
+                                          [&](Direction d) { return isOpen(cell, d); }));
 }
 
 WallPiece Maze::pieceAt(Cell wall) const {
@@ -76,7 +94,8 @@ WallPiece Maze::pieceAt(Cell wall) const {
     return wallPieces[joins];
 }
 
-std::optional<Cell> Maze::findFreeCell(CellRange range, engine::Random& random, const std::function<bool(Cell)>& isTaken) const {
+std::optional<Cell> Maze::findFreeCell(CellRange range, engine::Random& random,
+                                       const std::function<bool(Cell)>& isTaken) const {
     std::vector<Cell> free;
     for (int x = range.first.x; x <= range.last.x; ++x)
         for (int y = range.first.y; y <= range.last.y; ++y)

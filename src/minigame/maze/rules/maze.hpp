@@ -89,10 +89,13 @@ public:
     WallPiece pieceAt(Cell wall) const;
 
     /// Any open cell of the range, all equally likely, that is neither near the start nor taken.
-    std::optional<Cell> findFreeCell(CellRange range, engine::Random& random, const std::function<bool(Cell)>& isTaken) const;
+    std::optional<Cell> findFreeCell(CellRange range, engine::Random& random,
+                                     const std::function<bool(Cell)>& isTaken) const;
 
 private:
-    static constexpr bool isInside(Cell cell) { return cell.x >= 1 && cell.x <= mazeSide && cell.y >= 1 && cell.y <= mazeSide; }
+    static constexpr bool isInside(Cell cell) {
+        return cell.x >= 1 && cell.x <= mazeSide && cell.y >= 1 && cell.y <= mazeSide;
+    }
     static constexpr std::size_t indexOf(Cell cell) { return (cell.y - 1) * mazeSide + cell.x - 1; }
 
     bool isPlayable() const;

@@ -13,7 +13,8 @@ namespace {
 constexpr engine::Millis effectTime = 30s;
 
 /// The top left corners of squares 14 cells wide.
-constexpr std::array<Cell, orbletCount> orbletCorners{{{10, 13}, {43, 13}, {76, 13}, {43, 43}, {10, 76}, {43, 76}, {76, 76}}};
+constexpr std::array<Cell, orbletCount> orbletCorners{
+    {{10, 13}, {43, 13}, {76, 13}, {43, 43}, {10, 76}, {43, 76}, {76, 76}}};
 
 /// Calls back for each of `count` by `count` blocks that lie `pitch` apart.
 template <class Visit>
@@ -25,7 +26,8 @@ void forEachBlock(int count, int pitch, Visit visit) {
 
 } // namespace
 
-Round::Round(const Maze& maze, engine::Scheduler& scheduler, const engine::Clock& clock, engine::Random& random, RoundObserver& observer)
+Round::Round(const Maze& maze, engine::Scheduler& scheduler, const engine::Clock& clock,
+             engine::Random& random, RoundObserver& observer)
     : walls(maze), clock(clock), random(random), observer(observer), scope(scheduler) {
     populateMaze();
     scope.after(1s, [this] {
@@ -65,7 +67,9 @@ std::string Round::clockText() const {
 
 double Round::getAngleToOrblet() const {
     const auto wayTo = [this](Cell orblet) { return cellToPixel(orblet) - player.position(); };
-    const auto nearest = std::min_element(orbletList.begin(), orbletList.end(), [&](Cell a, Cell b) { return wayTo(a).length() < wayTo(b).length(); });
+    const auto nearest = std::min_element(orbletList.begin(), orbletList.end(), [&](Cell a, Cell b) {
+        return wayTo(a).length() < wayTo(b).length();
+    });
     if (nearest == orbletList.end())
         return 0;
     const double angle = 90 + std::atan2(wayTo(*nearest).y, wayTo(*nearest).x) * 180 / std::numbers::pi;
@@ -85,14 +89,18 @@ void Round::populateMaze() {
 
 std::optional<Cell> Round::findFreeCell(CellRange range) const {
     return walls.findFreeCell(range, random, [this](Cell cell) {
-        return cell == player.cell() || std::find(orbletList.begin(), orbletList.end(), cell) != orbletList.end() ||
-               std::any_of(starList.begin(), starList.end(), [cell](const Star& star) { return star.cell == cell; });
+        return cell == player.cell() ||
+               std::find(orbletList.begin(), orbletList.end(), cell) != orbletList.end() ||
+               std::any_of(starList.begin(), starList.end(),
+                           [cell](const Star& star) { return star.cell == cell; });
     });
 }
 
 void Round::addGhost(CellRange range) {
     if (const auto cell = findFreeCell(range))
-        ghostList.emplace_back(walls, random, *cell, random.between(1, 3) == 1 ? Intelligence::chaser : Intelligence::wanderer, player.cell());
+        ghostList.emplace_back(walls, random, *cell,
+                               random.between(1, 3) == 1 ? Intelligence::chaser : Intelligence::wanderer,
+                               player.cell());
 }
 
 void Round::pickUp() {

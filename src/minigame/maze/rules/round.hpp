@@ -42,7 +42,8 @@ public:
 class Round {
 public:
     /// It begins to run a second later.
-    Round(const Maze& maze, engine::Scheduler& scheduler, const engine::Clock& clock, engine::Random& random, RoundObserver& observer);
+    Round(const Maze& maze, engine::Scheduler& scheduler, const engine::Clock& clock, engine::Random& random,
+          RoundObserver& observer);
     Round(const Round&) = delete;
     Round& operator=(const Round&) = delete;
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "frame/ui/kit.hpp"
+
+namespace plotmere::minigame {
+
+constexpr Colour hintColour{0.8, 0.4, 0.2, 0.8};
+
+/// A translated line on a strip across the screen. It fades in over 500 ms.
+Group addBanner(const ui::Kit& kit, const Group& parent, std::string_view key, Colour colour);
+/// Lets a banner fade away a moment after it was made.
+void letPass(const Group& banner);
+
+/// A question in the middle of the screen, which fades away and is removed once it is answered.
+class Panel {
+public:
+    Panel() = default;
+    /// `onClose` is the answer of the close icon.
+    Panel(const ui::Kit& kit, const Group& parent, double width, std::string_view titleKey,
+          std::function<void()> onClose);
+
+    /// `onChosen` is called when the panel has gone.
+    void addButton(const ui::Kit& kit, double x, std::string_view key, std::function<void()> onChosen) const;
+
+    Group group;
+};
+
+} // namespace plotmere::minigame
