@@ -17,7 +17,9 @@ endif()
 if(PLOTMERE_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
-    add_link_options(${sanitizers})
+    add_link_options(${sanitizers} -Wl,--export-dynamic-symbol=dlclose)
+    add_library(sanitizer_support OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_support.cpp)
+    link_libraries(sanitizer_support)
 endif()
 
 # With paths taken relative to the checkout, every checkout on a machine shares one cache.

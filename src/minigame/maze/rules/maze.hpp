@@ -17,7 +17,7 @@ namespace plotmere::maze {
 
 enum class Direction : std::uint8_t { up, down, right, left };
 
-constexpr std::array allDirections{Direction::up, Direction::down, Direction::right, Direction::left};
+inline constexpr std::array allDirections{Direction::up, Direction::down, Direction::right, Direction::left};
 
 constexpr Direction reverseOf(Direction direction) {
     return static_cast<Direction>(static_cast<int>(direction) ^ 1);
