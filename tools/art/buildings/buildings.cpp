@@ -7,9 +7,10 @@ namespace art {
 Recipes buildingRecipes() {
     Recipes recipes;
     for (const auto addTheme :
-         {addApartments, addCivic, addCulture, addEstates, addFactories, addFairground, addFarms,
-          addHeavyIndustry, addHouses, addLearning, addOffices, addPower, addRetail, addSanitation,
-          addServices, addShops, addSports, addStadiums, addVenues})
+         {addAirport, addApartments, addCivic,         addCulture,  addEstates,  addFactories,  addFairground,
+          addFarms,   addHarbours,   addHeavyIndustry, addHouses,   addLearning, addMilitary,   addOffices,
+          addParking, addPower,      addRetail,        addRoadside, addRunways,  addSanitation, addServices,
+          addShops,   addSports,     addStadiums,      addTransit,  addVenues})
         addTheme(recipes);
     return recipes;
 }

@@ -5,6 +5,7 @@
 // The themes, a file each.
 namespace art {
 
+void addAirport(Recipes& recipes);
 void addApartments(Recipes& recipes);
 void addCivic(Recipes& recipes);
 void addCulture(Recipes& recipes);
@@ -12,17 +13,23 @@ void addEstates(Recipes& recipes);
 void addFactories(Recipes& recipes);
 void addFairground(Recipes& recipes);
 void addFarms(Recipes& recipes);
+void addHarbours(Recipes& recipes);
 void addHeavyIndustry(Recipes& recipes);
 void addHouses(Recipes& recipes);
 void addLearning(Recipes& recipes);
+void addMilitary(Recipes& recipes);
 void addOffices(Recipes& recipes);
+void addParking(Recipes& recipes);
 void addPower(Recipes& recipes);
 void addRetail(Recipes& recipes);
+void addRoadside(Recipes& recipes);
+void addRunways(Recipes& recipes);
 void addSanitation(Recipes& recipes);
 void addServices(Recipes& recipes);
 void addShops(Recipes& recipes);
 void addSports(Recipes& recipes);
 void addStadiums(Recipes& recipes);
+void addTransit(Recipes& recipes);
 void addVenues(Recipes& recipes);
 
 } // namespace art

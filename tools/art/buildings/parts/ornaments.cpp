@@ -106,6 +106,14 @@ void stall(Model& m, Place foot, Hex cloth, Hex goods) {
     m.lamp({0, 1.8, 2.2}, 5, warmLight, 0.8);
 }
 
+void shelter(Model& m, Place foot, double width, Hex colour) {
+    const auto frame = m.at(foot);
+    panel(m, {0, 0, 0.3}, width, 2.4, glass(0x9fd0e4), 0.12);
+    panel(m, {width / 2 - 1, 0.12, 0.6}, 1.5, 1.9, neon(cream, 0.9));
+    canopy(m, {}, width + 0.4, 2.2, 2.8, colour);
+    bench(m, {-0.6, 0.8, 0});
+}
+
 void campfire(Model& m, Vec3 foot, double size) {
     for (const Vec2 spot : regular(foot, size, 8))
         boulder(m, {spot, foot.z}, size * 0.35);

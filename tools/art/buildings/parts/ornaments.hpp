@@ -29,6 +29,8 @@ void tent(Model& m, Place foot, Hex colour);
 void caravanBody(Model& m, Place place, double length, const Material& shell, Hex stripe);
 /// A market stall that faces south.
 void stall(Model& m, Place foot, Hex cloth, Hex goods);
+/// A bus shelter that is open to the south.
+void shelter(Model& m, Place foot, double width, Hex colour);
 void campfire(Model& m, Vec3 foot, double size = 1);
 /// Logs along x.
 void logPile(Model& m, Vec3 foot, double length, int layers);
