@@ -13,6 +13,8 @@ struct BuildPrice {
     bool isGold() const { return paidIn == PaidIn::gold; }
     bool isDiamonds() const { return paidIn == PaidIn::diamonds; }
     bool isPremium() const { return paidIn == PaidIn::nothing; }
+    /// 0 for any currency but its own.
+    double in(PaidIn currency) const { return paidIn == currency ? amount : 0; }
 
     bool operator==(const BuildPrice&) const = default;
 };

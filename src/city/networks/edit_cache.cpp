@@ -3,6 +3,8 @@
 #include "city/grid/building_kinds.hpp"
 #include "city/networks/redraw.hpp"
 
+#include <utility>
+
 namespace plotmere {
 
 void EditCache::begin(Mode tool) {
@@ -10,13 +12,23 @@ void EditCache::begin(Mode tool) {
     clear();
 }
 
+void EditCache::clear() {
+    for (const TileEdit& edit : edits)
+        isRecorded[edit.tile] = false;
+    edits.clear();
+}
+
 void EditCache::addMoveToCache(TilePos tile, bool added, std::optional<int> treeIndex) {
     if (!map::contains(tile))
         return;
-    const auto earlier = std::ranges::find(edits, tile, &TileEdit::tile);
-    if (earlier == edits.end()) {
+    if (!std::exchange(isRecorded[tile], true)) {
         edits.push_back({tile, added, treeIndex, city.buildings[tile]});
-    } else if (mode.givesTreesBack && isBuildingATree(earlier->restore.buildingId())) {
+        return;
+    }
+    if (!mode.givesTreesBack)
+        return;
+    const auto earlier = std::ranges::find(edits, tile, &TileEdit::tile);
+    if (isBuildingATree(earlier->restore.buildingId())) {
         putBack(*earlier);
         city.observer().refreshView();
     }
@@ -32,6 +44,7 @@ void EditCache::removeMoveFromCache(TilePos tile) {
     if (edit == edits.end() || !edit->added)
         return;
     city.buildings[tile] = edit->restore;
+    isRecorded[tile] = false;
     edits.erase(edit);
 }
 
@@ -46,10 +59,6 @@ void EditCache::redrawFromCache() {
         for (const TileEdit& edit : edits)
             redrawNetwork(city, *mode.network, edit.tile);
     clear();
-}
-
-bool EditCache::isInCache(TilePos tile) const {
-    return std::ranges::find(edits, tile, &TileEdit::tile) != edits.end();
 }
 
 void EditCache::putBack(const TileEdit& edit) {

@@ -29,7 +29,7 @@ public:
     /// Opens a tool, with nothing recorded.
     void begin(Mode tool);
     /// Keeps the changes and forgets them.
-    void clear() { edits.clear(); }
+    void clear();
 
     /// Call before changing a tile. Only its first record counts, and tiles off the map are ignored.
     void addMoveToCache(TilePos tile, bool added, std::optional<int> treeIndex = {});
@@ -41,7 +41,7 @@ public:
     /// Puts back and redraws every tile, and empties the cache.
     void redrawFromCache();
 
-    bool isInCache(TilePos tile) const;
+    bool isInCache(TilePos tile) const { return map::contains(tile) && isRecorded[tile]; }
     /// In the order of the tiles' first changes.
     const std::vector<TileEdit>& uiMoves() const { return edits; }
 
@@ -51,6 +51,8 @@ private:
     City& city;
     Mode mode;
     std::vector<TileEdit> edits;
+    /// Spares a tool that changes the whole map a search for each tile.
+    Grid<std::uint8_t> isRecorded;
 };
 
 } // namespace plotmere

@@ -8,6 +8,8 @@
 #include "state/record_keeper.hpp"
 #include "state/save_files.hpp"
 
+#include <utility>
+
 namespace plotmere {
 namespace {
 
@@ -31,6 +33,10 @@ void MapSaver::saveMap(MapSave request) {
         use.log.print("no save as not our map");
         return;
     }
+    if (isHeld) {
+        waiting.push_back(std::move(request));
+        return;
+    }
     if (isRefused(request)) {
         callBack(request.callback);
         return;
@@ -48,8 +54,25 @@ void MapSaver::saveMap(MapSave request) {
         while (advance(job)) {
         }
     } else {
+        stagedRequest = job.request;
         stagedSave = scope.everyFrameWhile([this, job]() mutable { return advance(job); });
     }
+}
+
+void MapSaver::hold() {
+    isHeld = true;
+    if (!stagedSave.isActive())
+        return;
+    stagedSave.cancel();
+    waiting.push_back(stagedRequest);
+    use.gameStats.saving = false;
+    use.notices.showSaveIcon(false);
+}
+
+void MapSaver::release() {
+    isHeld = false;
+    for (MapSave& request : std::exchange(waiting, {}))
+        saveMap(std::move(request));
 }
 
 bool MapSaver::isRefused(const MapSave& request) const {

@@ -46,6 +46,10 @@ public:
     /// an upload takes the place of the running one. Nothing is saved during a visit or the introduction.
     void saveMap(MapSave request = {});
 
+    /// While a tool has unconfirmed edits on the map, saves wait: the running one and those asked for.
+    void hold();
+    void release();
+
 private:
     struct Job {
         MapSave request;
@@ -62,6 +66,9 @@ private:
     Services use;
     engine::Scope scope;
     engine::Task stagedSave;
+    MapSave stagedRequest;
+    bool isHeld = false;
+    std::vector<MapSave> waiting;
 };
 
 } // namespace plotmere
