@@ -34,6 +34,8 @@ public:
     SpanTool(const SpanTool&) = delete;
     SpanTool& operator=(const SpanTool&) = delete;
 
+    /// One tap on a map tile.
+    void tap(TilePos tile);
     /// YES: keeps the new span or removes the chosen one. Does nothing unless the preview can be confirmed.
     void confirm();
     /// NO: puts back what the previews wrote.
@@ -46,8 +48,6 @@ protected:
     /// Opens the tool, with an empty cache.
     SpanTool(City& city, EditCache& cache, PlayerNotices& notices, NetworkKind network,
              std::string_view refusal);
-
-    void tap(TilePos tile);
 
     /// A single tile counts as running along y.
     static Axis axisOfLine(TileArea line) { return line.low.x == line.high.x ? Axis::alongY : Axis::alongX; }

@@ -265,6 +265,10 @@ void Node::takeFocus(int finger) const {
         loser->behaviour->focusLost.emit();
 }
 
+bool Node::hasFocus(int finger) const {
+    return isLive() && graph->focus.contains(finger) && graph->focus.at(finger) == *this;
+}
+
 void Node::releaseFocus() const {
     if (graph)
         std::erase_if(graph->focus, [this](const auto& held) { return held.second == *this; });

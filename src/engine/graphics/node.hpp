@@ -127,6 +127,7 @@ public:
     /// The rest of that finger's touch starts at this object, wherever the finger goes.
     void takeFocus(int finger) const;
     void releaseFocus() const;
+    bool hasFocus(int finger) const;
     /// Called when another object takes over a finger, as a scroll view does from a button.
     Task onFocusLost(std::function<void()> callback) const;
 

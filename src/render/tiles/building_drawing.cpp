@@ -180,7 +180,7 @@ void BuildingDrawing::applyTransparency(TilePos at) {
     const Tile& tile = city.buildings[at];
     graphics[at].buildingGraphic.setAlpha(view.buildingAlpha);
     graphics[at].eyeToolGraphic.setVisible(!tile.isWater && !isBuildingALandscape(tile.buildingId()) &&
-                                           view.uiMode != UiMode::texture);
+                                           view.uiMode != UiMode::texture && !view.gridView);
 }
 
 void BuildingDrawing::updateGraphic(TilePos at) {

@@ -11,6 +11,7 @@ constexpr std::array themes{
     addFallbackFrame,
     addControlFrames,
     addMazeFrames,
+    addEditingFrames,
     addWorldFrames,
 };
 
@@ -30,6 +31,7 @@ Jobs interfaceJobs() {
         paintedJob("maze", "interface", "interface", mazePictures),
         paintedJob("mazelevels", "interface", "interface", mazeLevels),
         paintedJob("controls", "interface", "interface", controlPictures),
+        paintedJob("editing", "interface", "interface", editingPictures),
         paintedJob("logo", "interface", "interface", logoPictures),
     };
 }

@@ -11,12 +11,14 @@ Jobs interfaceJobs();
 void addFallbackFrame(Atlas& atlas);
 void addControlFrames(Atlas& atlas);
 void addMazeFrames(Atlas& atlas);
+void addEditingFrames(Atlas& atlas);
 
 // The pictures that are files of their own.
 Files chessPictures();
 Files controlPictures();
 Files mazeLevels();
 Files mazePictures();
+Files editingPictures();
 Files logoPictures();
 
 } // namespace art

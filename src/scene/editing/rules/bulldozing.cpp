@@ -18,9 +18,9 @@ constexpr std::array groundNetworks{NetworkKind::path, NetworkKind::road, Networ
 /// Whether the deck of an overpass piece goes on to that side.
 bool leadsOn(Piece piece, Direction side) {
     const Axis axis = axisOf(side);
-    return isOneOf(piece, {spanMiddle(axis), spanEnd(opposite(side)), span::overpassCrossing,
-                           overpassBranch(side), overpassBranch(rising(across(axis))),
-                           overpassBranch(falling(across(axis)))});
+    return isOneOf(piece,
+                   {spanMiddle(axis), spanEnd(opposite(side)), span::overpassCrossing, overpassBranch(side),
+                    overpassBranch(rising(across(axis))), overpassBranch(falling(across(axis)))});
 }
 
 class Marker {
@@ -103,7 +103,8 @@ void clearTunnel(Tile& tile, Axis axis) {
 }
 
 void clearOverpassRun(Tile& tile, Axis axis) {
-    if (leadsOn(tile.indexOverpass, rising(across(axis))) && leadsOn(tile.indexOverpass, falling(across(axis))))
+    if (leadsOn(tile.indexOverpass, rising(across(axis))) &&
+        leadsOn(tile.indexOverpass, falling(across(axis))))
         tile.indexOverpass = spanMiddle(across(axis));
     else
         clearOverpass(tile);

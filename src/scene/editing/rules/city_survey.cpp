@@ -47,8 +47,9 @@ bool needsService(const Tile& tile, GridTab service) {
     const Type type = tile.building->type;
     if (service == education)
         return isOneOf(type, {Type::residential, Type::arcology});
-    return isInhabited(tile) && isOneOf(type, {Type::residential, Type::commercial, Type::industrial,
-                                               Type::community, Type::utilities, Type::transport, Type::arcology});
+    return isInhabited(tile) &&
+           isOneOf(type, {Type::residential, Type::commercial, Type::industrial, Type::community,
+                          Type::utilities, Type::transport, Type::arcology});
 }
 
 } // namespace
@@ -103,7 +104,8 @@ void CitySurvey::spread(TilePos base, const PollutionKernels& kernels) {
 
 void CitySurvey::spreadGridValue(TilePos base, double amount, const Kernel& kernel, GridTab tab) {
     if (amount != 0)
-        kernel.forEachTile(base, [&](TilePos at, double weight) { gridViewTiles[at][tab] += amount * weight; });
+        kernel.forEachTile(base,
+                           [&](TilePos at, double weight) { gridViewTiles[at][tab] += amount * weight; });
 }
 
 void CitySurvey::averageFootprint(TilePos base, int size) {
@@ -161,12 +163,16 @@ Heat CitySurvey::heatOf(GridTab tab, TilePos at) const {
     switch (tab) {
     case ecology: return figure > 0 ? bad(-share) : good(-figure / highestAbsolutePollution);
     case happiness:
-        return figure > 0 ? good(share) : figure < -1 && lowest[tab] != 0 ? bad(-figure / lowest[tab]) : good(0);
+        return figure > 0                        ? good(share)
+               : figure < -1 && lowest[tab] != 0 ? bad(-figure / lowest[tab])
+                                                 : good(0);
     case landValue: return good(share);
     case upgrades: return {figure / maxUpgrade, Heat::good, true};
     case residents: return {share, Heat::good, tile.rt_residential > 0};
     case employment: return {share, Heat::good, tile.rt_jobs > 0};
-    case money: return {share, Heat::good, tile.building && (tile.building->yield > 0 || tile.building->yieldGold > 0)};
+    case money:
+        return {share, Heat::good,
+                tile.building && (tile.building->yield > 0 || tile.building->yieldGold > 0)};
     case power:
     case water:
     case trash: return figure > 0 ? good(share) : bad(figure / lowest[tab]);

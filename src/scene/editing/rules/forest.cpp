@@ -79,11 +79,14 @@ std::optional<int> edgeTreeFor(const City& city, TilePos at) {
         return corner ? corner : cornerNumber(frame, {16, 19, 18, 17});
     }
     if (tile.isTrack && !tile.isRailway)
-        return cornerNumber(tile.indexTrack, {road::southEast, road::northEast, road::northWest, road::southWest});
+        return cornerNumber(tile.indexTrack,
+                            {road::southEast, road::northEast, road::northWest, road::southWest});
     if (tile.isRailway && !tile.isTrack && !tile.isPath)
-        return cornerNumber(tile.indexRailway, {line::southEast, line::northEast, line::northWest, line::southWest});
+        return cornerNumber(tile.indexRailway,
+                            {line::southEast, line::northEast, line::northWest, line::southWest});
     if (tile.isPath && !tile.isRailway)
-        return cornerNumber(tile.indexPath, {line::southEast, line::northEast, line::northWest, line::pathSouthWest});
+        return cornerNumber(tile.indexPath,
+                            {line::southEast, line::northEast, line::northWest, line::pathSouthWest});
     return std::nullopt;
 }
 

@@ -71,7 +71,8 @@ void trimSale(double amount, int upgrade, double remaining, double& selling) {
 } // namespace
 
 BuildPrice priceOfNextCopy(const City& city, const GameStats& gameStats, const BuildingSpec& row) {
-    return getBuildPrice(row, city.buildingsPlaced.of(row) + gameStats.warehouse.getCountOfBuilding(row.name));
+    return getBuildPrice(row,
+                         city.buildingsPlaced.of(row) + gameStats.warehouse.getCountOfBuilding(row.name));
 }
 
 bool canAfford(const GameStats& gameStats, BuildPrice price) {

@@ -1,0 +1,91 @@
+#include "scene/editing/tools/bulldoze_tool.hpp"
+
+#include "frame/ui/effects.hpp"
+#include "frame/ui/sfx.hpp"
+#include "render/world_rendering.hpp"
+#include "scene/editing/display/building_outline.hpp"
+#include "scene/editing/display/highlights.hpp"
+#include "scene/editing/tools/network_traits.hpp"
+#include "vehicles/traffic.hpp"
+
+namespace plotmere {
+
+BulldozeTool::BulldozeTool(Workbench& use) : BlockTool(use, UiMode::bulldoze, {}) {
+    blockLimit = maxBulldozeChanges;
+}
+
+void BulldozeTool::addControls(const Group& group) {
+    ModeBar(use.kit, group, mode).addYesNo([this] { commit(); }, [this] { cancelEdits(); });
+}
+
+bool BulldozeTool::tapTile(TilePos tile) {
+    highlightBulldozeArea(selection ? std::nullopt : std::optional(TileArea{tile, tile}));
+    return selection.has_value();
+}
+
+void BulldozeTool::highlightBulldozeArea(std::optional<TileArea> area) {
+    tintMarked(false);
+    selection = area;
+    marks = area ? markForBulldozing(use.city, *area) : std::vector<BulldozeMark>();
+    tintMarked(true);
+
+    const Group layer = use.world.layers.landHighlightDisplayGroup;
+    layer.clear();
+    const Group diamonds = layer.addGroup().setAlpha(0.6);
+    for (const BulldozeMark& mark : marks)
+        addTileMark(use.kit, diamonds, mark.tile).setFill(Colour{0.6, 0.05, 0.05});
+    diamonds.to(2000ms).alpha(0.8).easing(ease::continuousLoop).repeat();
+}
+
+void BulldozeTool::tintMarked(bool isRed) const {
+    const auto effect = isRed ? std::optional(effects::colouriseflat(0.5)) : std::nullopt;
+    for (const BulldozeMark& mark : marks) {
+        const Tile& tile = use.city.buildings[mark.tile];
+        const TileGraphics& drawn = use.world.graphics[mark.tile];
+        // What lies above a tunnel's body stays.
+        if (mark.type == BulldozeMark::Type::tunnel && !isTunnelExit(tile))
+            continue;
+        for (const Node& piece : drawn.pieces())
+            if (piece != drawn.landGraphic)
+                setEffectWithin(piece, effect);
+        if (mark.type == BulldozeMark::Type::selected && holdsOrdinaryTree(tile))
+            addTint(drawn.image, isRed ? Tint::red : Tint::clear);
+    }
+}
+
+void BulldozeTool::commit() {
+    if (std::ranges::any_of(marks,
+                            [this](const BulldozeMark& mark) { return hasAnythingToClear(use.city, mark); }))
+        clearMarked();
+    else if (selection)
+        use.showRefusal("nothing selected", middleOf(*selection));
+    commitEdits();
+}
+
+void BulldozeTool::clearMarked() {
+    int order = 0;
+    for (const BulldozeMark& mark : marks)
+        if (hasAnythingToClear(use.city, mark))
+            use.world.effects.animate(mark.tile, TileAnimation::destroy,
+                                      {.singleCell = true, .order = ++order});
+
+    std::vector<NetworkTraits::Switch> resumes;
+    for (NetworkKind kind : {NetworkKind::road, NetworkKind::monorail, NetworkKind::railway}) {
+        const NetworkTraits& network = traitsOf(kind);
+        const bool strandsTrain =
+            network.isTrainHere && std::ranges::any_of(marks, [&](const BulldozeMark& mark) {
+                return (use.traffic.*network.isTrainHere)(mark.tile);
+            });
+        (use.traffic.*network.stop)();
+        if (strandsTrain)
+            resumes.push_back(network.restart);
+        resumes.push_back(network.start);
+    }
+    use.gameStats.totalBuildingsDestroyed += bulldoze(use.city, use.cache, marks);
+    rebuildNetworks();
+    for (const NetworkTraits::Switch resume : resumes)
+        (use.traffic.*resume)();
+    use.sfx.play(SoundEffect::remove);
+}
+
+} // namespace plotmere

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "city/grid/placement.hpp"
+#include "scene/editing/display/building_outline.hpp"
+#include "scene/editing/tool.hpp"
+
+namespace plotmere {
+
+/// What placing and moving share: a copy of the building that floats above the map, follows the finger and
+/// says whether it may stand there. The map itself is not touched before YES, so NO has nothing to undo.
+class FloatingBuilding : public Tool {
+public:
+    bool onMapTap(TilePos tile) final;
+    bool touchHasSelection() const final { return isDragged; }
+
+    /// The rest of that finger's touch drags the building.
+    void follow(int finger) const { copy.image.takeFocus(finger); }
+
+protected:
+    /// `building.start` is where a building that is moved stands.
+    FloatingBuilding(Workbench& use, UiMode mode, const Placement& building, TilePos base, int upgrade);
+
+    /// Puts the building on the map at `base`, and closes.
+    virtual void confirm() = 0;
+    void centreOnMoveObject() const;
+    /// Takes the footprint's trees and draws the building that has just come to `base`.
+    void settle();
+
+    Placement building;
+    /// Where it is shown.
+    TilePos base;
+    /// Holds the buttons.
+    Group buttons;
+    Image yesButton;
+    static constexpr double buttonPitch = 68;
+
+private:
+    void onClose() final;
+    void addButtons();
+    bool drag(const TouchEvent& event);
+    void showAt(TilePos tile);
+    void flip();
+    void fadeNeighbours();
+    void restoreNeighbours();
+    void showSubway(bool isShown) const;
+
+    const Group uiOverlay;
+    const BuildingOutline copy;
+    bool isValid = false;
+    bool isDragged = false;
+    /// Base tiles.
+    std::vector<TilePos> faded;
+};
+
+} // namespace plotmere

@@ -1,0 +1,193 @@
+#include "scene/editing/tools/network_tools.hpp"
+
+#include "city/networks/auto_extension.hpp"
+#include "city/networks/overpass_tool.hpp"
+#include "city/networks/tunnel_tool.hpp"
+#include "frame/ui/effects.hpp"
+#include "render/world_rendering.hpp"
+#include "scene/editing/display/highlights.hpp"
+#include "scene/editing/display/network_views.hpp"
+#include "scene/editing/tools/network_traits.hpp"
+#include "vehicles/traffic.hpp"
+
+namespace plotmere {
+namespace {
+
+NetworkKind networkOf(UiMode mode) {
+    switch (mode) {
+    case UiMode::path: return NetworkKind::path;
+    case UiMode::monorail: return NetworkKind::monorail;
+    case UiMode::railway:
+    case UiMode::railwayTunnel: return NetworkKind::railway;
+    case UiMode::subway: return NetworkKind::subway;
+    default: return NetworkKind::road;
+    }
+}
+
+void pauseNetwork(const Workbench& use, const NetworkTraits& network) {
+    (use.traffic.*network.stop)();
+    if (network.isStation)
+        markStations(use, use.world.layers.tunnelHighlightDisplayGroup, network.isStation);
+}
+
+std::unique_ptr<SpanTool> makeSpanTool(Workbench& use, UiMode mode) {
+    if (mode == UiMode::overpass)
+        return std::make_unique<OverpassTool>(use.city, use.cache, use);
+    return std::make_unique<TunnelTool>(use.city, use.cache, use, networkOf(mode));
+}
+
+} // namespace
+
+LineTool::LineTool(Workbench& use, UiMode mode)
+    : MapTool(use, mode, {.network = networkOf(mode), .givesTreesBack = mode != UiMode::subway}),
+      network(traitsOf(networkOf(mode))),
+      surface(mode == UiMode::road2 ? Surface::dirt : Surface::paved) {
+    if (mode == UiMode::subway) {
+        use.fadeGrid(0.15);
+        showSubwayView(use);
+    } else {
+        revealGround();
+        dimOtherNetworks(use, mode, 0.4);
+        pauseNetwork(use, network);
+    }
+}
+
+void LineTool::addControls(const Group& group) {
+    ModeBar(use.kit, group, mode).addYesNo([this] { commit(); }, [this] { cancelEdits(); });
+}
+
+void LineTool::tap(TilePos at) {
+    const Tile& tile = use.city.buildings[at];
+    const bool endsLine =
+        std::ranges::any_of(marks, [at](const ReachMark& mark) { return mark.isTarget && mark.tile == at; });
+    const bool isAccepted = endsLine || mayTap(use.city, network.kind, at);
+    if (endsLine)
+        layLine(*lastTap, at);
+    else if (isAccepted)
+        editor.toggle(network.kind, at, surface);
+    else if (!network.refusal.empty())
+        use.showRefusal(network.refusal, at);
+
+    const bool leadsOn =
+        isAccepted && carries(tile, network.kind) && (tile.indexBridge == 0 || mode == UiMode::subway);
+    marks = leadsOn ? reachFrom(use.city, network.kind, at) : std::vector<ReachMark>();
+    highlightGround(use, marks);
+    lastTap = at;
+}
+
+void LineTool::layLine(TilePos from, TilePos to) {
+    const Direction heading = *std::ranges::find(marks, to, &ReachMark::tile)->arrow;
+    for (TilePos at = from; at != to;) {
+        at = step(at, heading);
+        if (!carries(use.city.buildings[at], network.kind))
+            editor.toggle(network.kind, at, surface);
+    }
+    use.playPlaceSound();
+}
+
+void LineTool::commit() {
+    const std::vector<TileEdit>& edits = use.cache.uiMoves();
+    const bool strandsTrain = network.isTrainHere && std::ranges::any_of(edits, [this](const TileEdit& edit) {
+                                  return !edit.added && (use.traffic.*network.isTrainHere)(edit.tile);
+                              });
+    use.gameStats.*network.placed += countAdded();
+    if (!edits.empty()) {
+        if (mode != UiMode::subway)
+            checkNetwork(use.city, use.cache, network.kind);
+        rebuildNetworks();
+    }
+    if (strandsTrain)
+        (use.traffic.*network.restart)();
+    commitEdits();
+}
+
+void LineTool::resumeCity() {
+    if (mode == UiMode::subway)
+        hideSubwayView(use);
+    else
+        (use.traffic.*network.start)();
+}
+
+SpanningTool::SpanningTool(Workbench& use, UiMode mode)
+    : MapTool(use, mode, {.network = networkOf(mode)}),
+      network(traitsOf(networkOf(mode))),
+      span(makeSpanTool(use, mode)),
+      uiOverlay(addUprightGroup(use.world.layers, use.world.layers.overlayUIDisplayGroup)) {
+    const auto yes = [this] {
+        span->confirm();
+        rebuildNetworks();
+        showPreview();
+    };
+    const auto no = [this] {
+        span->cancel();
+        showPreview();
+    };
+    addToolButton(use.kit, uiOverlay, Icon::yes, {-36, 64}, yes,
+                  [this] { return span->preview().canConfirm; });
+    addToolButton(use.kit, uiOverlay, Icon::no, {36, 64}, no);
+    revealGround();
+    pauseNetwork(use, network);
+    showPreview();
+}
+
+void SpanningTool::addControls(const Group& group) {
+    ModeBar(use.kit, group, mode).addButton(Icon::no, [this] { cancel(); });
+}
+
+void SpanningTool::tap(TilePos tile) {
+    if (mode == UiMode::overpass && isTunnelExit(use.city.buildings[tile]))
+        return;
+    span->tap(tile);
+    showPreview();
+}
+
+// What was confirmed before stays, and is saved now.
+void SpanningTool::cancel() {
+    span->cancel();
+    showPreview();
+    rebuildNetworks();
+    commitEdits();
+}
+
+void SpanningTool::resumeCity() {
+    (use.traffic.*network.start)();
+}
+
+void SpanningTool::showPreview() {
+    const SpanPreview& preview = span->preview();
+    std::vector<ReachMark> marks;
+    for (const SpanMark& mark : preview.marks)
+        marks.push_back({mark.tile, mark.number, mark.arrow});
+    highlightGround(use, marks);
+
+    if (redLine)
+        tintLine(*redLine, false);
+    redLine = preview.isRed ? preview.line : std::nullopt;
+    if (redLine)
+        tintLine(*redLine, true);
+
+    const Group course = use.world.layers.overlayDisplayGroup;
+    course.clear();
+    if (preview.line && mode != UiMode::overpass)
+        for (TilePos at : *preview.line)
+            addTunnelMark(use, course, at).setFill(preview.isRed ? Colour{0.8, 0, 0} : engine::white);
+
+    uiOverlay.setVisible(preview.popUp.has_value());
+    if (preview.popUp)
+        uiOverlay.setPosition(tileCentre(*preview.popUp));
+}
+
+void SpanningTool::tintLine(TileArea line, bool isRed) const {
+    const auto effect = isRed ? std::optional(effects::colouriseflat(0.5)) : std::nullopt;
+    for (TilePos at : line) {
+        const TileGraphics& drawn = use.world.graphics[at];
+        if (mode == UiMode::overpass) {
+            setEffectWithin(drawn.overpassGraphic, effect);
+            setEffectWithin(drawn.streetLightGraphic, effect);
+        } else {
+            setEffectWithin(drawn.tunnelTopGraphic, effect);
+        }
+    }
+}
+
+} // namespace plotmere
