@@ -30,6 +30,8 @@ struct Port {
     TilePos tile{};
     const BuildingSpec* building = nullptr;
     bool mirrored = false;
+
+    bool operator==(const Port&) const = default;
 };
 
 } // namespace plotmere

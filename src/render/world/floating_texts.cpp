@@ -16,8 +16,12 @@ void FloatingTexts::animateText(TilePos tile, const std::string& text, std::opti
         scope.after(*delay, [=, this] { animateText(tile, text); });
         return;
     }
-    const engine::Point start =
-        tile.x != 0 && tile.y != 0 ? tileCentre(tile) - engine::Point{0, map::tileH / 2} : engine::Point{};
+    animateTextAt(tile.x != 0 && tile.y != 0 ? tileCentre(tile) - engine::Point{0, map::tileH / 2}
+                                             : engine::Point{},
+                  text);
+}
+
+void FloatingTexts::animateTextAt(engine::Point start, const std::string& text) {
     // About the same size on the screen at any zoom.
     const double size = mclamp(24 / layers.zoom(), 16, 40);
     ui::addText(kit, layers.messageDisplayGroup, start, text,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/geometry.hpp"
 #include "engine/core/scope.hpp"
 #include "frame/core/map_constants.hpp"
 
@@ -21,6 +22,8 @@ public:
 
     /// The text comes translated. A tile with a coordinate of 0 stands for the middle of the world.
     void animateText(TilePos tile, const std::string& text, std::optional<engine::Millis> delay = {});
+    /// From a point of the world.
+    void animateTextAt(engine::Point start, const std::string& text);
 
 private:
     const WorldLayers& layers;
