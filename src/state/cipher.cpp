@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 
 #include <array>
 #include <memory>
@@ -58,6 +59,13 @@ std::optional<std::string> SaveCipher::encrypt(std::string_view plain) const {
 
 std::optional<std::string> SaveCipher::decrypt(std::string_view encrypted) const {
     return runCipher(Direction::decrypt, key, encrypted);
+}
+
+unsigned secureRandomBelow(unsigned count) {
+    std::uint64_t bits = 0;
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(&bits), sizeof bits) != 1)
+        throw std::runtime_error("the system has no source of random numbers");
+    return static_cast<unsigned>(bits % count);
 }
 
 std::string toBase64(std::string_view bytes) {

@@ -22,6 +22,9 @@ private:
     std::string key; ///< The 32 characters of the digest are themselves the key's bytes.
 };
 
+/// A whole number from 0 to `count` - 1 that nobody can foretell. Throws when the system cannot give one.
+unsigned secureRandomBelow(unsigned count);
+
 std::string toBase64(std::string_view bytes);
 std::optional<std::string> fromBase64(std::string_view text);
 

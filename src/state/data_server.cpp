@@ -161,20 +161,18 @@ void DataServer::emailCode(std::string_view email, std::string_view code) {
     channel.tell({.endpoint = "sendcode.php", .body = Form().add("email", email).add("code", code).text()});
 }
 
-void DataServer::emailSync() {
-    channel.tell({.endpoint = "setemail.php",
-                  .body = Form().add("email", gameStats.email).add("id", channel.ownId()).text(),
-                  .idHeader = "Device"});
-    logEvent(gameStats.email.empty() ? "city was disconnected from email"
-                                     : "city was connected to email - " + gameStats.email);
+void DataServer::emailSync(Scope& scope, const std::string& email, std::function<void(bool)> answer) {
+    channel.send(
+        scope,
+        {.endpoint = "setemail.php",
+         .body = Form().add("email", email).add("id", channel.ownId()).text(),
+         .idHeader = "Device"},
+        [answer = std::move(answer)](const engine::HttpResponse& response) { answer(response.isSuccess()); });
+    logEvent(email.empty() ? "city was disconnected from email" : "city was connected to email - " + email);
 }
 
-void DataServer::checkForExistingGameEmail(Scope& scope, Answer<CityRow> answer) {
-    const auto firstCity = [](const json& reply) {
-        const auto rows = readCityRows(reply);
-        return rows && !rows->empty() ? std::optional(rows->front()) : std::nullopt;
-    };
-    channel.send(scope, {"getemail.php", field("email", gameStats.email)}, reading(firstCity, answer));
+void DataServer::checkForExistingGameEmail(Scope& scope, const std::string& email, CityRows answer) {
+    channel.send(scope, {"getemail.php", field("email", email)}, reading(readCityRows, answer));
 }
 
 void DataServer::linkGames(const std::string& cityId) {

@@ -73,10 +73,10 @@ public:
 
     // Securing the city by e-mail.
     void emailCode(std::string_view email, std::string_view code);
-    /// Reports the record's address, or that it has none any more.
-    void emailSync();
-    /// The best city saved under the record's address.
-    void checkForExistingGameEmail(engine::Scope& scope, Answer<CityRow> answer);
+    /// Registers the city under an address, or under none; the answer is whether the server took it.
+    void emailSync(engine::Scope& scope, const std::string& email, std::function<void(bool)> answer);
+    /// The cities saved under an address, the best first.
+    void checkForExistingGameEmail(engine::Scope& scope, const std::string& email, CityRows answer);
     /// Tells the server that this device goes on with another city.
     void linkGames(const std::string& cityId);
 

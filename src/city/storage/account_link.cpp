@@ -12,10 +12,24 @@
 
 namespace plotmere {
 
-void AccountLink::checkAndLoadASavedCity(engine::Scope& caller) {
-    services.dataServer.emailSync();
-    services.dataServer.checkForExistingGameEmail(
-        caller, [this](const std::optional<CityRow>& found) { consider(found); });
+void AccountLink::checkAndLoadASavedCity(engine::Scope& caller, const std::string& email,
+                                         std::function<void(bool)> done) {
+    const auto onFound = [this, email, done](const std::optional<std::vector<CityRow>>& cities) {
+        if (!cities)
+            return done(false);
+        services.gameStats.email = email;
+        services.recordKeeper.saveData();
+        done(true);
+        consider(cities->empty() ? std::nullopt : std::optional(cities->front()));
+    };
+    if (!services.dataServer.isOnline())
+        return done(false);
+    services.dataServer.emailSync(caller, email, [this, &caller, email, done, onFound](bool isRegistered) {
+        if (isRegistered && services.dataServer.isOnline())
+            services.dataServer.checkForExistingGameEmail(caller, email, onFound);
+        else
+            done(false);
+    });
 }
 
 void AccountLink::consider(const std::optional<CityRow>& found) {

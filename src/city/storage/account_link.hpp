@@ -15,9 +15,11 @@ public:
     AccountLink(engine::Scheduler& scheduler, const CityServices& services)
         : services(services), scope(scheduler) {}
 
-    /// Reports the record's address and offers an established city that is found under it, unless the
-    /// caller's scope has ended by then.
-    void checkAndLoadASavedCity(engine::Scope& caller);
+    /// Registers the city under a verified address and looks for others there. Only when both have worked
+    /// does the record take the address; `done` is told, and an established city that was found is offered.
+    /// None of that happens once the caller's scope has ended.
+    void checkAndLoadASavedCity(engine::Scope& caller, const std::string& email,
+                                std::function<void(bool)> done);
 
     /// Switches to another city and starts play in it. Nothing changes until both its record and its map have
     /// arrived; if either does not, play goes on in the present city and the player is told.

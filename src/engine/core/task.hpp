@@ -39,6 +39,8 @@ public:
             task->tag = tag;
     }
 
+    bool refersTo(const TaskState* work) const { return work && state.lock().get() == work; }
+
     bool hasTag(std::string_view tag) const {
         const auto task = state.lock();
         return task && task->tag == tag;

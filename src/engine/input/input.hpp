@@ -36,6 +36,7 @@ public:
     };
     /// The latest typist holds the keyboard until its scope ends or its task is cancelled.
     Task takeKeyboard(Scope& scope, Typist typist);
+    bool holdsKeyboard(const Task& claim) const { return claim.refersTo(keyboardHolder().get()); }
     /// Whether the platform should offer its on-screen keyboard and input method.
     bool wantsText() const;
 

@@ -27,6 +27,11 @@ public:
         caretMark = line.addRect({}, {1.5, options.fontSize * 1.15}).setFill(options.colour);
 
         field.onTouch([this](const TouchEvent& event) { return touch(event), true; });
+        field.scope().everyFrame([this] {
+            // Another field has taken the keyboard.
+            if (keyboard.isActive() && !this->input.holdsKeyboard(keyboard))
+                setFocus(false);
+        });
         replaceAll(options.text);
         anchor = 0;
         setFocus(true);
@@ -123,6 +128,7 @@ private:
 
     void show() {
         const bool hasFocus = keyboard.isActive();
+
         const double caretX = offsetOf(caret);
         const double anchorX = offsetOf(anchor);
         frame.setStroke(1.5, hasFocus ? accent : Colour::grey(0.6));

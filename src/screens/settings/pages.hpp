@@ -1,0 +1,31 @@
+#pragma once
+
+#include "screens/settings/page_writer.hpp"
+#include "screens/settings/settings_needs.hpp"
+
+namespace plotmere {
+
+/// What a page is built with.
+struct SettingsPage {
+    const SettingsNeeds& use;
+    PageWriter& writer;
+    /// The screen's own, for answers that may come when another page is shown.
+    Scope& screenScope;
+    /// The whole screen as it fades, and what stays above it.
+    Group popup;
+    Group above;
+    std::function<void()> rebuild;
+};
+
+void addAccountPage(const SettingsPage& page);
+void addWelcomeBackPage(const SettingsPage& page);
+void addGameplayPage(const SettingsPage& page);
+void addVisualPage(const SettingsPage& page);
+void addLanguagePage(const SettingsPage& page);
+void addResetPage(const SettingsPage& page);
+void addHelpPage(const SettingsPage& page);
+
+/// While it is dragged, the screen gives way to the live city.
+void addPerspectiveSlider(const SettingsPage& page);
+
+} // namespace plotmere

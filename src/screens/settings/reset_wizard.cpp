@@ -1,0 +1,195 @@
+#include "screens/settings/reset_wizard.hpp"
+
+#include "city/terrain/shore.hpp"
+#include "engine/widgets/scroll_view.hpp"
+#include "frame/ui/buttons.hpp"
+#include "frame/ui/panels.hpp"
+#include "frame/ui/slider.hpp"
+#include "frame/ui/texts.hpp"
+#include "render/caches/ground_buffer.hpp"
+#include "scene/overlay/overlays.hpp"
+#include "screens/settings/terrain_preview.hpp"
+#include "state/game_stats.hpp"
+
+#include <fmt/core.h>
+
+namespace plotmere {
+namespace {
+
+constexpr int stepCount = 3;
+constexpr Size panelSize{800, 400};
+constexpr double buttonsY = 200;
+constexpr std::string_view warningKey =
+    "this will remove your current city and generate a new landscape.\nare you sure you want to continue?";
+
+constexpr auto groundSwatches =
+    std::to_array({0,  38, 35, 52, 53, 54, 13, 24, 51, 56, 55, 32, 58, 57, 27, 33, 34, 14, 23, 12, 25,
+                   30, 37, 17, 1,  2,  10, 11, 42, 20, 59, 22, 36, 4,  29, 16, 15, 21, 31, 46, 47, 36,
+                   44, 3,  9,  28, 5,  40, 7,  43, 44, 41, 26, 19, 18, 45, 48, 49, 50, 6,  8});
+
+class ResetWizard {
+public:
+    ResetWizard(const SettingsNeeds& use, const Group& wizard, ResetMode mode)
+        : use(use), kit(use.kit), wizard(wizard), mode(mode) {
+        ui::createScreenLock(kit, wizard, 0.3);
+        addLandscapeStep();
+        wizard.from(200ms).alpha(0).easing(ease::inQuad);
+    }
+
+private:
+    /// Covers the step before it.
+    Group addStep(int number) {
+        const Group step = wizard.addGroup();
+        ui::createScreenLock(kit, step, 0);
+        step.addRoundedRect({}, panelSize, 10).setFill(theme::UIColour3).setStroke(2, theme::UIColour4);
+        ui::addTextNoWidth(kit, step, {0, -170},
+                           kit.translate(nameOf(mode)) + "  -  " +
+                               kit.translate("<> of <>", number, stepCount),
+                           32, theme::UIColour5);
+
+        const Group leaving = number == 1 ? wizard : step;
+        const auto back = [this, leaving, time = number == stepCount ? 100ms : 200ms] {
+            if (!std::exchange(isBusy, true))
+                leaving.to(time).alpha(0).removeAtEnd().onComplete([this] { isBusy = false; });
+        };
+        kit.getImage(step, "close", {368, -170}, Size{50, 50}).onTouchEnded(back);
+        if (number > 1)
+            addArrowButton(step, -200, "previous", back);
+        return step;
+    }
+
+    void addArrowButton(const Group& step, double x, std::string_view icon, std::function<void()> action) {
+        ui::newButton(kit, {.group = step,
+                            .position = {x, buttonsY},
+                            .icon = icon,
+                            .onRelease = [this, action = std::move(action)] {
+                                if (!isBusy)
+                                    action();
+                            }});
+    }
+
+    engine::ScrollView addStrip(const Group& step, double y, Size size, double length) const {
+        const engine::ScrollView strip(step, {.topLeft = {-size.width / 2, y - size.height / 2},
+                                              .size = size,
+                                              .scrolling = engine::Scrolling::horizontal});
+        strip.setScrollSize({length, size.height});
+        return strip.setMask(
+            {kit.display.textures().picture("images/assets/addtransportmask.png"), {}, size});
+    }
+
+    void addLandscapeStep() {
+        const Group step = addStep(1);
+        ui::addText(kit, step, {0, -130}, kit.translate("select your landscape..."),
+                    {.size = 20, .colour = theme::UIColour2});
+        const Group strip = addStrip(step, -5, {800, 240}, 1905).content();
+        const Shape bar = strip.addRect({130, 212}, {200, 6}).setFill(theme::UIColour2);
+        for (int type = 1; type <= landscapeCount; ++type) {
+            const Group card = strip.addGroup({130 + 235.0 * (type - 1), 105}).setScale(0.9);
+            card.addImage(fmt::format("images/assets/reset/{}.png", type),
+                          Size{250, 125 * use.gameStats.yScaleOffset});
+            ui::addText(kit, card, {0, 90}, kit.translate(nameOf(static_cast<Landscape>(type))),
+                        {.size = 19, .width = 240});
+            card.onTap([this, bar, card, type](const engine::TapEvent&) {
+                landscape = static_cast<Landscape>(type);
+                bar.setX(card.x());
+                return true;
+            });
+        }
+        step.addRect({0, 140}, {798, 60}).setFill(Colour{0.6, 0.2, 0.2});
+        ui::addText(kit, step, {0, 140}, kit.translate(warningKey), {.width = 780});
+        addArrowButton(step, 200, "next", [this] { addGroundStep(); });
+    }
+
+    void addSliderRow(const Group& step, double y, const std::string& name, int& value) const {
+        ui::addText(kit, step, {0, y - 26}, name, {.size = 20, .width = 300});
+        ui::addText(kit, step, {-310, y - 24}, kit.translate("minimum"),
+                    {.size = 14, .colour = theme::UIColour2, .width = 150, .align = Align::left});
+        ui::addText(kit, step, {310, y - 24}, kit.translate("maximum"),
+                    {.size = 14, .colour = theme::UIColour2, .width = 150, .align = Align::right});
+        ui::newSlider(kit, {.group = step,
+                            .centre = {0, y},
+                            .width = 640,
+                            .value = static_cast<double>(value),
+                            .listener = [&value](const ui::SliderEvent& event) {
+                                value = static_cast<int>(std::lround(event.value));
+                            }});
+    }
+
+    void addGroundStep() {
+        const Group step = addStep(2);
+        addSliderRow(step, -92, kit.translate("water"), water);
+        addSliderRow(step, -16, kit.translate("trees"), trees);
+
+        const engine::ScrollView strip = addStrip(step, 62, {796, 60}, 90.0 * groundSwatches.size());
+        const Shape bar = strip.content().addRect({0, 56}, {80, 4}).setFill(theme::UIColour2);
+        double x = 45;
+        for (const int number : groundSwatches) {
+            kit.getImage(strip.content(), fmt::format("texture{}", number), {x, 27},
+                         Size{1.4 * map::tileW, 1.4 * map::tileH * use.gameStats.yScaleOffset})
+                .setFill(Colour::grey(0.8))
+                .onTap([this, bar, number, x](const engine::TapEvent&) {
+                    ground = number;
+                    bar.setX(x);
+                    return true;
+                });
+            if (number == ground)
+                bar.setX(x);
+            x += 90;
+        }
+        strip.scrollToPosition(groundStripPosition);
+
+        ui::addText(kit, step, {0, 140}, kit.translate(warningKey),
+                    {.size = 15, .colour = theme::UIColour2, .width = 780});
+        addArrowButton(step, 200, "next", [this, strip] {
+            groundStripPosition = strip.getContentPosition();
+            addPreviewStep();
+        });
+    }
+
+    void addPreviewStep() {
+        const Group step = addStep(3);
+        const auto terrain = std::make_shared<Terrain>(generateNewMap(use.random, water, landscape));
+        addTerrainPreview(step, *terrain, use.groundBuffer.getTexture(ground)->frame(landFrame),
+                          {680, 340 * use.gameStats.yScaleOffset})
+            .setY(15);
+        const ui::Button confirm = ui::newButton(
+            kit, {.group = step,
+                  .position = {200, buttonsY},
+                  .text = kit.translate("CONFIRM"),
+                  .font = kit.textFont(),
+                  .size = 14,
+                  .isPurchase = true,
+                  .disabled = true,
+                  .onRelease = [this, terrain] {
+                      if (!isBusy)
+                          use.overlays.close(result::Reset{{*terrain, mode, water, trees, ground}});
+                  }});
+        // Long enough that no double tap throws a city away.
+        step.scope().after(3s, [confirm] { confirm.setActive(); });
+    }
+
+    const SettingsNeeds& use;
+    const ui::Kit& kit;
+    Group wizard;
+    ResetMode mode;
+    Landscape landscape = Landscape::normal;
+    int water = 10;
+    int trees = 50;
+    int ground = 0;
+    Point groundStripPosition;
+    /// While a step fades out.
+    bool isBusy = false;
+};
+
+} // namespace
+
+std::string_view nameOf(ResetMode mode) {
+    return mode == ResetMode::easy ? "easy reset" : "hard reset";
+}
+
+void showResetWizard(const SettingsNeeds& use, const Group& parent, ResetMode mode) {
+    const Group wizard = parent.addGroup(use.kit.screen.centre());
+    wizard.attach<ResetWizard>(use, wizard, mode);
+}
+
+} // namespace plotmere
