@@ -159,12 +159,11 @@ TEST_F(LocalServer, FindsTheHighestCityOfAnAddressAndFollowsALinkUntilTheOldCity
     bob.gameStats.level = 20;
     ann.upload();
     bob.upload();
-    EXPECT_FALSE(ann.ask<CityRow>(&DataServer::checkForExistingGameEmail));
-    for (Player* player : {&ann, &bob}) {
-        player->gameStats.email = "mayor+1@example.org";
-        player->dataServer.emailSync();
-    }
-    EXPECT_EQ(ann.ask<CityRow>(&DataServer::checkForExistingGameEmail).value().deviceID, "bob");
+    const std::string email = "mayor+1@example.org";
+    EXPECT_THAT(ann.idsOf(&DataServer::checkForExistingGameEmail, email), testing::IsEmpty());
+    for (Player* player : {&ann, &bob})
+        EXPECT_EQ(player->ask<bool>(&DataServer::emailSync, email), true);
+    EXPECT_EQ(ann.idsOf(&DataServer::checkForExistingGameEmail, email).at(0), "bob");
 
     ann.dataServer.linkGames("bob");
     EXPECT_EQ(ann.ask<SavedRecord>(&DataServer::downloadRecord, "ann").value().deviceID(), "bob");

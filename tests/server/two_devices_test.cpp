@@ -30,9 +30,8 @@ struct Mayor : loopback::Device {
     void restart() { game.emplace(*this, web, catalogue).start(); }
 
     void secureCity() {
-        game->gameStats.email = "mayor@example.org";
-        game->accountLink.checkAndLoadASavedCity(scope);
-        scheduler.step();
+        game->accountLink.checkAndLoadASavedCity(scope, "mayor@example.org", [](bool) {});
+        scheduler.run(50ms);
     }
 
     void linkTo(const std::string& cityId) {

@@ -2,6 +2,7 @@
 #include "frame/ui/slider.hpp"
 #include "frame/ui/texts.hpp"
 #include "render/world/renderer.hpp"
+#include "render/world/world_layers.hpp"
 #include "scene/camera/camera.hpp"
 #include "scene/play/screen_capture.hpp"
 #include "screens/settings/pages.hpp"
