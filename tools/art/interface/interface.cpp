@@ -8,11 +8,7 @@ namespace art {
 namespace {
 
 constexpr std::array themes{
-    addFallbackFrame,
-    addControlFrames,
-    addMazeFrames,
-    addEditingFrames,
-    addWorldFrames,
+    addFallbackFrame, addControlFrames, addMazeFrames, addEditingFrames, addWorldFrames,
 };
 
 Plan atlasPlan() {
