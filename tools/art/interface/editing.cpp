@@ -28,7 +28,7 @@ void drawBubble(cairo_t* cr, Vec2 corner, Vec2 size, double radius, const std::v
         polygon(cr, pointer);
     };
     outline();
-    setColour(cr, slate, 0.8);
+    setColour(cr, style::slate, 0.8);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
