@@ -59,6 +59,21 @@ TEST_F(SavingTheMap, AnOlderSaveNeverOverwritesANewerOne) {
     }
 }
 
+TEST_F(SavingTheMap, HeldSavesNeverSeeAnUnconfirmedEdit) {
+    saver.saveMap();
+    saver.hold();
+    city.buildings[{1, 1}].noise = 0.6;
+    saver.saveMap({.upload = true, .force = true, .callback = callback});
+    frames(50);
+    EXPECT_EQ(savedCorner(), "no file");
+    EXPECT_EQ(callbacks, 0);
+
+    city.buildings[{1, 1}].noise = 0.3;
+    saver.release();
+    EXPECT_EQ(savedCorner(), "30");
+    EXPECT_EQ(callbacks, 1);
+}
+
 TEST_F(SavingTheMap, NothingIsWrittenOfAVisitTheIntroductionOrAMapThatHasGone) {
     gameStats.myMap = false;
     saver.saveMap({.callback = callback});
