@@ -1,5 +1,7 @@
 #include "app/game.hpp"
 
+#include "app/city_game.hpp"
+
 namespace plotmere {
 
 Game::Game(const Host& host, Settings settings) : base(host, std::move(settings)), startUp(base, *this) {}
@@ -14,8 +16,13 @@ Game::~Game() {
     base.host.scheduler.abandonAll();
 }
 
-void Game::prepareCity() {}
+void Game::prepareCity() {
+    city = std::make_unique<CityGame>(base);
+    // Each family of screens gives `city->overlays` its makers here.
+}
 
-void Game::enterCity() {}
+void Game::enterCity() {
+    base.vistrel.gotoScene(CityScene::name, city->scene);
+}
 
 } // namespace plotmere

@@ -3,7 +3,11 @@
 #include "app/foundation.hpp"
 #include "app/start_up.hpp"
 
+#include <memory>
+
 namespace plotmere {
+
+struct CityGame;
 
 /// The whole game: it owns every object and wires them together. It starts when it is made, and runs as
 /// the host's scheduler steps.
@@ -14,6 +18,8 @@ public:
 
     Foundation base;
     StartUp startUp;
+    /// Null until start-up has reached the city.
+    std::unique_ptr<CityGame> city;
 
 private:
     void prepareCity() override;

@@ -18,8 +18,10 @@ double Purse::sum(double held, double amount) {
 }
 
 bool GameStats::qualifiesForBonusBuildings() const {
-    return startVersion >= firstBuildWithBonusBuildings &&
-           bonusBuildingsCollected.size() < limits::bonusBuildings.size();
+    // One that has been won but not yet placed stays on offer.
+    const auto built = std::count_if(bonusBuildingsCollected.begin(), bonusBuildingsCollected.end(),
+                                     [](const auto& entry) { return entry.built; });
+    return startVersion >= firstBuildWithBonusBuildings && built < std::ssize(limits::bonusBuildings);
 }
 
 void GameStats::setGameTime(double time) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/city_game.hpp"
+#include "bench/cities/sample_game.hpp"
 #include "drive/driver.hpp"
 #include "support/temporary_folder.hpp"
 
@@ -17,6 +19,63 @@ protected:
         options.print = [this](std::string_view line) { printed.emplace_back(line); };
         return player.emplace(options);
     }
+
+    /// Starts the game on the city that the documents hold, and waits until the map takes touches.
+    drive::Driver& play() {
+        launch();
+        waitForPlay();
+        return *player;
+    }
+
+    /// A new install, through the terms to the first step of the tutorial.
+    drive::Driver& playTutorial() {
+        launch();
+        waitFor("ACCEPT");
+        player->wait(300ms);
+        player->tapText("ACCEPT");
+        waitForPlay();
+        player->wait(1500ms);
+        return *player;
+    }
+
+    /// A new install with the tutorial skipped.
+    drive::Driver& playNewCity() {
+        playTutorial().tapText("skip the tutorial");
+        player->wait(1500ms);
+        return *player;
+    }
+
+    /// A ready-made city. `change` may alter it before it is saved. Rewards that it has earned will be paid.
+    drive::Driver& playSample(bench::SampleCity which,
+                              const std::function<void(bench::SampleGame&)>& change = {}) {
+        {
+            bench::SampleGame sample(which, home.path, options.launch.settingsFile);
+            if (change)
+                change(sample);
+            sample.save();
+        }
+        return play();
+    }
+
+    void waitForPlay() {
+        player->waitUntil("play to begin", [this] { return player->game.city && city().camera.mapTouchOn; });
+    }
+
+    void waitFor(std::string_view text, engine::Millis limit = 30s) {
+        player->waitUntil(
+            text, [&] { return player->shows(text); }, limit);
+    }
+
+    /// Taps a button of the bottom bar or of its open column, and gives what it opens time to come up.
+    void tap(plotmere::HudControl control) {
+        const engine::Group button = city().hud.bottomBar.button(control);
+        ASSERT_TRUE(button.isLive());
+        player->tap(button.localToContent());
+        player->wait(400ms);
+    }
+
+    plotmere::CityGame& city() { return player->city(); }
+    plotmere::GameStats& gameStats() { return player->game.base.gameStats; }
 
     /// As when the process is killed: nothing more is saved.
     void endRun() {

@@ -1,5 +1,6 @@
 #include "drive/commands.hpp"
 
+#include "app/city_game.hpp"
 #include "drive/driver.hpp"
 #include "engine/core/json.hpp"
 
@@ -28,6 +29,7 @@ public:
     }
 
     int whole() { return static_cast<int>(number()); }
+    plotmere::TilePos tile() { return {whole(), whole()}; }
     Point point() { return {number(), number()}; }
 
 private:
@@ -40,7 +42,10 @@ Json toJson(const Spread& spread) {
 
 void measure(Driver& driver, Arguments& arguments, Json& answer) {
     const Millis time(arguments.number());
-    const Measurement result = driver.measure(time);
+    std::function<void()> pan;
+    if (!arguments.isEmpty())
+        pan = [&camera = driver.city().camera, step = arguments.point()] { camera.panBy(step); };
+    const Measurement result = driver.measure(time, pan);
     answer = {{"frames", result.frames},
               {"logicMs", toJson(result.logicMs)},
               {"frameMs", toJson(result.frameMs)},
@@ -61,6 +66,7 @@ void status(Driver& driver, Arguments&, Json& answer) {
     const engine::MemoryUse memory = driver.device.memoryUse();
     answer = {{"scene", base.vistrel.sceneName()},
               {"overlay", base.vistrel.overlayName()},
+              {"uiMode", driver.game.city ? driver.city().world.view.uiModeName() : ""},
               {"uncaughtErrors", driver.game.startUp.faults().uncaughtErrors()},
               {"missingAssets", driver.machine.display.textures().missingAssets()},
               {"missingTranslations", base.language.missingTranslations()},
@@ -79,6 +85,7 @@ constexpr auto commands = std::to_array<Command>({
     {"wait MS", [](Driver& d, Arguments& a, Json&) { d.wait(Millis(a.number())); }},
     {"measure MS [DX DY]", measure},
     {"tap X Y", [](Driver& d, Arguments& a, Json&) { d.tap(a.point()); }},
+    {"tapTile X Y", [](Driver& d, Arguments& a, Json&) { d.tapTile(a.tile()); }},
     {"tapText TEXT", [](Driver& d, Arguments& a, Json&) { d.tapText(a.text()); }},
     {"drag X Y X Y",
      [](Driver& d, Arguments& a, Json&) {
@@ -88,6 +95,11 @@ constexpr auto commands = std::to_array<Command>({
     {"wheel N", [](Driver& d, Arguments& a, Json&) { d.wheel(a.number()); }},
     {"key NAME", [](Driver& d, Arguments& a, Json&) { d.key(a.text()); }},
     {"type TEXT", [](Driver& d, Arguments& a, Json&) { d.type(a.text()); }},
+    {"look X Y ZOOM",
+     [](Driver& d, Arguments& a, Json&) {
+         const plotmere::TilePos tile = a.tile();
+         d.look(tile, a.number());
+     }},
     {"resize W H",
      [](Driver& d, Arguments& a, Json&) {
          const int width = a.whole();

@@ -1,5 +1,6 @@
 #include "drive/driver.hpp"
 
+#include "app/city_game.hpp"
 #include "engine/core/installation.hpp"
 #include "frame/core/build.hpp"
 
@@ -98,6 +99,26 @@ void Driver::tapText(std::string_view text) {
     if (found == all.rend())
         throw std::runtime_error(fmt::format("no visible text reads \"{}\"", text));
     tap(found->bounds.centre());
+}
+
+plotmere::CityGame& Driver::city() const {
+    if (!game.city)
+        throw std::runtime_error("there is no city yet");
+    return *game.city;
+}
+
+void Driver::tapTile(plotmere::TilePos tile) {
+    const Point where = city().world.layers.worldToScreen(gridToScreenXY(tile));
+    if (!machine.display.visibleArea().contains(where))
+        throw std::runtime_error(fmt::format("tile {} {} is not on the screen", tile.x, tile.y));
+    tap(where);
+}
+
+void Driver::look(plotmere::TilePos tile, double zoom) {
+    if (!plotmere::map::contains(tile))
+        throw std::runtime_error(fmt::format("tile {} {} is not on the map", tile.x, tile.y));
+    city().camera.look(tile, zoom);
+    step();
 }
 
 void Driver::drag(Point from, Point to, Millis time) {

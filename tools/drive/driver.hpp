@@ -57,11 +57,15 @@ public:
     void tap(Point where);
     /// The topmost visible text that equals `text`.
     void tapText(std::string_view text);
+    /// The middle of the tile's diamond, which must be on the screen.
+    void tapTile(plotmere::TilePos tile);
     void drag(Point from, Point to, Millis time = 300ms);
     /// At the last place touched; at first the centre of the screen.
     void wheel(double notches);
     void key(std::string_view name);
     void type(std::string_view text);
+    /// Centres the camera on a tile.
+    void look(plotmere::TilePos tile, double zoom = 1);
     void resize(int width, int height) { machine.display.resize(width, height); }
 
     void suspend() { machine.input.suspend(); }
@@ -69,6 +73,9 @@ public:
     /// Closes the window, and runs until the game has seen to its exit.
     void quit();
     bool hasExited() const { return device.isExitRequested(); }
+
+    /// Throws until start-up has reached the city.
+    plotmere::CityGame& city() const;
 
     /// Bottom to top, without the shadows of texts.
     std::vector<engine::VisibleText> texts() const;

@@ -11,6 +11,10 @@ namespace {
 constexpr double buttonsY = 125;
 
 struct Closing {};
+struct Frame {
+    Shape panel;
+    Image closeIcon;
+};
 
 void addMessage(const Kit& kit, const DialogBox& box, double y, std::string_view message) {
     addText(kit, box.asGroup(), {0, y}, kit.language.translateIfKnown(message),
@@ -26,12 +30,15 @@ DialogBox::DialogBox(const Kit& kit, std::string_view title, Colour titleColour,
     const Group group = asGroup();
     const auto dismiss = [box = *this, onDismiss = std::move(onDismiss)] { onDismiss(box); };
     createScreenLock(kit, group, 0.3);
-    group.addRoundedRect({}, {600, 250}, 10).setFill(theme::UIFill);
+    const Shape panel = group.addRoundedRect({}, {600, 250}, 10).setFill(theme::UIFill);
     const Text heading =
         addText(kit, group, {0, -100}, kit.language.translateIfKnown(title),
                 {.size = 28, .colour = titleColour, .width = 500, .font = theme::headingFont});
     heading.shrinkToFit({450 / heading.xScale(), 40});
-    kit.getImage(group, "close", {270, -100}, Size{40, 40}).setFill(Colour::grey(0.3)).onTouchEnded(dismiss);
+    const Image closeIcon = kit.getImage(group, "close", {270, -100}, Size{40, 40})
+                                .setFill(Colour::grey(0.3))
+                                .onTouchEnded(dismiss);
+    attach<Frame>(Frame{panel, closeIcon});
     onBackKey(kit, group, dismiss);
     group.setAlpha(0).to(200ms).alpha(1).easing(ease::inQuad);
 }
@@ -47,6 +54,13 @@ bool DialogBox::close(std::function<void()> onGone) const {
 
 bool DialogBox::isClosing() const {
     return !isLive() || attached<Closing>();
+}
+
+void DialogBox::setAlarming() const {
+    if (const auto* frame = attached<Frame>()) {
+        frame->panel.setStroke(5, {0.6, 0, 0});
+        frame->closeIcon.setFill(Colour{0.8, 0.2, 0.2});
+    }
 }
 
 DialogBox msgbox(const Kit& kit, Scope& owner, std::string_view title, std::string_view message,

@@ -15,6 +15,8 @@ public:
     /// Fades the box out and removes it. True only the first time, so that a double tap acts once.
     bool close(std::function<void()> onGone = {}) const;
     bool isClosing() const;
+    /// A dark red border and a red close icon, for bad news.
+    void setAlarming() const;
 };
 
 // Titles and messages are translation keys; a text that has no translation is shown as it is. A box goes,

@@ -9,6 +9,12 @@ Group addModalGroup(const Kit& kit, Point offset) {
     return kit.display.stage().addGroup(kit.screen.centre() + offset);
 }
 
+Group addCentredGroup(const Kit& kit, const Group& parent) {
+    const Group group = parent.addGroup(kit.screen.centre());
+    kit.display.resized.connect(group.scope(), [&kit, group] { group.setPosition(kit.screen.centre()); });
+    return group;
+}
+
 Group addTypingGroup(const Kit& kit, Scope& owner, Point offset) {
     const Group group = addModalGroup(kit, offset);
     kit.vistrel.isUserInput = true;

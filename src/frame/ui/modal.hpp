@@ -7,7 +7,11 @@ namespace plotmere::ui {
 /// A group above everything that is there, with its origin at the centre of the screen.
 Group addModalGroup(const Kit& kit, Point offset = {});
 
-/// The same for a pop-up that types: it sets `isUserInput` while it lasts, and goes when `owner` ends.
+/// A group with its origin at the centre of the screen, where it stays when the window changes.
+Group addCentredGroup(const Kit& kit, const Group& parent);
+
+/// As `addModalGroup`, for a pop-up that types: it sets `isUserInput` while it lasts, and goes when `owner`
+/// ends.
 Group addTypingGroup(const Kit& kit, Scope& owner, Point offset);
 
 /// Calls back when the back key comes up while the pop-up is the latest to have asked.

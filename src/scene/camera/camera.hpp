@@ -4,6 +4,7 @@
 #include "engine/input/input.hpp"
 #include "frame/core/map_constants.hpp"
 #include "frame/ui/kit.hpp"
+#include "scene/editing/editing_host.hpp"
 
 #include <map>
 
@@ -15,7 +16,7 @@ struct GameStats;
 struct ViewState;
 
 /// Moves and scales the world: by fingers, the wheel and the keys, and on the game's behalf.
-class Camera {
+class Camera final : public ToolCamera {
 public:
     static constexpr double minZoom = 0.5, defaultZoom = 1, maxZoom = 2;
 
@@ -24,7 +25,7 @@ public:
 
     /// Brings a tile to the middle of the screen, unless it is nearly there, and redraws the view. An offset
     /// of more than half a tile puts it that many points lower.
-    void centreOn(TilePos tile, double offset = 0);
+    void centreOn(TilePos tile, double offset = 0) override;
     /// It may lie off the map.
     TilePos centreTile() const;
     /// Exactly centred, at a zoom within the limits.
@@ -41,11 +42,12 @@ public:
     engine::Signal<void()> zoomed;
 
     /// Forgets a half-begun gesture: for whoever takes a touch away from the map.
-    void resetTouch();
-    /// Set while the building being placed or moved holds the touch; the map then ignores gestures.
-    bool touchHasSelection = false;
-    /// Whether fingers and the wheel move the map at all.
+    void resetTouch() override;
+    /// Whether the player can move the map at all.
     bool mapTouchOn = false;
+    /// For the touches and wheel turns that no object took.
+    void onMapTouch(TouchEvent event);
+    void onWheel(const engine::WheelEvent& event);
 
     /// -1 zooms in for as long as it is set, 1 out.
     int keyZoomDirection = 0;
@@ -65,6 +67,7 @@ private:
         Point anchor;
         std::map<int, Point> fingers;
         std::optional<Pinch> pinch;
+        bool isMoving = false;
     };
     struct WheelZoom {
         Point pointer;
@@ -72,13 +75,11 @@ private:
     };
 
     bool isFree() const;
-    bool onMapTouch(TouchEvent event);
     void beginTouch(const TouchEvent& event);
     void moveTouch(const TouchEvent& event);
     void endTouch(const TouchEvent& event);
     void pinchTo(Point first, Point second);
     void toggleZoomOnDoubleTap(const TouchEvent& event);
-    bool onWheel(const engine::WheelEvent& event);
     /// False when the view had left the map, and has been brought back.
     bool keepOnMap();
     void stopMoving();

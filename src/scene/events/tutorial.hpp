@@ -16,6 +16,7 @@ class Sfx;
 class Simulation;
 class WorldLayers;
 struct GameStats;
+struct TutorialStep;
 
 /// Leads a new player through the first minutes. Outside the tutorial its calls do nothing.
 class Tutorial {
@@ -38,8 +39,6 @@ public:
 
     /// Shows the current step, again if need be.
     void showTutorialStep(Millis delay = {});
-    /// The player has done what an action step asked for; the next step shows after the delay.
-    void completeStep(Millis delay);
     /// Until the next step is shown.
     void hide();
     /// At once, without the naming: for a city that is reset or replaced.
@@ -50,10 +49,11 @@ public:
 
 private:
     void showStep();
-    void showActionStep(const Group& step, HudControl control) const;
-    void showTextStep(const Group& step);
-    void addTextButton(const Group& step, double x, std::string_view key, std::function<void()> action);
-    Group showTutorialHint(const Group& parent, HudControl control) const;
+    void showActionStep(const Group& step, const TutorialStep& action) const;
+    void showTextStep(const Group& step, int number);
+    void addTextButton(const Group& step, double x, std::string_view text, std::function<void()> action);
+    Group showTutorialHint(const Group& parent, Point button, std::string_view key) const;
+    void addPartingHint();
     void advance();
     void askForName();
     void finishTutorial();

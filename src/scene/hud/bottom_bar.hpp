@@ -18,7 +18,7 @@ public:
     void build();
     void layOut() const;
 
-    /// The button with its badge. An empty handle for a control that is not on the bar itself.
+    /// The button with its badge. An empty handle for a control that lies elsewhere.
     Group button(HudControl control) const;
     void setButtonsVisible(bool isVisible) const;
     void removeHelpButton() const { button(HudControl::help).remove(); }
@@ -36,6 +36,7 @@ public:
     void showCityAdvisorWarning(bool isOn) const;
     void refreshWarehouseBadge() const;
     void showNewBuildings(int count) const { newBuildingsBadge.show(count); }
+    /// 0 takes them away.
     void showNotificationBadges(int count) const;
 
     /// Its origin is the bar's left edge, and the other's the place of the last button.
@@ -46,13 +47,14 @@ private:
                     double size = theme::iconSize);
     void addHelpButton();
     void addEyeToolLabel();
-    Group addColumn(const Group& side, double x, std::initializer_list<std::pair<HudControl, Icon>> entries);
+    Group addColumn(HudControl opener, std::initializer_list<std::pair<HudControl, Icon>> entries);
     Image faceOf(HudControl control) const;
 
     const ui::Kit& kit;
     const Group group;
     const GameStats& gameStats;
     const HudTaps& tapped;
+    const engine::Sheet icons;
     std::map<HudControl, Group> buttons;
     Group terrainColumn, menuColumn;
     Group eyeToolLabel;

@@ -5,6 +5,10 @@
 #include "scene/hud/side_icons.hpp"
 #include "scene/hud/top_bar.hpp"
 
+namespace engine {
+class Random;
+}
+
 namespace plotmere {
 
 class WorldLayers;
@@ -17,7 +21,7 @@ public:
     /// Once the screen has been laid out and the language is known.
     void buildHudBars();
     /// Follows the screen metrics.
-    void layOut();
+    void layOut() const;
 
     /// Both bars. A fade takes the place of one that is under way.
     void fadeBarsIn(Millis time = 150ms) const;
@@ -37,7 +41,9 @@ public:
     /// Slides the bars out of the way until a close icon is tapped.
     void hideHudForView();
 
-    engine::Signal<void(HudControl)> tapped;
+    HudTaps tapped;
+    /// False for a moment after an overlay has closed.
+    bool hudReady = true;
 
     const Group uiBottomButtons;
     const Group uiTopButtons;
@@ -48,12 +54,14 @@ public:
     TopBar topBar;
 
 private:
-    void slideBars(bool isAway);
+    void slideBars(double share);
 
     const ui::Kit& kit;
     const Group layer;
     engine::Random& random;
     Group viewCloser;
+    /// How far the bars have slid off the screen, from 0 to 1.
+    double shareAway = 0;
 };
 
 } // namespace plotmere

@@ -46,6 +46,8 @@ enum class Icon {
     trees = 41,
 };
 
+/// The sheet is cut only once for as long as somebody holds it, as the bars do.
+engine::Sheet loadIconSheet(const ui::Kit& kit);
 Picture iconPicture(const ui::Kit& kit, Icon icon);
 Image addIcon(const ui::Kit& kit, const Group& parent, Icon icon, Point position = {},
               double size = theme::iconSize);

@@ -37,7 +37,7 @@ public:
     void removeMessage() { currentMessage.remove(); }
 
 private:
-    void addPicture(const Announcement& message) const;
+    void addPicture(const Announcement& message, double x) const;
     void armTap(WarningKind kind);
 
     Needs use;

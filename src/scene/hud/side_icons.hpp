@@ -1,7 +1,6 @@
 #pragma once
 
 #include "frame/ui/kit.hpp"
-#include "frame/ui/texts.hpp"
 #include "scene/hud/hud_control.hpp"
 
 #include <vector>
@@ -17,13 +16,14 @@ public:
     SideIcons(const ui::Kit& kit, const BottomBar& bar, const GameStats& gameStats, const HudTaps& tapped);
 
     /// Waits for the end of the tutorial.
-    void buildSideIcons();
+    void buildSideIcons(Millis delay = 1000ms);
 
     void showFreeGold(bool isOffered, Millis time = 500ms);
     /// False when the icon has not been built yet.
     bool offerDailyBonus() const;
     void hideDailyBonus() const;
-    void showBonusCountdown(double secondsLeft) const;
+    /// False when there is no such icon.
+    bool showBonusCountdown(double secondsLeft) const;
     void fadeBonusBuildingIconIn() const;
     void removeBonusBuildingIcon() const { bonusBuildingIcon.remove(); }
     void showSecureCityIcon(bool isShown) const { secureCityIcon.setVisible(isShown); }
@@ -35,6 +35,7 @@ private:
         Image dot;
     };
 
+    void build();
     Parts addSideIcon(const Group& stack, int place, HudControl control, std::string_view frame) const;
     void addDailyBonusIcon(int place);
 
@@ -44,7 +45,7 @@ private:
     const HudTaps& tapped;
     Group freeGoldIcon, bonusBuildingIcon, secureCityIcon, dailyBonusIcon;
     bool isFreeGoldOffered = false;
-    ui::ShadowedText bonusCountdown;
+    Text bonusCountdown;
     Image bonusDot;
     std::vector<Emitter> dailyBonusEmitters;
     Scope scope;

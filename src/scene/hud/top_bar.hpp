@@ -33,18 +33,29 @@ public:
 
     /// Each true adds an icon, the second being that of the upload; false hides both.
     void showSaveIcon(bool isOn) const;
-    /// Adds to the badge on the ring; 0 hides it.
+    /// Adds to the badge on the ring.
     void showNewVisits(double count);
+    void clearNewVisits();
 
     /// Where a currency's icons fly to, on the screen.
     Point iconPosition(Currency kind) const;
 
 private:
-    struct Counter {
-        ui::NumberLabel label;
-        Task counting;
+    class Counter {
+    public:
+        Counter() = default;
+        /// It starts at `x` and takes no more than `room`.
+        Counter(const ui::Kit& kit, const Group& parent, double x, double room,
+                std::optional<double> exactUpTo, std::string suffix = {});
         void set(double value);
         void countTo(double value);
+
+    private:
+        void write(double value) const;
+
+        ui::NumberLabel label;
+        double room = 0;
+        Task counting;
     };
 
     void buildLevel();
@@ -67,7 +78,7 @@ private:
     Counter populationCounter, happinessCounter, diamondsCounter, goldCounter, moneyCounter;
     Image saveIcon, saveInternetIcon;
     std::optional<double> xpShown;
-    std::optional<std::array<double, 3>> figuresShown;
+    std::optional<std::array<double, 3>> fillsShown;
 };
 
 } // namespace plotmere

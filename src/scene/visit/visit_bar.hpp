@@ -7,7 +7,6 @@ namespace plotmere {
 
 class DataServer;
 class Hud;
-class RecordKeeper;
 struct GameStats;
 
 /// Stands in for both bars in another player's city. It is attached to its group, and ends with it.
@@ -19,14 +18,13 @@ public:
         Hud& hud;
         GameStats& gameStats;
         DataServer& dataServer;
-        RecordKeeper& recordKeeper;
     };
 
-    VisitBar(const Needs& needs, const Group& group, CityRow city, std::function<void()> goHome);
+    VisitBar(const Needs& needs, const Group& group, CityRow row, std::function<void()> goHome);
 
 private:
     void build();
-    Text addFigure(double x, std::string_view key, double value) const;
+    void addFigure(double x, std::string_view label, double value) const;
     void like();
     void rate(int stars);
     void addFriend();
@@ -34,12 +32,11 @@ private:
 
     Needs use;
     const Group group;
-    const CityRow city;
+    CityRow city;
     const std::function<void()> goHome;
     bool isLiked = false;
-    bool isLikedNow = false;
     std::optional<Ratings> visitRatings;
-    Task ratingsRequest;
+    Scope request{use.kit.scheduler()};
 };
 
 } // namespace plotmere

@@ -5,7 +5,6 @@
 
 namespace plotmere {
 
-class Camera;
 class CityLoader;
 class CityPlay;
 class FullRecalculation;
@@ -16,7 +15,6 @@ class Visits {
 public:
     struct Needs {
         VisitBar::Needs bar;
-        Camera& camera;
         CityPlay& play;
         CityLoader& loader;
         FullRecalculation& statistics;
@@ -38,7 +36,6 @@ public:
 private:
     void load(const CityRow& city);
     void goHome();
-    void loadOwnCity();
 
     Needs use;
     bool isLoading = false;

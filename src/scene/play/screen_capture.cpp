@@ -1,0 +1,79 @@
+#include "scene/play/screen_capture.hpp"
+
+#include "engine/core/files.hpp"
+#include "engine/graphics/textures.hpp"
+#include "frame/ui/effects.hpp"
+#include "frame/ui/scene_manager.hpp"
+#include "render/world/world_layers.hpp"
+
+namespace plotmere {
+namespace {
+
+constexpr std::string_view captureFile = "sc.jpg";
+/// Pixels per point. The picture is blurred, so it need not follow the window's resolution.
+constexpr double resolution = 0.5;
+
+} // namespace
+
+ScreenCapture::ScreenCapture(const ui::Kit& kit, const WorldLayers& layers, const engine::Files& files)
+    : kit(kit), layers(layers), files(files) {}
+
+Image ScreenCapture::setScreenCapture() {
+    kit.vistrel.canOverlay = false;
+    layers.messageDisplayGroup.clear();
+    const Group layer = layers.screenCaptureDisplayGroup;
+    layer.cancelTweens();
+    layer.clear();
+
+    const engine::Pixels pixels = captureCity();
+    // Without the file the picture is only not restored after a suspension.
+    std::ignore = files.write(engine::Folder::temporary, captureFile, engine::encodeJpeg(pixels));
+    picture = layer.setAlpha(1).addImage(kit.display.textures().fromPixels(pixels, resolution));
+    fit();
+    kit.display.resized.connect(picture.scope(), [this] { fit(); });
+    layers.masterDisplayGroup.setAlpha(0);
+    return picture;
+}
+
+engine::Pixels ScreenCapture::captureCity() const {
+    const auto showInterface = [this](bool isShown) {
+        for (const Group& group :
+             {layers.uiDisplayGroup, layers.tutorialDisplayGroup, layers.popupDisplayGroup})
+            group.setVisible(isShown);
+    };
+    const Bounds area = kit.display.visibleArea();
+    layers.masterDisplayGroup.cancelTweens();
+    layers.masterDisplayGroup.setAlpha(1);
+    showInterface(false);
+    const Picture sharp = kit.display.snapshot(layers.root, area, resolution);
+    showInterface(true);
+
+    // Blurred once here, so that the frames behind an overlay cost next to nothing.
+    const Group easel = kit.display.offStage().addGroup();
+    easel.addRect(area.centre(), area.size()).setFill(Colour::grey(0.1));
+    easel.addImage(sharp).setPosition(area.centre()).setEffect(effects::blur());
+    engine::Pixels blurred = kit.display.capture(easel, area, resolution);
+    easel.remove();
+    return blurred;
+}
+
+void ScreenCapture::fit() const {
+    const Bounds area = kit.display.visibleArea();
+    picture.setPosition(area.centre()).setSize(area.size());
+}
+
+void ScreenCapture::removeScreenCapture() {
+    kit.vistrel.canOverlay = true;
+    layers.masterDisplayGroup.cancelTweens();
+    layers.masterDisplayGroup.setAlpha(1);
+    layers.screenCaptureDisplayGroup.setAlpha(0).clear();
+}
+
+void ScreenCapture::reload() const {
+    if (!picture)
+        return;
+    if (const Picture saved = kit.display.textures().picture(engine::Folder::temporary, captureFile))
+        picture.setPicture(saved);
+}
+
+} // namespace plotmere

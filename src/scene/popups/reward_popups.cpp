@@ -1,0 +1,83 @@
+#include "scene/popups/reward_popups.hpp"
+
+#include "frame/core/building_spec.hpp"
+#include "frame/core/numbers.hpp"
+#include "frame/ui/effects.hpp"
+#include "frame/ui/modal.hpp"
+#include "frame/ui/panels.hpp"
+#include "frame/ui/texts.hpp"
+#include "render/world/world_layers.hpp"
+#include "scene/camera/camera.hpp"
+#include "scene/hud/message_bar.hpp"
+#include "scene/play/screen_capture.hpp"
+#include "state/game_stats.hpp"
+
+namespace plotmere {
+
+RewardPopups::RewardPopups(const ui::Kit& kit, const WorldLayers& layers, GameStats& gameStats,
+                           ScreenCapture& capture, Camera& camera, MessageBar& messages)
+    : kit(kit),
+      layers(layers),
+      gameStats(gameStats),
+      capture(capture),
+      camera(camera),
+      messages(messages),
+      scope(kit.scheduler()) {}
+
+Group RewardPopups::open(Millis fadeTime, std::function<void()> onLockTapped) {
+    pause.cancel();
+    gameStats.canOnFrame = false;
+    camera.resetTouch();
+    messages.removeMessage();
+    capture.setScreenCapture();
+    layers.uiDisplayGroup.cancelTweens();
+    layers.uiDisplayGroup.to(fadeTime).alpha(0);
+
+    popup = ui::addCentredGroup(kit, layers.popupDisplayGroup);
+    ui::createScreenLock(kit, popup, 0.5).onTouchEnded(std::move(onLockTapped)).from(600ms).alpha(0);
+    popup.from(fadeTime).alpha(0);
+    return popup;
+}
+
+void RewardPopups::close(std::function<void()> onGone) {
+    const Group leaving = std::exchange(popup, {});
+    if (!leaving)
+        return;
+    capture.removeScreenCapture();
+    layers.uiDisplayGroup.cancelTweens();
+    layers.uiDisplayGroup.to(150ms).alpha(1);
+    leaving.cancelTweens();
+    leaving.to(150ms).alpha(0).removeAtEnd().onComplete([this, onGone = std::move(onGone)] {
+        pause = scope.after(750ms, [this] { gameStats.canOnFrame = true; });
+        onGone();
+    });
+}
+
+void RewardPopups::addSunburst(Point centre) const {
+    const double reach = 1.2 * kit.screen.W;
+    const Image rays = kit.getImage(popup, "sunburstiap", centre, Size{reach, reach});
+    rays.setEffect(effects::grayscale()).setAlpha(0).to(600ms).alpha(0.5);
+}
+
+void RewardPopups::addTitle(Point position, std::string_view text, double xScale, double yScale) const {
+    const Group title = popup.addGroup(position).setScale(xScale, yScale);
+    const ui::ShadowedText lines(title, {.text = text, .font = theme::blackFont, .size = 60}, {1.5, 3},
+                                 Colour::grey(0.05, 0.8));
+    lines.text.setFill(Gradient{engine::white, Colour{1, 0.82, 0.35}});
+    title.setXScale(std::min(xScale, divideOr(860, lines.text.textWidth(), 1)));
+}
+
+void RewardPopups::addLine(Point position, std::string_view text, double size, std::string_view font) const {
+    const ui::ShadowedText lines(
+        popup,
+        {.text = text, .position = position, .font = font.empty() ? kit.textFont() : font, .size = size},
+        {1, 1.5}, Colour::grey(0, 0.8));
+    for (const Text& line : {lines.shadow, lines.text})
+        line.shrinkToFit({880, 100});
+}
+
+double scaleToShow(const BuildingSpec& row, Size room, double singleTileScale) {
+    return std::min(row.size == 1 ? singleTileScale : room.width / row.width, room.height / row.height);
+}
+
+} // namespace plotmere

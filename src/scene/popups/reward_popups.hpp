@@ -1,0 +1,50 @@
+#pragma once
+
+#include "frame/ui/kit.hpp"
+
+#include <functional>
+
+namespace plotmere {
+
+class Camera;
+class MessageBar;
+class ScreenCapture;
+class WorldLayers;
+struct BuildingSpec;
+struct GameStats;
+
+/// What the level-up, the wheel and the carousel share: while one is up, the city is frozen and its economy
+/// waits.
+class RewardPopups {
+public:
+    RewardPopups(const ui::Kit& kit, const WorldLayers& layers, GameStats& gameStats, ScreenCapture& capture,
+                 Camera& camera, MessageBar& messages);
+
+    /// An empty pop-up that fades in over a dark screen lock, with its origin at the centre of the screen.
+    Group open(Millis fadeTime, std::function<void()> onLockTapped = {});
+    /// Fades the open pop-up out, and calls back when it has gone. Further calls do nothing.
+    void close(std::function<void()> onGone);
+
+    /// Grey rays across the whole screen.
+    void addSunburst(Point centre) const;
+    /// These come translated.
+    void addTitle(Point position, std::string_view text, double xScale, double yScale = 1) const;
+    void addLine(Point position, std::string_view text, double size, std::string_view font = {}) const;
+
+private:
+    const ui::Kit& kit;
+    const WorldLayers& layers;
+    GameStats& gameStats;
+    ScreenCapture& capture;
+    Camera& camera;
+    MessageBar& messages;
+    Group popup;
+    Task pause;
+    Scope scope;
+};
+
+/// How much a building's picture is scaled to be `room` wide, but no higher; one of a single tile has a scale
+/// of its own.
+double scaleToShow(const BuildingSpec& row, Size room, double singleTileScale);
+
+} // namespace plotmere

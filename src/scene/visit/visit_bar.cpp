@@ -1,0 +1,101 @@
+#include "scene/visit/visit_bar.hpp"
+
+#include "frame/ui/effects.hpp"
+#include "frame/ui/panels.hpp"
+#include "scene/hud/hud.hpp"
+#include "scene/play/loading_card.hpp"
+#include "scene/visit/rating_panels.hpp"
+#include "state/data_server.hpp"
+#include "state/game_stats.hpp"
+
+namespace plotmere {
+
+VisitBar::VisitBar(const Needs& needs, const Group& group, CityRow row, std::function<void()> goHome)
+    : use(needs), group(group), city(std::move(row)), goHome(std::move(goHome)) {
+    build();
+    use.kit.display.resized.connect(group.scope(), [this] { build(); });
+    use.dataServer.hasLikedCity(group.scope(), city.deviceID, [this](std::optional<bool> answer) {
+        if (answer == true && !std::exchange(isLiked, true))
+            build();
+    });
+}
+
+void VisitBar::build() {
+    const ui::Kit& kit = use.kit;
+    const ScreenMetrics& screen = kit.screen;
+    group.setPosition({screen.centre().x, screen.originY + screen.H - 35}).clear();
+    group.addRect({}, {screen.W + 2, 60}).setFill(theme::UIFill).swallowTouches();
+    const Point banner{0, 60 - screen.H};
+    ui::addFadedBar(group, banner, {500, 40}, Colour::grey(0.1), 0.7);
+    const Text name = ui::addTextNoWidth(kit, group, banner, shortNameOf(city), 28);
+    name.shrinkToFit({440 / name.xScale(), 40});
+    addFigure(-100, kit.translate("population"), city.residential);
+    addFigure(100, kit.translate("likes"), city.likes);
+
+    const double edge = screen.W / 2;
+    const auto addButton = [&](double x, Icon icon, std::function<void()> action) {
+        const Image button = addIcon(kit, group, icon, {x, 0});
+        if (action)
+            onControlTap(button, [action](const TouchEvent&) { action(); });
+        else
+            button.setEffect(effects::grayscale());
+        return button;
+    };
+    const auto unless = [](bool isDone, std::function<void()> action) {
+        return isDone ? nullptr : std::move(action);
+    };
+    const auto report = [this](HudControl control) {
+        return [this, control] { use.hud.tapped.emit(control); };
+    };
+    const bool isFriend = use.gameStats.isFriend(city.deviceID);
+
+    addButton(60 - edge, Icon::yes, unless(isLiked, [this] { like(); }));
+    addButton(120 - edge, isFriend ? Icon::isFriend : Icon::addFriend,
+              unless(isFriend, [this] { addFriend(); }));
+    addButton(180 - edge, Icon::grid, report(HudControl::grid));
+    addButton(240 - edge, Icon::ratings, [this] { openRatings(); });
+    addButton(edge - 180, Icon::cityMap, report(HudControl::cityMap));
+    setLeaderboardIcon(kit, addButton(edge - 120, Icon::leaderboard, report(HudControl::leaderboard)),
+                       use.dataServer.isOnline());
+    addButton(edge - 60, Icon::home, goHome);
+}
+
+void VisitBar::addFigure(double x, std::string_view label, double value) const {
+    const Text heading = ui::addTextNoWidth(use.kit, group, {x, -15}, label, 22, theme::UIColour3);
+    heading.shrinkToFit({180 / heading.xScale(), 30});
+    ui::addTextNoWidth(use.kit, group, {x, 12}, use.kit.commaValue(value), 24);
+}
+
+void VisitBar::like() {
+    isLiked = true;
+    ++city.likes;
+    use.dataServer.likeMap(city.deviceID);
+    build();
+    showRatingPopup(use.kit, group, {210 - use.kit.screen.W / 2, -115}, [this](int stars) { rate(stars); });
+}
+
+void VisitBar::rate(int stars) {
+    if (visitRatings)
+        for (RatingCount& row : *visitRatings)
+            row.number += row.rating == stars ? 1 : 0;
+    use.dataServer.rateMap(city.deviceID, stars);
+}
+
+void VisitBar::addFriend() {
+    // Nothing is written during a visit: the friend is saved with the own city.
+    use.gameStats.friends.push_back(city.deviceID);
+    build();
+}
+
+void VisitBar::openRatings() {
+    const auto show = [this] { showRatingsPanel(use.kit, group, {0, -215}, visitRatings); };
+    if (visitRatings)
+        return show();
+    request.cancelAll();
+    use.dataServer.getRatings(request, city.deviceID, [this, show](const std::optional<Ratings>& ratings) {
+        visitRatings = ratings;
+        show();
+    });
+}
+
+} // namespace plotmere
