@@ -1,6 +1,8 @@
 #include "app/game.hpp"
 
 #include "app/city_game.hpp"
+#include "app/mini_game_screens.hpp"
+#include "app/player_services.hpp"
 
 namespace plotmere {
 
@@ -19,6 +21,8 @@ Game::~Game() {
 void Game::prepareCity() {
     city = std::make_unique<CityGame>(base);
     // Each family of screens gives `city->overlays` its makers here.
+    playerServices = std::make_unique<PlayerServices>(base, *city);
+    provideMiniGames(base, city->overlays);
 }
 
 void Game::enterCity() {

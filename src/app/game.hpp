@@ -7,6 +7,7 @@
 
 namespace plotmere {
 
+class PlayerServices;
 struct CityGame;
 
 /// The whole game: it owns every object and wires them together. It starts when it is made, and runs as
@@ -24,6 +25,8 @@ public:
 private:
     void prepareCity() override;
     void enterCity() override;
+
+    std::unique_ptr<PlayerServices> playerServices;
 };
 
 } // namespace plotmere

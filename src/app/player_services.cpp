@@ -61,8 +61,11 @@ void PlayerServices::follow(Preference changed) {
 void PlayerServices::followWeather() {
     if (base.gameStats.weather)
         return game.world.cloudSystem.start();
-    if (base.gameStats.raining)
+    if (base.gameStats.raining) {
         game.world.weather.stop();
+        game.world.layers.weatherDisplayGroup.setAlpha(0);
+        base.sfx.stopRain();
+    }
     game.world.cloudSystem.stop();
 }
 

@@ -8,7 +8,7 @@ namespace art {
 namespace {
 
 constexpr std::array themes{
-    addFallbackFrame, addControlFrames, addMazeFrames, addEditingFrames, addWorldFrames,
+    addFallbackFrame, addControlFrames, addMazeFrames, addSettingsFrames, addEditingFrames, addWorldFrames,
 };
 
 Plan atlasPlan() {
@@ -24,6 +24,7 @@ Jobs interfaceJobs() {
     return {
         {"ui", "interface", atlasPlan},
         paintedJob("chess", "interface", "interface", chessPictures),
+        paintedJob("exchange", "interface", "interface", exchangePictures),
         paintedJob("maze", "interface", "interface", mazePictures),
         paintedJob("mazelevels", "interface", "interface", mazeLevels),
         paintedJob("controls", "interface", "interface", controlPictures),

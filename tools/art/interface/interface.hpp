@@ -11,11 +11,13 @@ Jobs interfaceJobs();
 void addFallbackFrame(Atlas& atlas);
 void addControlFrames(Atlas& atlas);
 void addMazeFrames(Atlas& atlas);
+void addSettingsFrames(Atlas& atlas);
 void addEditingFrames(Atlas& atlas);
 
 // The pictures that are files of their own.
 Files chessPictures();
 Files controlPictures();
+Files exchangePictures();
 Files mazeLevels();
 Files mazePictures();
 Files editingPictures();
