@@ -11,6 +11,7 @@ void measureEngine(Report& report);
 void measureCity(Report& report);
 void measureSimulation(Report& report);
 void measureRendering(Report& report);
+void measureTraffic(Report& report);
 void measureChess(Report& report);
 
 struct Suite {
@@ -23,6 +24,7 @@ constexpr auto suites = std::to_array<Suite>({
     {"city", measureCity},
     {"simulation", measureSimulation},
     {"rendering", measureRendering},
+    {"traffic", measureTraffic},
     {"chess", measureChess},
 });
 
