@@ -14,11 +14,14 @@ struct BusyCity : DrawnCity {
     TransportRewards rewards{city, gameStats, world.floatingTexts, base.language};
     TrafficStage stage{city, gameStats, layers, world.sheets, screen.vistrel, rewards, random, base.log};
 
+    const double startMoney = gameStats.getMoney();
+
     BusyCity() {
         gameStats.detail = Detail::maximum;
         gameStats.canAnimate = true;
-        gameStats.money = 0;
     }
+
+    double earned() const { return gameStats.getMoney() - startMoney; }
 
     void finishBuilding() {
         rebuildDerivedData(city);

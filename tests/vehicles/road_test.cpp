@@ -64,19 +64,22 @@ TEST_F(Roads, CarsEnterCrossroadsOnGreenOnlyAndNoneIsStuck) {
     finishBuilding();
     cars.enable();
     std::set<const RoadVehicle*> crossed, waited;
-    framesUntil([&] {
-        for (const RoadVehicle& car : cars.all()) {
-            if (car.tile != middle)
-                continue;
-            if (car.trafficLightPause > 0) {
-                waited.insert(&car);
-                EXPECT_TRUE(!lights.isGreen(car.route->entryPoint) || lights.trafficLightsTimeRemaining() > 680);
+    framesUntil(
+        [&] {
+            for (const RoadVehicle& car : cars.all()) {
+                if (car.tile != middle)
+                    continue;
+                if (car.trafficLightPause > 0) {
+                    waited.insert(&car);
+                    EXPECT_TRUE(!lights.isGreen(car.route->entryPoint) ||
+                                lights.trafficLightsTimeRemaining() > 680);
+                }
+                if (car.point > car.route->length() / 2)
+                    crossed.insert(&car);
             }
-            if (car.point > car.route->length() / 2)
-                crossed.insert(&car);
-        }
-        return HasFailure();
-    }, 9000);
+            return HasFailure();
+        },
+        9000);
     EXPECT_GT(waited.size(), 4U);
     EXPECT_EQ(std::ssize(crossed), cars.count());
 }
@@ -101,16 +104,20 @@ TEST_F(Roads, CarsAreDrawnAboveAnOverpassOnlyWhileOnIt) {
     finishBuilding();
     screen.look(middle, 0.6);
     cars.enable();
-    framesUntil([&] {
-        for (const RoadVehicle& car : cars.all()) {
-            const bool isOnDeck = car.kind > overpassKinds;
-            if (car.picture.isShown() && (isOnDeck || car.tile.x == 100))
-                EXPECT_EQ(car.picture.image().parent() == layers.carOverpassDisplayGroup, isOnDeck);
-            if (car.tile == middle)
-                EXPECT_EQ(axisOf(car.route->exitPoint) == Axis::alongX, isOnDeck);
-        }
-        return HasFailure();
-    }, 2500);
+    framesUntil(
+        [&] {
+            for (const RoadVehicle& car : cars.all()) {
+                const bool isOnDeck = car.kind > overpassKinds;
+                if (car.picture.isShown() && (isOnDeck || car.tile.x == 100)) {
+                    EXPECT_EQ(car.picture.image().parent() == layers.carOverpassDisplayGroup, isOnDeck);
+                }
+                if (car.tile == middle) {
+                    EXPECT_EQ(axisOf(car.route->exitPoint) == Axis::alongX, isOnDeck);
+                }
+            }
+            return HasFailure();
+        },
+        2500);
 }
 
 TEST_F(Roads, ATollPaysInTheOwnCityOnly) {
@@ -118,18 +125,18 @@ TEST_F(Roads, ATollPaysInTheOwnCityOnly) {
     build("p3", middle, true);
     send({98, 100});
     ASSERT_TRUE(framesUntil([&] { return !city.tileStats[middle].tollActive; }));
-    EXPECT_NEAR(*framesUntil([&] { return gameStats.money > 0; }), 60, 1);
-    EXPECT_EQ(gameStats.money, 10);
+    EXPECT_NEAR(*framesUntil([&] { return earned() > 0; }), 60, 1);
+    EXPECT_EQ(earned(), 10);
     gameStats.myMap = false;
     wait(60s);
-    EXPECT_EQ(gameStats.money, 10);
+    EXPECT_EQ(earned(), 10);
 }
 
 TEST_F(Roads, ABusPaysAtItsStopAndFreesItEvenUnseen) {
     layStreet();
     build("p5", middle, true);
     const RoadVehicle& bus = send({98, 100}, carType::cityBus);
-    ASSERT_TRUE(framesUntil([&] { return gameStats.money > 0; }));
+    ASSERT_TRUE(framesUntil([&] { return earned() > 0; }));
     EXPECT_TRUE(bus.route->isStop);
     EXPECT_EQ(bus.route->entryPoint, Direction::west);
     EXPECT_TRUE(city.tileStats[middle].isBusy);
@@ -172,16 +179,18 @@ TEST_F(Roads, PeopleWalkWithoutJumpsBetweenPavementsAndFootpaths) {
     for (const Pedestrian& person : people.all())
         last.push_back(person.position);
     std::set<const Pedestrian*> waited, tookFootpath;
-    framesUntil([&] {
-        for (std::size_t i = 0; const Pedestrian& person : people.all()) {
-            EXPECT_LT((person.position - std::exchange(last[i++], person.position)).length(), 2);
-            if (person.pause > 0)
-                waited.insert(&person);
-            if (person.route->index > 56)
-                tookFootpath.insert(&person);
-        }
-        return HasFailure();
-    }, 4000);
+    framesUntil(
+        [&] {
+            for (std::size_t i = 0; const Pedestrian& person : people.all()) {
+                EXPECT_LT((person.position - std::exchange(last[i++], person.position)).length(), 2);
+                if (person.pause > 0)
+                    waited.insert(&person);
+                if (person.route->index > 56)
+                    tookFootpath.insert(&person);
+            }
+            return HasFailure();
+        },
+        4000);
     EXPECT_FALSE(waited.empty());
     EXPECT_FALSE(tookFootpath.empty());
 }

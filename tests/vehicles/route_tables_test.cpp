@@ -124,11 +124,13 @@ TEST(RouteTables, PavementsAndFootpathsJoin) {
 TEST(RouteTables, TrafficKeepsToTheRightAndFacesWhereItGoes) {
     for (const RouteTable& table : {roadRouteTable(), trainRouteTable()})
         for (Direction travel : exitPoints) {
-            const Route& route = *table.routes(straightRoad(axisOf(travel)), travel).front();
-            const PathPoint& halfway = route.path[route.length() / 2];
-            EXPECT_EQ(halfway.frame, headingOf(travel));
-            const Heading aside = headingAlong(halfway.offset - engine::Point{0, map::tileH / 2 - 1});
-            EXPECT_EQ(aside, turned(headingOf(travel), 2));
+            const auto halfway = [&](Direction way) {
+                const Route& route = *table.routes(straightRoad(axisOf(way)), way).front();
+                return route.path[route.length() / 2];
+            };
+            EXPECT_EQ(halfway(travel).frame, headingOf(travel));
+            EXPECT_EQ(headingAlong(halfway(travel).offset - halfway(opposite(travel)).offset),
+                      turned(headingOf(travel), 2));
         }
 }
 

@@ -18,7 +18,6 @@ struct Town : BusyCity {
 
     void load() {
         bench::buildSampleCity(bench::SampleCity::town, city, gameStats);
-        gameStats.money = 0;
         screen.look(middle, 1);
     }
 
@@ -27,17 +26,20 @@ struct Town : BusyCity {
         screen.look(middle, 0.5);
         line.enable();
         ASSERT_EQ(line.count(), trains);
-        framesUntil([&] {
-            for (const Train& train : line.all())
-                for (std::size_t car = 1; car < train.cars.size(); ++car) {
-                    const auto &ahead = train.placeOf(car - 1), &behind = train.placeOf(car);
-                    if (ahead.visible && behind.visible)
-                        EXPECT_LT((ahead.position - behind.position).length(), 11.5);
-                }
-            return HasFailure();
-        }, 4000);
-        EXPECT_GT(gameStats.money, 0);
-        EXPECT_EQ(std::fmod(gameStats.money, 20), 0);
+        framesUntil(
+            [&] {
+                for (const Train& train : line.all())
+                    for (std::size_t car = 1; car < train.cars.size(); ++car) {
+                        const auto &ahead = train.placeOf(car - 1), &behind = train.placeOf(car);
+                        if (ahead.visible && behind.visible) {
+                            EXPECT_LT((ahead.position - behind.position).length(), 11.5);
+                        }
+                    }
+                return HasFailure();
+            },
+            9000);
+        EXPECT_GT(earned(), 0);
+        EXPECT_EQ(std::fmod(earned(), 20), 0);
 
         const Train& train = line.all().front();
         EXPECT_TRUE(line.isATrainHere(step(train.tile, train.route->exitPoint, -2)));
@@ -75,8 +77,8 @@ TEST_F(BusyCity, AShipComesBackToItsPortAndPays) {
     ships.enable();
     ASSERT_EQ(ships.countByKind()[0], 1);
     screen.vistrel.isOverlay = true;
-    ASSERT_TRUE(framesUntil([&] { return gameStats.money > 0; }, 400'000));
-    EXPECT_EQ(gameStats.money, 250);
+    ASSERT_TRUE(framesUntil([&] { return earned() > 0; }, 400'000));
+    EXPECT_EQ(earned(), 250);
 }
 
 TEST_F(Town, AnAirlinerPaysOnceAndNeverFreesAnothersRunway) {
@@ -85,26 +87,26 @@ TEST_F(Town, AnAirlinerPaysOnceAndNeverFreesAnothersRunway) {
     gameStats.level = 25;
     std::optional<Aeroplane> first(std::in_place, stage, runway, 0ms);
     ASSERT_TRUE(framesUntil([&] { return !runway.inUse; }));
-    EXPECT_EQ(gameStats.money, 2000);
+    EXPECT_EQ(earned(), 2000);
 
     const Aeroplane second(stage, runway, 1h);
     ASSERT_TRUE(framesUntil([&] { return first->isGone(); }));
     first.reset();
     EXPECT_TRUE(runway.inUse);
-    EXPECT_EQ(gameStats.money, 2000);
+    EXPECT_EQ(earned(), 2000);
 }
 
 TEST_F(BusyCity, TheBalloonPaysOnceAndLeavesNothingBehind) {
     BalloonRewards display;
     BalloonRewards* const shown = &display;
-    const double gold = gameStats.gold;
+    const double gold = gameStats.getGold();
     const HotAirBalloon balloon(stage, shown, base.language, screen.sfx);
     wait(150s);
     const Point basket = layers.balloonDisplayGroup.child(1).position() - Point{0, 87};
     screen.look(worldXYToGrid({basket.x, basket.y}), 1);
     tap(basket);
     tap(basket);
-    EXPECT_EQ(gameStats.gold, gold + 1);
+    EXPECT_EQ(gameStats.getGold(), gold + 1);
     EXPECT_EQ(gameStats.collectFromBalloon, 1);
     wait(251s);
     EXPECT_EQ(layers.balloonDisplayGroup.childCount(), 0);
@@ -124,7 +126,12 @@ TEST(FlightPlans, RoundTripsEndWhereTheyBegan) {
 }
 
 TEST(FlightPlans, ACarrierJetLandsHalfATileShort) {
-    const Runway carrier{.tile = {52, 51}, .whichOne = RunwayKind::aircraftCarrier, .orientation = Direction::east, .length = 2, .offsetX = -2, .offsetY = -1};
+    const Runway carrier{.tile = {52, 51},
+                         .whichOne = RunwayKind::aircraftCarrier,
+                         .orientation = Direction::east,
+                         .length = 2,
+                         .offsetX = -2,
+                         .offsetY = -1};
     const AirportCycle cycle = planAirportCycle(carrier, 400ms);
     EXPECT_EQ(cycle.start, tileCentre({-20, 50}));
     EXPECT_EQ(cycle.touchDown, toPoint(gridToScreenXY(47.5, 50)));
@@ -182,7 +189,8 @@ TEST_F(TownTraffic, DisablingEndsAStartThatIsUnderWay) {
     EXPECT_FALSE(gameStats.canAnimate);
     EXPECT_EQ(traffic.counts().aeroplanes, 0);
     EXPECT_EQ(layers.display_buildingDisplayGroup.childCount(), buildings);
-    for (const Group& layer : {layers.carDisplayGroup, layers.boatDisplayGroup, layers.trainDisplayGroup, layers.planeDisplayGroup})
+    for (const Group& layer : {layers.carDisplayGroup, layers.boatDisplayGroup, layers.trainDisplayGroup,
+                               layers.planeDisplayGroup})
         EXPECT_EQ(layer.childCount(), 0);
 }
 

@@ -296,6 +296,12 @@ const RoadVehicle* RoadTraffic::blockerOf(const RoadVehicle& vehicle) const {
             if (other == &vehicle || gap.x * gap.x + gap.y * gap.y >= collisionRadius * collisionRadius ||
                 other->isOverlooked() || !other->picture.isShown() || other->pathPoint().isPaused)
                 continue;
+            // Turning past a queue at a red light must not count as joining it.
+            const Route& own = *vehicle.route;
+            const bool isAhead =
+                other->route->entryPoint == (tile == vehicle.tile ? own.entryPoint : own.exitPoint);
+            if (other->trafficLightPause > 0 && !isAhead)
+                continue;
             // The one ahead changes layer first at the foot of a ramp.
             if (other->isOnOverpass == vehicle.isOnOverpass ||
                 (tile != vehicle.tile && other->pathPoint().frame == heading))

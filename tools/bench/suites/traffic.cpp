@@ -44,7 +44,8 @@ void measureTraffic(Report& report) {
     SampleGame game(SampleCity::metropolis, home);
     GameStats& gameStats = game.gameStats;
     CityOnScreen screen(game.city, gameStats, game.language, game.files, game.log);
-    Traffic traffic({game.city, gameStats, screen.world, screen.vistrel, game.language, screen.sfx, game.log});
+    Traffic traffic(
+        {game.city, gameStats, screen.world, screen.vistrel, game.language, screen.sfx, game.log});
     screen.look(middle, 0.5);
     screen.beginPlay();
     while (!screen.world.renderer.isWarm())
@@ -61,7 +62,8 @@ void measureTraffic(Report& report) {
 
     gameStats.canOnFrame = gameStats.canCollectIncome = true;
     game.simulation.loop.start();
-    for (const auto& [zoom, view] : {std::pair{0.5, "zoomed out"}, {0.85, "all cars moving"}, {1.25, "with pedestrians"}}) {
+    for (const auto& [zoom, view] :
+         {std::pair{0.5, "zoomed out"}, {0.85, "all cars moving"}, {1.25, "with pedestrians"}}) {
         screen.look(middle, zoom);
         traffic.showPeopleForZoom();
         measureFrames(report, game, screen, view);
