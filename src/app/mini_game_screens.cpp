@@ -12,8 +12,9 @@ void provideMiniGames(Foundation& base, Overlays& overlays) {
         return std::make_unique<chess::ChessScene>(base.kit, overlays, base.host.random, base.host.clock);
     });
     overlays.provide<request::BallGame>([&](const request::BallGame&) {
-        return std::make_unique<maze::MazeScene>(maze::MazeScene::Needs{base.kit, overlays, base.gameStats, base.recordKeeper, base.dataServer,
-                                                                        base.sfx, base.host.files, base.host.clock, base.host.random});
+        return std::make_unique<maze::MazeScene>(
+            maze::MazeScene::Needs{base.kit, overlays, base.gameStats, base.recordKeeper, base.dataServer,
+                                   base.sfx, base.host.files, base.host.clock, base.host.random});
     });
 }
 

@@ -10,22 +10,35 @@
 namespace plotmere {
 
 PlayerServices::PlayerServices(Foundation& base, CityGame& game)
-    : base(base), game(game),
-      bank(base.host.scheduler, {base.gameStats, game.city, base.language, game.messages, base.dataServer, game.simulation.achievements, game.mapSaver}),
+    : base(base),
+      game(game),
+      bank(base.host.scheduler, {base.gameStats, game.city, base.language, game.messages, base.dataServer,
+                                 game.simulation.achievements, game.mapSaver}),
       houseAdverts(base.kit),
-      adManager(base.host.scheduler, {base.gameStats, base.run, {&houseAdverts},
-                                      [this] { ui::msgbox(this->base.kit, scope, "free gold", "sorry an ad is not available at this time"); }, build::isSim}),
+      adManager(base.host.scheduler, {base.gameStats,
+                                      base.run,
+                                      {&houseAdverts},
+                                      [this] {
+                                          ui::msgbox(this->base.kit, scope, "free gold",
+                                                     "sorry an ad is not available at this time");
+                                      },
+                                      build::isSim}),
       scope(base.host.scheduler) {
     game.adManager.attach(&adManager);
 
     game.overlays.provide<request::CityExchange>([this, &base, &game](const request::CityExchange& request) {
         return std::make_unique<ExchangeScreen>(
-            ExchangeScreen::Needs{{base.kit, game.overlays, bank, game.world.pictures}, base.gameStats, adManager, base.run.gameOnline}, request);
+            ExchangeScreen::Needs{{base.kit, game.overlays, bank, game.world.pictures},
+                                  base.gameStats,
+                                  adManager,
+                                  base.run.gameOnline},
+            request);
     });
     game.overlays.provide<request::Settings>([this, &base, &game](const request::Settings& request) {
         return std::make_unique<SettingsScreen>(
-            SettingsNeeds{base.kit, game.overlays, base.gameStats, base.recordKeeper, *this, base.language, base.connection, base.dataServer,
-                          game.accountLink, base.contactSupport, base.settings, base.host.device, game.world.layers, game.camera,
+            SettingsNeeds{base.kit, game.overlays, base.gameStats, base.recordKeeper, *this, base.language,
+                          base.connection, base.dataServer, game.accountLink, base.contactSupport,
+                          base.settings, base.host.device, game.world.layers, game.camera,
                           game.world.renderer, game.capture, game.world.groundBuffer, base.host.random},
             request);
     });

@@ -2,7 +2,6 @@
 
 #include "city/simulation/simulation.hpp"
 #include "city/storage/map_saver.hpp"
-#include "frame/core/numbers.hpp"
 #include "frame/ui/buttons.hpp"
 #include "frame/ui/effects.hpp"
 #include "frame/ui/panels.hpp"
@@ -107,7 +106,7 @@ Group Tutorial::showTutorialHint(const Group& parent, Point button, std::string_
     const double width = text.textWidth() * text.xScale() + 130;
     ui::addFadedBar(hint, {width / 2, 0}, {width, 62}, theme::UIColour3, 0.9).toBack();
     const Image chevron = kit.getImage(hint, "chevrondown", {42, 0}).setRotation(90);
-    chevron.setScale(divideOr(34, chevron.width())).to(2000ms).moveBy({-25, 0}).alpha(0).repeat();
+    chevron.setScale(0.25).to(2000ms).moveBy({-25, 0}).alpha(0).repeat();
     return hint;
 }
 

@@ -8,7 +8,8 @@ namespace art {
 namespace {
 
 constexpr std::array themes{
-    addFallbackFrame, addControlFrames, addMazeFrames, addSettingsFrames, addEditingFrames, addWorldFrames,
+    addFallbackFrame,  addControlFrames, addHudFrames,   addMazeFrames,
+    addSettingsFrames, addEditingFrames, addWorldFrames,
 };
 
 Plan atlasPlan() {
@@ -29,6 +30,8 @@ Jobs interfaceJobs() {
         paintedJob("mazelevels", "interface", "interface", mazeLevels),
         paintedJob("controls", "interface", "interface", controlPictures),
         paintedJob("editing", "interface", "interface", editingPictures),
+        paintedJob("hud", "interface", "interface", hudPictures),
+        paintedJob("tutorial", "interface", "interface", tutorialPictures),
         paintedJob("logo", "interface", "interface", logoPictures),
     };
 }

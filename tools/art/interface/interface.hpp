@@ -10,6 +10,7 @@ Jobs interfaceJobs();
 // The themes of the atlas, a file each.
 void addFallbackFrame(Atlas& atlas);
 void addControlFrames(Atlas& atlas);
+void addHudFrames(Atlas& atlas);
 void addMazeFrames(Atlas& atlas);
 void addSettingsFrames(Atlas& atlas);
 void addEditingFrames(Atlas& atlas);
@@ -17,6 +18,8 @@ void addEditingFrames(Atlas& atlas);
 // The pictures that are files of their own.
 Files chessPictures();
 Files controlPictures();
+Files hudPictures();
+Files tutorialPictures();
 Files exchangePictures();
 Files mazeLevels();
 Files mazePictures();
