@@ -1,0 +1,94 @@
+#include "city/grid/construction.hpp"
+#include "city/grid/placement.hpp"
+#include "journeys/journey.hpp"
+#include "journeys/local_site.hpp"
+#include "journeys/pictures_on_screen.hpp"
+
+namespace journeys {
+namespace {
+
+using namespace plotmere;
+
+struct Exchange : Journey {
+    void open(std::optional<Currency> page) {
+        city().overlays.show(request::CityExchange{page});
+        player->wait(500ms);
+    }
+
+    void choose(std::initializer_list<const char*> texts) {
+        for (const char* text : texts) {
+            player->tapText(text);
+            player->wait(400ms);
+        }
+    }
+};
+
+TEST_F(Exchange, AllThreeExchangesAreSavedAndNothingIsSpentTwice) {
+    drive::Driver& game = playSample(bench::SampleCity::town, [](bench::SampleGame& sample) {
+        for (const char* id : {"c54", "s110"}) {
+            const BuildingSpec& row = *sample.catalogue.getBuilding(id);
+            placeBuilding(sample.city, getFreeTile(sample.city, {row}, {30, 100}).value(), row, false, sample.gameStats.gameTime);
+        }
+        sample.gameStats.level = 100;
+        sample.gameStats.setMoney(90e6);
+        sample.gameStats.totalFoodCollected = 400'000;
+    });
+
+    open(Currency::gold);
+    tapFrame(game, "calculator");
+    choose({"6", "0"});
+    tapFrame(game, "yes1");
+    game.shot("/tmp/e1.png"); //S
+    choose({"EXCHANGE NOW", "YES"});
+    game.wait(1s);
+    EXPECT_EQ(gameStats().moneyExchangedForGold, 60e6);
+
+    open(Currency::diamonds);
+    game.drag({400, 345}, {548, 345});
+    choose({"EXCHANGE NOW"});
+    game.wait(1s);
+    EXPECT_EQ(gameStats().foodExchangedForDiamonds, 200'000);
+
+    // All the gold, and then the same again before it has been taken.
+    gameStats().setGold(10);
+    for (int time = 0; time < 2; ++time) {
+        city().overlays.show(request::CityExchange{Currency::money});
+        game.wait(250ms);
+        game.drag({400, 345}, {900, 345}, 50ms);
+        game.tapText("EXCHANGE NOW");
+    }
+    game.wait(5s);
+
+    play();
+    EXPECT_EQ(gameStats().goldExchangedForMoney, 10);
+    EXPECT_EQ(gameStats().moneyExchangedForGold, 60e6);
+    EXPECT_EQ(gameStats().foodExchangedForDiamonds, 200'000);
+}
+
+TEST_F(Exchange, OnlyAnAdvertWatchedToItsEndPaysAndOnlyUpToTheDailyCap) {
+    LocalSite site;
+    useSettings(site.settings());
+    drive::Driver& game = playNewCity();
+    gameStats().adsShown_Today = 29;
+    open(Currency::gold);
+    EXPECT_TRUE(game.shows("a stock exchange is required"));
+    game.shot("/tmp/e2.png"); //S
+    choose({"BANK"});
+    game.wait(500ms); game.shot("/tmp/e3.png"); //S
+    choose({"FREE"});
+    tapFrame(game, "close");
+    EXPECT_FALSE(gameStats().notRewardedForAdView);
+
+    open({});
+    choose({"1 remaining"});
+    waitFor("COLLECT");
+    game.shot("/tmp/e4.png"); //S
+    choose({"COLLECT"});
+    game.wait(100s);
+    EXPECT_EQ(gameStats().rewardGold, 1);
+    open({});
+    EXPECT_FALSE(game.shows("FREE"));
+}
+
+} // namespace
+} // namespace journeys

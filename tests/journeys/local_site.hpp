@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/text.hpp"
+#include "server/local_server.hpp"
+#include "support/temporary_folder.hpp"
+
+#include <fmt/core.h>
+
+namespace journeys {
+
+/// A data server of the test's own.
+struct LocalSite {
+    /// For `Journey::useSettings`.
+    std::string settings() const {
+        return fmt::format(R"({{"dataServerBaseUrl": "{}", "gamesListUrl": "{}"}})", server->dataServerBaseUrl(), server->gamesListUrl());
+    }
+
+    std::string lastMailedCode() const {
+        const std::string outbox = engine::readFile(folder.path + "/outbox.txt").value();
+        return std::string(engine::split(engine::trim(outbox), "\t").back());
+    }
+
+    support::TemporaryFolder folder;
+    /// Reset it to take the server down.
+    std::optional<server::LocalServer> server{std::in_place, folder.path + "/server.db", 0};
+};
+
+} // namespace journeys

@@ -1,0 +1,151 @@
+#include "journeys/journey.hpp"
+#include "journeys/local_site.hpp"
+#include "journeys/pictures_on_screen.hpp"
+
+namespace journeys {
+namespace {
+
+using namespace plotmere;
+
+struct SettingsScreen : Journey {
+    void open() {
+        tap(HudControl::menu);
+        tap(HudControl::settings);
+    }
+
+    /// Scrolls each text into view, and taps it.
+    void choose(std::initializer_list<const char*> texts) {
+        for (const char* text : texts) {
+            scrollTo(text);
+            player->tapText(text);
+            player->wait(400ms);
+        }
+    }
+
+    engine::Point scrollTo(std::string_view text) {
+        for (int turn = 0; turn < 20; ++turn) {
+            for (const engine::VisibleText& shown : player->texts())
+                if (shown.text == text && shown.bounds.yMax < 500)
+                    return shown.bounds.centre();
+            player->drag({700, 300}, {700, 270});
+            player->wheel(-1);
+            player->wait(300ms);
+        }
+        throw std::runtime_error("the page has no " + std::string(text));
+    }
+
+    void verifyAddress(const LocalSite& site, const std::function<void()>& beforeConfirming = [] {}) {
+        player->type("Mayor@example.org");
+        player->key("enter");
+        player->type("mayor@example.org");
+        player->shot("/tmp/f7.png"); //S
+        choose({"SECURE NOW"});
+        player->type(site.lastMailedCode());
+        beforeConfirming();
+        choose({"CONFIRM"});
+    }
+};
+
+TEST_F(SettingsScreen, EverySettingTakesEffectAndSurvivesARestart) {
+    drive::Driver& game = playNewCity();
+    open();
+    game.shot("/tmp/f1.png"); //S
+    choose({"gameplay", "sound effects", "background sounds", "city advisor", "enhanced eye tool", "eye tool legend", "advanced mode", "show area of effect", "rapid build"});
+    tapFrame(game, "closetop");
+    choose({"visual & performance", "design grid on", "weather", "night only", "off"});
+    EXPECT_EQ(city().world.layers.gridDisplayGroup.alpha(), 0.15);
+    EXPECT_EQ(city().world.layers.cloudDisplayGroup.childCount(), 0);
+    game.wheel(-20);
+    game.wait(300ms);
+    game.shot("/tmp/f2.png"); //S
+    const engine::Point slider = scrollTo("minimum") + engine::Point{0, 38};
+    game.drag(slider, slider + engine::Point{800, 0});
+    game.wait(300ms);
+    EXPECT_DOUBLE_EQ(city().world.layers.masterDisplayGroup.yScale(), city().camera.zoom() * 0.8);
+
+    tapFrame(game, "closetop");
+    choose({"city & account"});
+    game.shot("/tmp/f3.png"); //S
+    choose({"RENAME"});
+    game.type("Mereside");
+    game.key("enter");
+    tapFrame(game, "closetop");
+    choose({"need help?"});
+    game.shot("/tmp/f4.png"); //S
+    choose({"read the faq", "CLOSE"});
+    tapFrame(game, "closetop");
+    choose({"language", "deutsch"});
+    game.shot("/tmp/f5.png"); //S
+    game.key("back");
+
+    play();
+    const GameStats& saved = gameStats();
+    EXPECT_FALSE(saved.sound || saved.music || saved.cityAdvisor || saved.eyeToolLegend || saved.weather);
+    EXPECT_TRUE(saved.enhancedEyeTool && saved.advancedMode && saved.showAoE && saved.rapidBuild && saved.gridTool && saved.isNight);
+    EXPECT_EQ(saved.detail, Detail::off);
+    EXPECT_EQ(saved.yScaleOffset, 0.8);
+    EXPECT_EQ(saved.cityName, "mereside");
+    EXPECT_EQ(player->game.base.language.getLanguage(), "de");
+}
+
+TEST_F(SettingsScreen, AnEasyResetKeepsTheLevelAndAHardOneDoesNot) {
+    drive::Driver& game = playSample(bench::SampleCity::town);
+    for (const char* mode : {"easy reset", "hard reset"}) {
+        open();
+        choose({"reset your city"});
+        game.shot("/tmp/f6.png"); //S
+        choose({mode, "large river"});
+        game.shot("/tmp/f8.png"); //S
+        tapFrame(game, "next");
+        tapFrame(game, "texture35");
+        game.shot("/tmp/f9.png"); //S
+        tapFrame(game, "next");
+        choose({"CONFIRM"});
+        ASSERT_TRUE(game.shows("CONFIRM")) << "it waits three seconds";
+        game.wait(3s);
+        game.shot("/tmp/fa.png"); //S
+        choose({"CONFIRM"});
+        waitForPlay();
+        game.wait(6s);
+        EXPECT_EQ((city().city.buildings[{100, 100}].groundType), 35);
+        EXPECT_EQ(gameStats().residential, 0);
+        EXPECT_EQ(gameStats().level > 1, mode == std::string_view("easy reset"));
+    }
+}
+
+TEST_F(SettingsScreen, ACitySecuredOnOneDeviceIsRestoredOnAnotherAndAFailureIsToldAndChangesNothing) {
+    LocalSite site;
+    useSettings(site.settings());
+    playSample(bench::SampleCity::town, [](bench::SampleGame& sample) { sample.gameStats.cityName = "mereside"; });
+    open();
+    choose({"city & account", "SECURE NOW"});
+    verifyAddress(site);
+    EXPECT_TRUE(player->shows("your city is secured"));
+    const double gold = gameStats().getGold();
+    player->key("back");
+    EXPECT_EQ(gameStats().getGold(), gold + 25);
+    player->quit();
+
+    endRun();
+    for (const char* file : {"/config", "/data"})
+        std::filesystem::remove(home.path + file);
+    options.device.id = "fedcba9876543210";
+    playNewCity();
+    open();
+    choose({"city & account", "SECURE NOW"});
+    verifyAddress(site);
+    choose({"YES"});
+    player->waitUntil("the restored city", [&] { return gameStats().cityName == "mereside" && gameStats().loaded; });
+    player->wait(2s);
+    EXPECT_GT(gameStats().residential, 1000);
+
+    gameStats().email.clear();
+    open();
+    choose({"city & account", "SECURE NOW"});
+    verifyAddress(site, [&] { site.server.reset(); });
+    EXPECT_TRUE(player->shows("your city could not be secured. please try again."));
+    EXPECT_EQ(gameStats().email, "");
+}
+
+} // namespace
+} // namespace journeys
