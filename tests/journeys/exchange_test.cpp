@@ -27,7 +27,8 @@ TEST_F(Exchange, AllThreeExchangesAreSavedAndNothingIsSpentTwice) {
     drive::Driver& game = playSample(bench::SampleCity::town, [](bench::SampleGame& sample) {
         for (const char* id : {"c54", "s110"}) {
             const BuildingSpec& row = *sample.catalogue.getBuilding(id);
-            placeBuilding(sample.city, getFreeTile(sample.city, {row}, {30, 100}).value(), row, false, sample.gameStats.gameTime);
+            placeBuilding(sample.city, getFreeTile(sample.city, {row}, {30, 100}).value(), row, false,
+                          sample.gameStats.gameTime);
         }
         sample.gameStats.level = 100;
         sample.gameStats.setMoney(90e6);
@@ -38,7 +39,6 @@ TEST_F(Exchange, AllThreeExchangesAreSavedAndNothingIsSpentTwice) {
     tapFrame(game, "calculator");
     choose({"6", "0"});
     tapFrame(game, "yes1");
-    game.shot("/tmp/e1.png"); //S
     choose({"EXCHANGE NOW", "YES"});
     game.wait(1s);
     EXPECT_EQ(gameStats().moneyExchangedForGold, 60e6);
@@ -72,9 +72,7 @@ TEST_F(Exchange, OnlyAnAdvertWatchedToItsEndPaysAndOnlyUpToTheDailyCap) {
     gameStats().adsShown_Today = 29;
     open(Currency::gold);
     EXPECT_TRUE(game.shows("a stock exchange is required"));
-    game.shot("/tmp/e2.png"); //S
     choose({"BANK"});
-    game.wait(500ms); game.shot("/tmp/e3.png"); //S
     choose({"FREE"});
     tapFrame(game, "close");
     EXPECT_FALSE(gameStats().notRewardedForAdView);
@@ -82,7 +80,6 @@ TEST_F(Exchange, OnlyAnAdvertWatchedToItsEndPaysAndOnlyUpToTheDailyCap) {
     open({});
     choose({"1 remaining"});
     waitFor("COLLECT");
-    game.shot("/tmp/e4.png"); //S
     choose({"COLLECT"});
     game.wait(100s);
     EXPECT_EQ(gameStats().rewardGold, 1);

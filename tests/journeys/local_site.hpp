@@ -12,7 +12,8 @@ namespace journeys {
 struct LocalSite {
     /// For `Journey::useSettings`.
     std::string settings() const {
-        return fmt::format(R"({{"dataServerBaseUrl": "{}", "gamesListUrl": "{}"}})", server->dataServerBaseUrl(), server->gamesListUrl());
+        return fmt::format(R"({{"dataServerBaseUrl": "{}", "gamesListUrl": "{}"}})",
+                           server->dataServerBaseUrl(), server->gamesListUrl());
     }
 
     std::string lastMailedCode() const {

@@ -48,7 +48,6 @@ public:
             tapSquare(move.to);
             if (move.promotion != noPiece) {
                 game.wait(400ms);
-                game.shot("/tmp/g2.png"); //S
                 game.tap({280, 290});
                 hasPromoted = true;
             }
@@ -115,7 +114,6 @@ TEST_F(MiniGames, AGameOfChessWithCastlingAndAPromotionEndsInItsVerdict) {
     drive::Driver& game = startFrom("d0");
     game.key("back");
     game.tapText("easy");
-    game.shot("/tmp/g1.png"); //S
     game.tapText("PLAY");
     for (int attempt = 1;; ++attempt) {
         game.wait(300ms);
@@ -128,7 +126,6 @@ TEST_F(MiniGames, AGameOfChessWithCastlingAndAPromotionEndsInItsVerdict) {
         ASSERT_LT(attempt, 10);
         game.tapText("YES");
     }
-    game.shot("/tmp/g3.png"); //S
     game.tapText("NO");
     expectTheCityBack();
 }
@@ -137,16 +134,15 @@ TEST_F(MiniGames, AMazeGameEndsWithItsBestScoreSavedAndSent) {
     LocalSite site;
     useSettings(site.settings());
     drive::Driver& game = startFrom("d35");
+    city().mapSaver.saveMap({.upload = true, .force = true});
     game.wait(3s);
     for (const char* key : {"up", "left", "down", "right"}) {
         game.key(key);
         game.wait(300ms);
     }
-    game.shot("/tmp/g4.png"); //S
     game.drag({835, 425}, {835, 500});
     waitFor("GAME OVER", 10min);
     game.wait(600ms);
-    game.shot("/tmp/g5.png"); //S
     const double best = gameStats().score;
     EXPECT_GT(best, 0);
     game.tapText("NO");
@@ -154,7 +150,8 @@ TEST_F(MiniGames, AMazeGameEndsWithItsBestScoreSavedAndSent) {
 
     engine::Scope scope(game.machine.scheduler);
     std::vector<CityRow> ranking;
-    game.game.base.dataServer.getLeaderboard(scope, SortKey::score, [&](const auto& rows) { ranking = rows.value(); });
+    game.game.base.dataServer.getLeaderboard(scope, SortKey::score,
+                                             [&](const auto& rows) { ranking = rows.value(); });
     game.wait(100ms);
     EXPECT_EQ(ranking.at(0).value, best);
     scope.close();

@@ -12,7 +12,8 @@ inline std::optional<engine::Point> findPicture(const engine::Node& node, const 
     for (auto child = children.rbegin(); child != children.rend(); ++child)
         if (const auto found = findPicture(*child, picture))
             return found;
-    return engine::Image(node).picture() == picture ? std::optional(node.contentBounds().centre()) : std::nullopt;
+    return engine::Image(node).picture() == picture ? std::optional(node.contentBounds().centre())
+                                                    : std::nullopt;
 }
 
 /// Taps it, and gives what that opens time to come up.

@@ -34,11 +34,11 @@ struct SettingsScreen : Journey {
         throw std::runtime_error("the page has no " + std::string(text));
     }
 
-    void verifyAddress(const LocalSite& site, const std::function<void()>& beforeConfirming = [] {}) {
+    void verifyAddress(
+        const LocalSite& site, const std::function<void()>& beforeConfirming = [] {}) {
         player->type("Mayor@example.org");
         player->key("enter");
         player->type("mayor@example.org");
-        player->shot("/tmp/f7.png"); //S
         choose({"SECURE NOW"});
         player->type(site.lastMailedCode());
         beforeConfirming();
@@ -49,15 +49,14 @@ struct SettingsScreen : Journey {
 TEST_F(SettingsScreen, EverySettingTakesEffectAndSurvivesARestart) {
     drive::Driver& game = playNewCity();
     open();
-    game.shot("/tmp/f1.png"); //S
-    choose({"gameplay", "sound effects", "background sounds", "city advisor", "enhanced eye tool", "eye tool legend", "advanced mode", "show area of effect", "rapid build"});
+    choose({"gameplay", "sound effects", "background sounds", "city advisor", "enhanced eye tool",
+            "eye tool legend", "advanced mode", "show area of effect", "rapid build"});
     tapFrame(game, "closetop");
     choose({"visual & performance", "design grid on", "weather", "night only", "off"});
     EXPECT_EQ(city().world.layers.gridDisplayGroup.alpha(), 0.15);
     EXPECT_EQ(city().world.layers.cloudDisplayGroup.childCount(), 0);
     game.wheel(-20);
     game.wait(300ms);
-    game.shot("/tmp/f2.png"); //S
     const engine::Point slider = scrollTo("minimum") + engine::Point{0, 38};
     game.drag(slider, slider + engine::Point{800, 0});
     game.wait(300ms);
@@ -65,23 +64,21 @@ TEST_F(SettingsScreen, EverySettingTakesEffectAndSurvivesARestart) {
 
     tapFrame(game, "closetop");
     choose({"city & account"});
-    game.shot("/tmp/f3.png"); //S
     choose({"RENAME"});
     game.type("Mereside");
     game.key("enter");
     tapFrame(game, "closetop");
     choose({"need help?"});
-    game.shot("/tmp/f4.png"); //S
     choose({"read the faq", "CLOSE"});
     tapFrame(game, "closetop");
     choose({"language", "deutsch"});
-    game.shot("/tmp/f5.png"); //S
     game.key("back");
 
     play();
     const GameStats& saved = gameStats();
     EXPECT_FALSE(saved.sound || saved.music || saved.cityAdvisor || saved.eyeToolLegend || saved.weather);
-    EXPECT_TRUE(saved.enhancedEyeTool && saved.advancedMode && saved.showAoE && saved.rapidBuild && saved.gridTool && saved.isNight);
+    EXPECT_TRUE(saved.enhancedEyeTool && saved.advancedMode && saved.showAoE && saved.rapidBuild &&
+                saved.gridTool && saved.isNight);
     EXPECT_EQ(saved.detail, Detail::off);
     EXPECT_EQ(saved.yScaleOffset, 0.8);
     EXPECT_EQ(saved.cityName, "mereside");
@@ -93,17 +90,13 @@ TEST_F(SettingsScreen, AnEasyResetKeepsTheLevelAndAHardOneDoesNot) {
     for (const char* mode : {"easy reset", "hard reset"}) {
         open();
         choose({"reset your city"});
-        game.shot("/tmp/f6.png"); //S
         choose({mode, "large river"});
-        game.shot("/tmp/f8.png"); //S
         tapFrame(game, "next");
         tapFrame(game, "texture35");
-        game.shot("/tmp/f9.png"); //S
         tapFrame(game, "next");
         choose({"CONFIRM"});
         ASSERT_TRUE(game.shows("CONFIRM")) << "it waits three seconds";
         game.wait(3s);
-        game.shot("/tmp/fa.png"); //S
         choose({"CONFIRM"});
         waitForPlay();
         game.wait(6s);
@@ -116,7 +109,8 @@ TEST_F(SettingsScreen, AnEasyResetKeepsTheLevelAndAHardOneDoesNot) {
 TEST_F(SettingsScreen, ACitySecuredOnOneDeviceIsRestoredOnAnotherAndAFailureIsToldAndChangesNothing) {
     LocalSite site;
     useSettings(site.settings());
-    playSample(bench::SampleCity::town, [](bench::SampleGame& sample) { sample.gameStats.cityName = "mereside"; });
+    playSample(bench::SampleCity::town,
+               [](bench::SampleGame& sample) { sample.gameStats.cityName = "mereside"; });
     open();
     choose({"city & account", "SECURE NOW"});
     verifyAddress(site);
@@ -135,7 +129,8 @@ TEST_F(SettingsScreen, ACitySecuredOnOneDeviceIsRestoredOnAnotherAndAFailureIsTo
     choose({"city & account", "SECURE NOW"});
     verifyAddress(site);
     choose({"YES"});
-    player->waitUntil("the restored city", [&] { return gameStats().cityName == "mereside" && gameStats().loaded; });
+    player->waitUntil("the restored city",
+                      [&] { return gameStats().cityName == "mereside" && gameStats().loaded; });
     player->wait(2s);
     EXPECT_GT(gameStats().residential, 1000);
 

@@ -1,6 +1,5 @@
-#include "screens/adverts/ad_manager.hpp"
-
 #include "frame/core/run_state.hpp"
+#include "screens/adverts/ad_manager.hpp"
 #include "state/game_stats.hpp"
 
 #include <gmock/gmock.h>

@@ -310,6 +310,7 @@ void addHudFrames(Atlas& atlas) {
     atlas.draw("money", 100, 100, drawBanknotes);
     atlas.draw("gold", 100, 100, drawCoin);
     atlas.draw("diamond", 100, 100, drawDiamond);
+    atlas.draw("diamonds", 100, 100, drawDiamond);
     atlas.draw("happiness", 100, 100, drawSmile);
     atlas.draw("getgold", 100, 100, [](cairo_t* cr) {
         place(cr, drawBanknotes, {42, 40}, 80);

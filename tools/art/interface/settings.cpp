@@ -33,6 +33,7 @@ void drawFreeGold(cairo_t* cr) {
 } // namespace
 
 void addSettingsFrames(Atlas& atlas) {
+    style::addTile(atlas, "buttonsecure", "verified_user", style::green, 60);
     style::addTile(atlas, "settings", "tune", style::blue, 60);
     style::addTile(atlas, "display", "desktop_windows", style::purple, 60);
     style::addTile(atlas, "language", "translate", style::teal, 60);
@@ -40,6 +41,7 @@ void addSettingsFrames(Atlas& atlas) {
     style::addTile(atlas, "document", "description", style::blue, 50);
     style::addTile(atlas, "calculator", "dialpad", style::blue, 130);
     style::addEmblem(atlas, "padlock", "lock", style::gold, 84);
+    style::addEmblem(atlas, "buildinginfo6", "restaurant", style::orange, 64);
     style::addSymbol(atlas, "next", "arrow_forward", 36);
     style::addSymbol(atlas, "previous", "arrow_back", 36);
 }
