@@ -276,7 +276,8 @@ Recipe navalDock(Half half, void (*fittings)(Model&, bool), bool large) {
 
 void aircraftCarrier(Lot& m) {
     constexpr double deck = 6;
-    const auto frame = m.at({40, 40, 0, 90});
+    // Off the middle of its lot, so that the raised deck lies where the jets come down.
+    const auto frame = m.at({57, 40, 0, 90});
     hull(m, 77, 19, deck - 0.5, panels(warshipGrey, 3), steel);
     const Outline flightDeck{{-38, -9}, {-30, -15}, {14, -15}, {22, -9},  {39, -7},
                              {39, 7},   {20, 10},   {12, 15},  {-30, 14}, {-38, 9}};
