@@ -125,7 +125,7 @@ void Tutorial::showTextStep(const Group& step, int number) {
     const bool isNaming = number == lastStep;
     const Text text =
         ui::addText(kit, bubble, {16, isNaming ? -30.0 : -4.0}, kit.translate(tutorialSteps[number - 1].text),
-                    {.size = 24, .colour = Colour::grey(0.3), .width = 330, .font = theme::headingFont});
+                    {.size = 32, .colour = Colour::grey(0.3), .width = 330, .font = theme::headingFont});
     text.shrinkToFit({330, 160}).setEffect(effects::linearWipe(0, 1, 0)).to(1000ms).effect("progress", 1);
 
     if (isNaming) {

@@ -1,0 +1,272 @@
+#include "frame/ui/buttons.hpp"
+#include "journeys/journey.hpp"
+#include "screens/common/overlay_screen.hpp"
+#include "server/loopback.hpp"
+#include "state/cipher.hpp"
+
+#include <fmt/format.h>
+
+namespace plotmere {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Lists one city, whatever the server's leaderboards hold.
+class OneCityList final : public OverlayScreen {
+public:
+    OneCityList(const ui::Kit& kit, CityGame& city, CityRow row)
+        : OverlayScreen(kit, city.overlays, ActiveScene::cityLeaderboard),
+          visits(city.visits),
+          row(std::move(row)) {}
+
+private:
+    void build() override {
+        addFrame();
+        ui::addButton(kit, popup, {480, 200}, "VISIT", [this] { visits.visit(row, popup); });
+    }
+
+    Visits& visits;
+    CityRow row;
+};
+
+class CitySceneJourney : public journeys::Journey {
+protected:
+    static constexpr Point popupButton{480, 498};
+
+    std::pair<std::string, std::string> savedFiles() const {
+        return {engine::readFile(home.path + "/config").value(),
+                engine::readFile(home.path + "/data").value()};
+    }
+
+    void useServer() {
+        useSettings(fmt::format(R"({{"dataServerBaseUrl": "{}"}})", server.running->dataServerBaseUrl()));
+    }
+
+    /// Another device plays the town, and uploads it on closing.
+    void uploadTownAs(const std::string& id) {
+        support::TemporaryFolder elsewhere;
+        drive::Options other = options;
+        other.launch.home = elsewhere.path;
+        other.device.id = id;
+        other.device.model = "iPad";
+        other.print = [](std::string_view) {};
+        {
+            bench::SampleGame town(bench::SampleCity::town, elsewhere.path);
+            town.run.deviceID = id;
+            town.save();
+        }
+        drive::Driver device(other);
+        device.waitUntil("the town", [&] { return device.game.base.gameStats.loaded; });
+        device.quit();
+    }
+
+    void chooseToVisit(const std::string& id, Point leaderboardButton) {
+        city().overlays.provide<request::CityLeaderboard>([this, id](const auto&) {
+            return std::make_unique<OneCityList>(player->game.base.kit, city(),
+                                                 CityRow{.deviceID = id, .name = "the town", .likes = 6});
+        });
+        player->tap(leaderboardButton);
+        player->wait(400ms);
+        player->tapText("VISIT");
+        waitFor("loading, please wait...");
+        waitForPlay();
+        EXPECT_FALSE(player->shows("loading, please wait..."));
+    }
+
+    loopback::Server server;
+};
+
+TEST_F(CitySceneJourney, ANewCityIsSavedOnceTheTutorialIsOverAndComesBackAfterARestart) {
+    drive::Driver& game = playTutorial();
+    tap(HudControl::build);
+    EXPECT_EQ(gameStats().tutorialStep, 2) << "the guide takes the tap, not the bar";
+    game.wait(1500ms);
+    EXPECT_FALSE(engine::readFile(home.path + "/config"));
+    game.tapText("skip the tutorial");
+    waitFor("new achievement (land owner, level 1). you have been awarded $100");
+
+    game.key("back");
+    game.tapText("YES");
+    game.waitUntil("the exit", [&] { return game.hasExited(); });
+    const double money = gameStats().getMoney();
+    const auto land = [&] {
+        std::string tiles;
+        for (const TilePos at : wholeMap)
+            tiles += city().city.buildings[at].isWater ? "~" : city().city.buildings[at].buildingId();
+        return tiles;
+    };
+    const std::string before = land();
+
+    ++options.seed;
+    play();
+    EXPECT_FALSE(gameStats().firstLoad);
+    EXPECT_EQ(gameStats().getMoney(), money);
+    EXPECT_TRUE(land() == before);
+}
+
+TEST_F(CitySceneJourney, TheCameraFollowsFingersWheelAndKeysAndStaysOnTheMap) {
+    drive::Driver& game = playNewCity();
+    const WorldLayers& layers = city().world.layers;
+    const Group world = layers.masterDisplayGroup;
+    const double startX = world.x();
+    game.drag({300, 200}, {600, 200});
+    game.wait(400ms);
+    EXPECT_NEAR(world.x(), startX + 360, 0.01) << "a flick glides on by a fifth";
+    EXPECT_EQ(city().world.view.touchMode, TouchMode::none);
+
+    const WorldPoint underPointer = layers.screenToWorld({600, 200});
+    game.wheel(20);
+    game.wait(600ms);
+    EXPECT_EQ(world.xScale(), Camera::maxZoom);
+    EXPECT_LT((layers.worldToScreen(underPointer) - Point{600, 200}).length(), 0.1);
+
+    engine::Input& input = game.machine.input;
+    input.sendTouch(TouchPhase::began, 0, {300, 250});
+    input.sendTouch(TouchPhase::began, 1, {700, 250});
+    for (const double x : {500, 320})
+        input.sendTouch(TouchPhase::moved, 1, {x, 250});
+    EXPECT_NEAR(world.xScale(), 1, 1e-6) << "the step beyond the limit is skipped";
+    for (const int finger : {0, 1})
+        input.sendTouch(TouchPhase::ended, finger, {300, 250});
+
+    input.sendKey({engine::Key::down, true});
+    game.wait(500ms);
+    input.sendKey({engine::Key::down, false});
+    EXPECT_EQ(world.xScale(), Camera::minZoom);
+
+    game.look({1, 1});
+    game.drag({480, 100}, {480, 400});
+    EXPECT_TRUE(map::contains(city().camera.centreTile()));
+
+    game.key("space");
+    EXPECT_EQ(game.device.photoAlbum.size(), 1U);
+
+    for (int time = 0; time < 2; ++time) {
+        game.suspend();
+        EXPECT_FALSE(gameStats().canAnimate);
+        game.resume();
+        game.wait(100ms);
+    }
+    game.wait(200ms);
+    EXPECT_TRUE(gameStats().canAnimate) << "a suspension in the middle of a resume loses nothing";
+}
+
+TEST_F(CitySceneJourney, ALevelTheWheelAndABonusBuildingEachPayOnce) {
+    drive::Driver& game = playNewCity();
+    GameStats& stats = gameStats();
+    stats.xp = city().simulation.tables.xpLevels.endOf(1);
+    waitFor("LEVEL 2");
+    game.wait(500ms);
+    game.tapText("CLOSE");
+    EXPECT_EQ(stats.getGold(), Purse::startGold + 1);
+
+    stats.gameTime += 200;
+    waitFor("your daily bonus is ready — spin the wheel!", 90s);
+    game.wait(600ms);
+    const double treasure = stats.getGold() + stats.getDiamonds();
+    game.tap({60, 305});
+    game.wait(500ms);
+    game.tap(popupButton);
+    waitFor("CLOSE");
+    game.wait(200ms);
+    game.tapText("CLOSE");
+    game.tap(popupButton);
+    game.wait(1s);
+    EXPECT_EQ(stats.daysPlayed, 1);
+    EXPECT_THAT(stats.getGold() + stats.getDiamonds() - treasure,
+                testing::AllOf(testing::Ge(1), testing::Le(5)));
+
+    game.tap({60, 430});
+    game.wait(300ms);
+    EXPECT_TRUE(game.shows("10 remaining"));
+    game.tap(popupButton);
+    waitFor("BUILD");
+    game.wait(300ms);
+    game.tapText("BUILD");
+    game.wait(1s);
+    EXPECT_EQ(city().world.view.uiMode, UiMode::building);
+    game.quit();
+
+    options.time += 600;
+    play().wait(1500ms);
+    player->tap({60, 430});
+    waitFor("BUILD", 1s);
+    EXPECT_EQ(gameStats().bonusBuildingsCollected.size(), 1U);
+}
+
+TEST_F(CitySceneJourney, AVisitLikesRatesAndBefriendsAndLeavesTheOwnFilesAlone) {
+    useServer();
+    uploadTownAs("neighbour");
+    drive::Driver& game = playNewCity();
+    const Point leaderboard = city().hud.bottomBar.button(HudControl::leaderboard).localToContent();
+    chooseToVisit("nobody", leaderboard);
+    EXPECT_TRUE(gameStats().myMap && gameStats().canOnFrame);
+
+    const double residents = gameStats().residential;
+    chooseToVisit("neighbour", leaderboard);
+    const auto files = savedFiles();
+    game.tap({60, 505});
+    game.wait(200ms);
+    EXPECT_TRUE(game.shows("7"));
+    game.tapText("4");
+    game.wait(1s);
+    game.tap({120, 505});
+    game.tap({240, 505});
+    waitFor("1 rating");
+    game.key("back");
+    game.wait(300ms);
+
+    chooseToVisit("nobody", {840, 505});
+    EXPECT_TRUE(game.shows("the town") && gameStats().canOnFrame && !gameStats().myMap);
+
+    game.tap({900, 505});
+    waitForPlay();
+    EXPECT_TRUE(gameStats().myMap && gameStats().isFriend("neighbour"));
+    EXPECT_EQ(gameStats().residential, residents);
+    EXPECT_EQ(gameStats().citiesVisited, 1);
+    EXPECT_FALSE(game.shows("the town"));
+    EXPECT_TRUE(savedFiles() == files);
+}
+
+TEST_F(CitySceneJourney, TheBackKeyKeepsARewardThatWaitsForItsScreenToClose) {
+    drive::Driver& game = playNewCity();
+    tap(HudControl::menu);
+    tap(HudControl::settings);
+    city().overlays.setResult(result::SecuredCity{});
+    game.key("back");
+    EXPECT_EQ(game.game.base.vistrel.overlayName(), "");
+    EXPECT_EQ(gameStats().getGold(), Purse::startGold + 25);
+}
+
+TEST_F(CitySceneJourney, NothingIsSavedOverARecordFromANewerBuild) {
+    playNewCity().quit();
+    const SaveCipher cipher(player->game.base.settings.savePassPhrase);
+    const std::string record = cipher.decrypt(fromBase64(savedFiles().first).value()).value();
+    const std::string newer = engine::replaceAll(record, R"("currentVersion":)", R"("currentVersion":9)");
+    ASSERT_FALSE(engine::replaceFile(home.path + "/config", toBase64(cipher.encrypt(newer).value())));
+    const auto files = savedFiles();
+
+    play();
+    waitFor("old version detected");
+    player->wait(300ms);
+    player->tapText("CLOSE");
+    player->wait(15s);
+    player->quit();
+    EXPECT_TRUE(savedFiles() == files);
+}
+
+TEST_F(CitySceneJourney, NothingIsSavedOnceAnotherDeviceHasGotFurther) {
+    useServer();
+    drive::Driver& game = playNewCity();
+    game.suspend();
+    uploadTownAs(options.device.id);
+    game.resume();
+    waitFor("newer save detected");
+    const auto files = savedFiles();
+    game.wait(15s);
+    game.quit();
+    EXPECT_TRUE(savedFiles() == files);
+}
+
+} // namespace
+} // namespace plotmere
