@@ -97,7 +97,7 @@ void showRatingsPanel(const ui::Kit& kit, const Group& parent, Point centre,
                             .dimensions = {435, 22},
                             .scale = divideOr(row.number, most),
                             .text = kit.commaValue(row.number),
-                            .color = theme::UIColour2});
+                            .color = theme::UIColour4});
         y += 50;
     }
 }
