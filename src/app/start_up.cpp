@@ -105,7 +105,8 @@ void StartUp::handOver() {
 void StartUp::showTermsDialog() {
     const ui::Kit& kit = base.kit;
     const Group dialog = ui::addModalGroup(kit);
-    ui::createScreenLock(kit, dialog, 0);
+    // Opaque, because the box would cut through the logo.
+    ui::createScreenLock(kit, dialog, 1).setFill(engine::black);
     dialog.addRoundedRect({}, {500, 200}, 10).setFill(theme::UIFill);
     ui::TextStyle style{.size = 32, .colour = theme::UIColour3, .width = 400, .font = theme::headingFont};
     ui::addText(kit, dialog, {0, -65}, kit.translate("IMPORTANT"), style).setXScale(1.5);
