@@ -41,6 +41,14 @@ std::string getBuildingPNGName(std::string_view id) {
     return std::string(id).append(hasFullPicture(id) ? fullSuffix : "");
 }
 
+// The ids run through six aeroplanes facing one way, and then through the same six facing the other.
+ParkedPlane parkedPlaneOf(std::string_view id) {
+    constexpr int kinds = 6;
+    const int number = numberIn(id.substr(1)) - 124;
+    return number > kinds ? ParkedPlane{fmt::format("plane{}7", number - kinds), true}
+                          : ParkedPlane{fmt::format("plane{}3", number), false};
+}
+
 TextureBuffer::TextureBuffer(engine::Display& display, const City& city, WorldSheets& sheets,
                              const AssetsManager& assetsManager, const GameStats& gameStats,
                              engine::Random& random, const engine::Log& log)
@@ -140,14 +148,8 @@ engine::Picture TextureBuffer::composeFlag(const BuildingSpec& row) const {
     return canvas.picture();
 }
 
-// The ids run through six aeroplanes facing one way, and then through the same six facing the other.
 engine::Picture TextureBuffer::composePlane(const BuildingSpec& row) const {
-    constexpr int kinds = 6;
-    const int number = numberIn(std::string_view(row.name).substr(1)) - 124;
-    const bool isTurned = number > kinds;
-    const std::string frame =
-        isTurned ? fmt::format("plane{}7", number - kinds) : fmt::format("plane{}3", number);
-
+    const auto [frame, isTurned] = parkedPlaneOf(row.name);
     engine::Canvas canvas(display, {120, 60});
     canvas.content().addImage(load(apron));
     canvas.content()

@@ -23,6 +23,14 @@ struct GameStats;
 /// The id, followed by "full" for a building that has a picture with its moving parts painted in.
 std::string getBuildingPNGName(std::string_view id);
 
+/// The aeroplane that stands on an apron.
+struct ParkedPlane {
+    /// Of the vehicle sheet.
+    std::string frame;
+    bool isTurned;
+};
+ParkedPlane parkedPlaneOf(std::string_view id);
+
 /// The pictures and hit masks of buildings, each loaded or composed once.
 ///
 /// A key is a catalogue id, a picture name, or the id of a building with parked cars followed by a variant

@@ -1,0 +1,194 @@
+#include "screens/addbuilding/add_building.hpp"
+
+#include "city/grid/city.hpp"
+#include "engine/core/log.hpp"
+#include "frame/ui/text_entry.hpp"
+#include "frame/ui/texts.hpp"
+#include "render/caches/texture_buffer.hpp"
+#include "scene/editing/rules/purchase.hpp"
+#include "screens/addbuilding/card_facts.hpp"
+#include "screens/common/buildings/widgets.hpp"
+#include "state/game_stats.hpp"
+
+namespace plotmere {
+namespace {
+
+struct TutorialTask {
+    int tutorialStep;
+    Category tab;
+    std::string_view prompt;
+};
+
+constexpr auto tutorialTasks = std::to_array<TutorialTask>({
+    {3, Category::residential, "your first task is to boost population, so build a house"},
+    {6, Category::commercial, "your next task is to build a business to provide jobs"},
+    {12, Category::decorations, "add some decorations to boost happiness"},
+});
+
+double slotWidth(const BuildingSpec& row) {
+    return std::clamp(row.width * stripScale(row), 100.0, 180.0) + 10;
+}
+
+} // namespace
+
+AddBuildingScreen::AddBuildingScreen(const Needs& needs, request::AddBuilding request)
+    : OverlayScreen(needs.kit, needs.overlays, ActiveScene::addBuilding),
+      needs(needs),
+      request(std::move(request)),
+      menu(needs.buildingMenu) {}
+
+void AddBuildingScreen::build() {
+    root = popup.addGroup({kit.screen.originX, 0});
+    Strip::addBackdrop(kit, root);
+    strip.emplace(kit, root, 4500ms);
+    cardLayer = root.addGroup();
+    Strip::addHeadingBar(kit, root);
+    needs.gameStats.firstLoad ? buildForTutorial() : buildForPlay();
+}
+
+void AddBuildingScreen::exitScene() {
+    menu.lastMenuX = std::min(strip->offset(), 0.0);
+    needs.textureBuffer.releaseTextures();
+    OverlayScreen::exitScene();
+}
+
+void AddBuildingScreen::buildForTutorial() {
+    menu = {};
+    const auto task = std::ranges::find(tutorialTasks, needs.gameStats.tutorialStep, &TutorialTask::tutorialStep);
+    if (task != tutorialTasks.end()) {
+        menu.chooseTab(task->tab);
+        const Text prompt = ui::addTextNoWidth(kit, root, {kit.screen.centreX, Strip::headingHeight / 2},
+                                               kit.translate(task->prompt), 26, cards::highlight);
+        prompt.shrinkToFit({(kit.screen.W - 40) / prompt.xScale(), Strip::headingHeight});
+    }
+    buildStrip();
+}
+
+void AddBuildingScreen::buildForPlay() {
+    const double y = Strip::headingHeight / 2;
+    menu.open(request, needs.city.catalogue);
+    addCloseIcon();
+    countText = cards::addLabel(kit, root, {kit.screen.closeButtonX - kit.screen.originX - 56, y}, "",
+                                {.colour = cards::muted, .align = Align::right});
+    cards::addMark(kit, root, "filter", {44, y}).onTouchEnded([this] {
+        tabBar->removeCategoryPopup();
+        filterPopup->showFilterPopup();
+    });
+    cards::addMark(kit, root, "searchsmall", {100, y}).onTouchEnded([this] { startSearch(); });
+
+    tabBar.emplace(kit, root, menu, [this] { refreshStrip(); });
+    tabBar->buildTabBar(needs.pictures, needs.city.catalogue, countBadges(needs.city, needs.gameStats));
+    filterPopup.emplace(kit, root, menu, [this] {
+        // After a search that found nothing, a switch brings the tab's list back.
+        menu.listsTab = menu.lastSearch.empty() && menu.mode == BuildingMenu::Mode::tab;
+        refreshStrip();
+    });
+    buildStrip();
+
+    strip->scrollTo(menu.lastMenuX);
+    const auto wanted = std::ranges::find(entries, engine::trim(request.building), &BuildingSpec::name);
+    if (wanted != entries.end())
+        openBuildingCard(static_cast<std::size_t>(wanted - entries.begin()));
+}
+
+void AddBuildingScreen::startSearch() {
+    filterPopup->hide();
+    const auto search = [this](const std::optional<std::string>& text) {
+        if (!text || text->empty())
+            return;
+        menu.search(*text);
+        refreshStrip();
+    };
+    ui::showTextEntry(kit, scope,
+                      {.title = "search", .button = "SEARCH", .firstText = menu.lastSearch, .callback = search});
+}
+
+void AddBuildingScreen::refreshStrip() {
+    tabBar->markTab();
+    strip->swap([this] { buildStrip(); });
+}
+
+void AddBuildingScreen::buildStrip() {
+    closeBuildingCard();
+    needs.textureBuffer.releaseTextures();
+    entries = selectStripBuildings(menu, needs.city.catalogue, needs.gameStats, kit.language);
+    std::vector<double> widths;
+    for (const BuildingSpec* row : entries)
+        widths.push_back(slotWidth(*row));
+    strip->show(widths, 10, [this](std::size_t index, const Group& cell) { addThumbnail(index, cell); });
+    if (!tabBar)
+        return;
+
+    setHeading(kit.translate(menu.heading())).setFill(theme::UIColour1);
+    countText.setText(FactSheet(kit.language).amount(static_cast<double>(entries.size()), "buildings"));
+    if (entries.empty())
+        reportNothingFound();
+}
+
+void AddBuildingScreen::reportNothingFound() {
+    const Group notice = root.addGroup({kit.screen.centreX, kit.screen.centreY + 60});
+    ui::addFadedBar(notice, {}, {420, 56}, engine::black, 0.75);
+    cards::addLabel(kit, notice, {}, kit.translate("nothing found"), {.size = 26, .align = Align::centre, .room = 340});
+    cards::flash(notice);
+    menu.lastSearch.clear();
+    if (!filterPopup->hasBeenShown())
+        scope.after(200ms, [this] {
+            tabBar->removeCategoryPopup();
+            filterPopup->showFilterPopup();
+        });
+}
+
+void AddBuildingScreen::addThumbnail(std::size_t index, const Group& cell) {
+    const BuildingSpec& row = *entries[index];
+    const BuildPrice price = priceOfNextCopy(needs.city, needs.gameStats, row);
+    const bool isAffordable = canAfford(needs.gameStats, price);
+    const Group picture = strip->addBuilding(cell, needs.pictures, row, slotWidth(row));
+    cards::addLabel(kit, cell, {0, Strip::noteY}, priceTag(kit.language, price),
+                    {.size = 15,
+                     .colour = isAffordable ? cards::highlight : cards::red,
+                     .align = Align::centre,
+                     .room = slotWidth(row) - 6});
+
+    Strip::Gestures gestures{.onTap = [this, index] { openBuildingCard(index); }};
+    if (isAffordable && !needs.gameStats.firstLoad)
+        gestures.onDragOut = [this, &row](Point finger) {
+            overlays.close(result::Building{row.name, finger}, Overlays::Removal::later);
+        };
+    strip->listen(cell, picture, std::move(gestures));
+}
+
+void AddBuildingScreen::openBuildingCard(std::size_t index) {
+    const ScreenMetrics& screen = kit.screen;
+    const BuildingSpec& row = *entries[index];
+    cardLayer.clear();
+    cards::onPressed(ui::createScreenLock(kit, cardLayer, 0), [this] { closeBuildingCard(); });
+    strip->pin(index, screen.centreX + BuildingCard::pointerX);
+
+    // A taller window shows more of the thumbnails under the card.
+    const double y = Strip::headingHeight + 8 - BuildingCard::box.yMin + (screen.H - contentSize.height) * 0.6;
+    needs.card.draw(cardLayer.addGroup({screen.centreX, y}), row, [this, index] { strip->redraw(index); });
+    needs.log.print("viewing {} {}", row.name, row.displayName);
+    if (row.yield > 0 && row.timeToYield > 0)
+        needs.log.print("${} per hour", kit.commaValue(row.yield * 3600 / row.timeToYield));
+    if (!tabBar)
+        return;
+
+    tabBar->hide();
+    if (index > 0)
+        cards::onPressed(cards::addEdgeChevron(kit, cardLayer, ui::Chevron::left),
+                         [this, index] { openBuildingCard(index - 1); });
+    if (index + 1 < entries.size())
+        cards::onPressed(cards::addEdgeChevron(kit, cardLayer, ui::Chevron::right),
+                         [this, index] { openBuildingCard(index + 1); });
+}
+
+void AddBuildingScreen::closeBuildingCard() {
+    if (cardLayer.childCount() == 0)
+        return;
+    cardLayer.clear();
+    strip->unpin();
+    if (tabBar)
+        tabBar->reveal();
+}
+
+} // namespace plotmere

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "screens/addbuilding/building_card.hpp"
+#include "screens/addbuilding/filter_popup.hpp"
+#include "screens/addbuilding/tab_bar.hpp"
+#include "screens/common/buildings/strip.hpp"
+#include "screens/common/overlay_screen.hpp"
+
+namespace engine {
+class Log;
+}
+
+namespace plotmere {
+
+class TextureBuffer;
+
+/// The build menu: tabs of categories above a strip of buildings, each of which opens a card.
+class AddBuildingScreen final : public OverlayScreen {
+public:
+    struct Needs {
+        const ui::Kit& kit;
+        Overlays& overlays;
+        BuildingMenu& buildingMenu;
+        const City& city;
+        const GameStats& gameStats;
+        const BuildingPictures& pictures;
+        TextureBuffer& textureBuffer;
+        const BuildingCard& card;
+        const engine::Log& log;
+    };
+
+    AddBuildingScreen(const Needs& needs, request::AddBuilding request);
+
+    void exitScene() override;
+
+private:
+    void build() override;
+    void onClose() override { overlays.close(result::CloseBuilding{}); }
+
+    void buildForTutorial();
+    void buildForPlay();
+    void startSearch();
+    void refreshStrip();
+    void buildStrip();
+    void reportNothingFound();
+    void addThumbnail(std::size_t index, const Group& cell);
+    void openBuildingCard(std::size_t index);
+    void closeBuildingCard();
+
+    const Needs needs;
+    const request::AddBuilding request;
+    BuildingMenu& menu;
+    /// These have their origin at the screen's corner.
+    Group root;
+    Group cardLayer;
+    std::optional<Strip> strip;
+    /// These two are absent in the tutorial.
+    std::optional<MenuTabBar> tabBar;
+    std::optional<FilterPopup> filterPopup;
+    Text countText;
+    std::vector<const BuildingSpec*> entries;
+};
+
+} // namespace plotmere

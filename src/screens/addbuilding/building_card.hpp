@@ -1,0 +1,46 @@
+#pragma once
+
+#include "city/grid/prices.hpp"
+#include "screens/addbuilding/building_preview.hpp"
+
+namespace plotmere {
+
+class BuildingTitles;
+class City;
+class Overlays;
+
+/// Draws the card that shows one building in full. Its button and its warehouse link end the build menu.
+class BuildingCard {
+public:
+    struct Needs {
+        const ui::Kit& kit;
+        Overlays& overlays;
+        const City& city;
+        const GameStats& gameStats;
+        const BuildingTitles& titles;
+        const BuildingPreview& preview;
+    };
+
+    /// About the card's origin.
+    static constexpr Bounds box{-400, -185, 400, 185};
+    static constexpr double pointerX = -225;
+
+    explicit BuildingCard(const Needs& needs) : needs(needs), kit(needs.kit) {}
+
+    /// Touches that none of its controls takes go on to what lies beneath.
+    void draw(const Group& card, const BuildingSpec& row, const std::function<void()>& onRenamed) const;
+
+private:
+    /// Returns the height that they take.
+    double addNotes(const Group& card, const BuildingSpec& row) const;
+    void addDiamondPill(const Group& card, int chance) const;
+    void explainDiamondChance(const Group& card, int chance) const;
+    void addStatisticsBand(const Group& card, const BuildingSpec& row) const;
+    void addActionButton(const Group& card, const BuildingSpec& row, BuildPrice price) const;
+    void addNewRibbon(const Group& card) const;
+
+    Needs needs;
+    const ui::Kit& kit;
+};
+
+} // namespace plotmere

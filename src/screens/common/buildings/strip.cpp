@@ -1,0 +1,182 @@
+#include "screens/common/buildings/strip.hpp"
+
+#include "engine/graphics/textures.hpp"
+#include "frame/core/map_constants.hpp"
+#include "render/pictures/building_pictures.hpp"
+#include "screens/common/buildings/widgets.hpp"
+
+namespace plotmere {
+namespace {
+
+/// Of the cells' origins, above the bottom of the screen.
+constexpr double lineHeight = 106;
+/// Cells are kept this far beyond either side of the view.
+constexpr double reach = 1000;
+/// Each cell may have a picture to decode; two a frame keep that from showing as a stutter.
+constexpr int cellsPerFrame = 2;
+constexpr double dragThreshold = 20;
+constexpr double slideDistance = 100;
+constexpr double largestScale = 1.5;
+constexpr Colour shade{0.04, 0.06, 0.09};
+
+} // namespace
+
+double stripScale(const BuildingSpec& row) {
+    constexpr double tallest = 350;
+    const double scale = row.size == 1 ? largestScale : (120 + 10 * (row.size - 1)) / row.width;
+    return std::min(scale, tallest / row.height);
+}
+
+Strip::Strip(const ui::Kit& kit, const Group& parent, Millis longestMove)
+    : kit(kit), longestMove(longestMove), layer(parent.addGroup()) {
+    leftArrow = addArrow(parent, -1);
+    rightArrow = addArrow(parent, 1);
+    layer.scope().everyFrame([this] { update(); });
+}
+
+void Strip::addBackdrop(const ui::Kit& kit, const Group& parent) {
+    const ScreenMetrics& screen = kit.screen;
+    constexpr double solid = 56, fading = 230;
+    ui::createScreenLock(kit, parent, 0.2);
+    parent.addRect({screen.centreX, screen.H - solid - fading / 2}, {screen.W + 2, fading})
+        .setFill(Gradient{shade.withAlpha(0), shade.withAlpha(0.85)});
+    parent.addRect({screen.centreX, screen.H - solid / 2 + 1}, {screen.W + 2, solid + 2})
+        .setFill(Gradient{shade.withAlpha(0.85), shade.withAlpha(0.95)});
+}
+
+void Strip::addHeadingBar(const ui::Kit& kit, const Group& parent) {
+    parent.addRect({kit.screen.centreX, headingHeight / 2}, {kit.screen.W + 2, headingHeight})
+        .setFill(Gradient{{0.14, 0.18, 0.22}, {0.08, 0.105, 0.135}})
+        .swallowTouches();
+    parent.addRect({kit.screen.centreX, headingHeight}, {kit.screen.W + 2, 1}).setFill(Colour::grey(1, 0.16));
+}
+
+void Strip::show(const std::vector<double>& widths, double margin, DrawCell draw) {
+    drawCell = std::move(draw);
+    cells.clear();
+    double length = margin;
+    for (const double width : widths) {
+        cells.push_back({length + width / 2, {}});
+        length += width;
+    }
+    view.remove();
+    view = engine::ScrollView(layer, {.size = kit.screen.size(), .scrolling = engine::Scrolling::horizontal});
+    view.setScrollSize({length + margin, kit.screen.H});
+    view.setMask({kit.display.textures().picture("images/assets/addtransportmask.png"), {}, kit.screen.size()});
+}
+
+void Strip::swap(std::function<void()> rebuild) {
+    slide.cancel();
+    slide = layer.to(100ms).y(slideDistance).alpha(0).onComplete([this, rebuild = std::move(rebuild)] {
+        rebuild();
+        slide = layer.to(100ms).y(0).alpha(1);
+    });
+}
+
+void Strip::redraw(std::size_t index) {
+    Cell& cell = cells[index];
+    cell.object.remove();
+    cell.object = view.content().addGroup({cell.x, kit.screen.H - lineHeight});
+    drawCell(index, cell.object);
+}
+
+void Strip::pin(std::size_t index, double x) {
+    scrollTo(x - centreOf(index));
+    view.cancelTweens();
+    view.setX(kit.screen.centreX + x - centreOf(index) - offset());
+    areArrowsAllowed = false;
+}
+
+void Strip::unpin() {
+    view.to(150ms).x(kit.screen.centreX).easing(ease::outQuad);
+    areArrowsAllowed = true;
+}
+
+void Strip::update() {
+    drawNearestCells();
+    leftArrow.setVisible(areArrowsAllowed && view.endPosition().x < 0 && offset() < 0);
+    rightArrow.setVisible(areArrowsAllowed && view.endPosition().x < 0 && offset() > view.endPosition().x + 1);
+}
+
+void Strip::drawNearestCells() {
+    const double middle = std::max(-offset(), 0.0) + kit.screen.centreX;
+    std::vector<std::pair<double, std::size_t>> missing;
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        const double distance = std::abs(cells[index].x - middle);
+        if (distance > kit.screen.centreX + reach)
+            cells[index].object.remove();
+        else if (!cells[index].object)
+            missing.emplace_back(distance, index);
+    }
+    std::ranges::sort(missing);
+    missing.resize(std::min<std::size_t>(missing.size(), cellsPerFrame));
+    for (const auto& [distance, index] : missing)
+        redraw(index);
+}
+
+Group Strip::addArrow(const Group& parent, int direction) {
+    const Group arrow =
+        cards::addEdgeChevron(kit, parent, direction < 0 ? ui::Chevron::left : ui::Chevron::right);
+    arrow.onTouch([this, direction](const TouchEvent& event) {
+        if (event.phase == TouchPhase::began)
+            arrowPressed = event.time;
+        else if (event.phase == TouchPhase::ended && event.target.contentBounds().contains(event.start))
+            page(direction, event.time - arrowPressed);
+        return true;
+    });
+    return arrow.setVisible(false);
+}
+
+void Strip::page(int direction, Millis held) const {
+    const double end = view.endPosition().x;
+    const double stride = held > 250ms ? -end : kit.screen.W;
+    const double target = std::clamp(offset() - direction * stride, end, 0.0);
+    scrollTo(target, std::clamp<Millis>(std::abs(target - offset()) / kit.screen.W * 250ms, 250ms, longestMove));
+}
+
+void Strip::listen(const Group& cell, const Node& picture, Gestures gestures) const {
+    cell.onTouch([view = view, picture, restY = picture.y(), gestures = std::move(gestures),
+                  isHeld = false](const TouchEvent& event) mutable {
+        if (event.phase == TouchPhase::began) {
+            isHeld = true;
+            event.target.takeFocus(event.id);
+            return true;
+        }
+        if (!isHeld)
+            return false;
+        const double lift = gestures.onDragOut ? std::max(-event.moved().y, 0.0) : 0;
+        const bool isSideways = std::abs(event.moved().x) > dragThreshold;
+        isHeld = !event.isOver() && lift <= dragThreshold && !isSideways;
+        picture.setY(isHeld ? restY - lift : restY);
+        if (isHeld)
+            return true;
+
+        event.target.releaseFocus();
+        if (event.phase == TouchPhase::ended)
+            gestures.onTap();
+        else if (event.phase == TouchPhase::moved && lift > dragThreshold)
+            gestures.onDragOut(event.position);
+        else
+            view.takeOver(event);
+        return true;
+    });
+}
+
+Group Strip::addBuilding(const Group& cell, const BuildingPictures& pictures, const BuildingSpec& row,
+                         double cellWidth) const {
+    const double scale = std::min(stripScale(row), largestScale);
+    const Group picture = cell.addGroup({0, 10 + row.size * map::tileH / 2 * scale}).setScale(scale);
+    pictures.getBuildingImage(
+        row, picture, {.withMask = scale * row.height > 150, .withTrackPiece = true, .emitterScale = scale});
+    if (const std::string_view icon = yieldIcon(row); !icon.empty())
+        kit.getImage(cell, icon, {18 - cellWidth / 2, -26}, Size{26, 26});
+    addCaption(cell, shownName(kit.language, row), cellWidth);
+    return picture;
+}
+
+void Strip::addCaption(const Group& cell, std::string_view text, double cellWidth) const {
+    cards::addHitArea(cell, {-cellWidth / 2, -30, cellWidth / 2, lineHeight});
+    cards::addParagraph(kit, cell, Bounds::around({0, captionY}, {cellWidth - 6, 34}), text, 14);
+}
+
+} // namespace plotmere

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/widgets/scroll_view.hpp"
+#include "frame/ui/kit.hpp"
+
+namespace plotmere {
+
+class BuildingPictures;
+struct BuildingSpec;
+
+/// A row of cells along the bottom of the screen that scrolls sideways, with a page arrow at either edge.
+/// Only the cells near the view are drawn.
+class Strip {
+public:
+    /// Draws a cell into a group whose origin lies on the strip's line.
+    using DrawCell = std::function<void(std::size_t index, const Group& cell)>;
+
+    /// The bar at the top that goes with a strip.
+    static constexpr double headingHeight = 46;
+    /// Below the line: the middle of a cell's caption, and of the note under it.
+    static constexpr double captionY = 68, noteY = 92;
+
+    /// `parent` has its origin at the screen's corner. No move by an arrow takes longer than `longestMove`.
+    Strip(const ui::Kit& kit, const Group& parent, Millis longestMove);
+
+    /// Dims the city and shades the bottom of the screen.
+    static void addBackdrop(const ui::Kit& kit, const Group& parent);
+    static void addHeadingBar(const ui::Kit& kit, const Group& parent);
+
+    /// Replaces all cells by ones of these widths, and goes back to the start.
+    void show(const std::vector<double>& widths, double margin, DrawCell draw);
+    /// Slides the strip out, calls back for a new one, and slides that in.
+    void swap(std::function<void()> rebuild);
+    void redraw(std::size_t index);
+
+    /// 0 at the start, negative further on.
+    double offset() const { return view.getContentPosition().x; }
+    void scrollTo(double offset, Millis time = {}) const { view.scrollToPosition({offset, 0}, time); }
+    double centreOf(std::size_t index) const { return cells[index].x; }
+
+    /// Brings a cell to this distance from the screen's left edge, even past the strip's ends.
+    void pin(std::size_t index, double x);
+    void unpin();
+    void setArrowsAllowed(bool areAllowed) { areArrowsAllowed = areAllowed; }
+
+    struct Gestures {
+        std::function<void()> onTap;
+        /// The cell has been pulled up and out; told where the finger is. Without it the cell stays put.
+        std::function<void(Point)> onDragOut;
+    };
+    /// Has a cell answer touches, while a sideways drag still scrolls the strip.
+    void listen(const Group& cell, const Node& picture, Gestures gestures) const;
+
+    /// Draws a building with its name and the mark of what it yields. Returns the picture.
+    Group addBuilding(const Group& cell, const BuildingPictures& pictures, const BuildingSpec& row,
+                      double cellWidth) const;
+    void addCaption(const Group& cell, std::string_view text, double cellWidth) const;
+
+private:
+    struct Cell {
+        double x;
+        Group object;
+    };
+
+    void update();
+    void drawNearestCells();
+    Group addArrow(const Group& parent, int direction);
+    void page(int direction, Millis held) const;
+
+    const ui::Kit& kit;
+    const Millis longestMove;
+    const Group layer;
+    Group leftArrow;
+    Group rightArrow;
+    engine::ScrollView view;
+    std::vector<Cell> cells;
+    DrawCell drawCell;
+    Task slide;
+    Millis arrowPressed{};
+    bool areArrowsAllowed = true;
+};
+
+/// Of a building's picture in a strip, against its size in the city.
+double stripScale(const BuildingSpec& row);
+
+} // namespace plotmere

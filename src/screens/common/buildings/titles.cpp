@@ -1,0 +1,103 @@
+#include "screens/common/buildings/titles.hpp"
+
+#include "city/grid/building_kinds.hpp"
+#include "frame/core/catalogue.hpp"
+#include "frame/core/run_state.hpp"
+#include "frame/ui/text_entry.hpp"
+#include "frame/ui/texts.hpp"
+#include "frame/ui/web_pages.hpp"
+#include "screens/common/buildings/widgets.hpp"
+#include "state/data_server.hpp"
+#include "state/game_stats.hpp"
+#include "state/record_keeper.hpp"
+
+namespace plotmere {
+namespace {
+
+constexpr int levelForWebPages = 5;
+constexpr double markPitch = 46;
+
+void announceFavourite(const ui::Kit& kit, const Group& mark) {
+    const Group toast = mark.addGroup({-30, 42});
+    toast.addRoundedRect({}, {190, 32}, 10).setFill(Colour::grey(0.05, 0.92));
+    cards::addLabel(kit, toast, {}, kit.translate("added to favourites"), {.align = Align::centre, .room = 176});
+    cards::flash(toast);
+}
+
+} // namespace
+
+Group BuildingTitles::addTitleRow(const Group& card, Bounds cardBox, const BuildingSpec& row,
+                                  const std::function<void()>& onRenamed) const {
+    const Point close{cardBox.xMax - 28, cardBox.yMin + 26};
+    drawName(card.addGroup({cardBox.centre().x, close.y}), cardBox.width() - 8 * markPitch, row, onRenamed);
+    drawFavouriteMark(card.addGroup(close - Point{markPitch, 0}), row);
+    if (needs.gameStats.level >= levelForWebPages && needs.run.gameOnline && !row.url.empty())
+        cards::onPressed(cards::addMark(needs.kit, card, "viewurl", close - Point{2 * markPitch, 0}),
+                         [this, card, &row] { ui::openWebPage(needs.kit, card.scope(), needs.device, row.url); });
+    return cards::addMark(needs.kit, card, "close", close, 36);
+}
+
+void BuildingTitles::drawName(const Group& slot, double room, const BuildingSpec& row,
+                              const std::function<void()>& onRenamed) const {
+    const ui::Kit& kit = needs.kit;
+    slot.clear();
+    const Group title = slot.addGroup();
+    const Text name = ui::addTextNoWidth(kit, title, {}, shownName(kit.language, row), 30, theme::UIColour1);
+    name.shrinkToFit({room / name.xScale(), 44});
+    if (!canRenameBuilding(row.name))
+        return;
+    cards::addMark(kit, title, row.displayName == row.originalName ? "renameoff" : "renameon",
+                   {ui::scaledWidth(name) / 2 + 25, 0}, 24);
+    title.onTouchEnded([=, this, &row] {
+        toggleName(slot.scope(), row, [=, this, &row] {
+            drawName(slot, room, row, onRenamed);
+            if (onRenamed)
+                onRenamed();
+        });
+    });
+}
+
+void BuildingTitles::toggleName(Scope& owner, const BuildingSpec& row,
+                                const std::function<void()>& onRenamed) const {
+    if (row.displayName != row.originalName) {
+        rename(row, std::nullopt);
+        return onRenamed();
+    }
+    const std::string current = shownName(needs.kit.language, row);
+    const auto accept = [=, this, &row](const std::optional<std::string>& name) {
+        if (!name || name->empty() || *name == current)
+            return;
+        rename(row, name);
+        onRenamed();
+    };
+    ui::showTextEntry(needs.kit, owner,
+                      {.title = "building name", .button = "RENAME", .firstText = current, .callback = accept});
+}
+
+void BuildingTitles::rename(const BuildingSpec& row, const std::optional<std::string>& name) const {
+    std::vector<BuildingName>& names = needs.gameStats.buildingNames;
+    std::erase_if(names, [&](const BuildingName& entry) { return entry.building == row.name; });
+    if (name)
+        names.push_back({row.name, *name});
+    needs.catalogue.setDisplayName(row.name, name.value_or(row.originalName));
+    needs.dataServer.logEvent(row.name + " was renamed to " + row.displayName);
+    needs.recordKeeper.saveData();
+}
+
+void BuildingTitles::drawFavouriteMark(const Group& slot, const BuildingSpec& row) const {
+    std::vector<std::string>& favourites = needs.gameStats.favouriteBuildings;
+    const bool isFavourite = std::ranges::count(favourites, row.name) > 0;
+    slot.clear();
+    cards::addMark(needs.kit, slot, isFavourite ? "favouriteon" : "favouriteoff", {})
+        .onTouchEnded([=, this, &row, &favourites] {
+            if (isFavourite)
+                std::erase(favourites, row.name);
+            else
+                favourites.push_back(row.name);
+            drawFavouriteMark(slot, row);
+            if (!isFavourite)
+                announceFavourite(needs.kit, slot);
+        });
+}
+
+} // namespace plotmere
