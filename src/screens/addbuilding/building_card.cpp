@@ -57,7 +57,7 @@ double BuildingCard::addNotes(const Group& card, const BuildingSpec& row) const 
     };
     if (isPrecious(row) && !isBuildingATree(row.name))
         addNote("filter", "this building has free upgrades", green).setRotation(180).setFill(green);
-    if (const std::optional<std::string_view> requirement = placementRequirement(row))
+    if (const std::optional<std::string_view> requirement = siteRequirement(row))
         addNote("warning", *requirement, highlight);
     return height;
 }

@@ -98,6 +98,17 @@ void bookPurchase(GameStats& gameStats, const BuildingSpec& row, BuildPrice pric
     ++gameStats.totalBuildingSpedUp;
 }
 
+void bookUpgrade(GameStats& gameStats, const BuildingSpec& row, double cost, double xp) {
+    gameStats.addMoney(-cost);
+    gameStats.totalMoneySpent += cost;
+    gameStats.xp += xp;
+    if (row.isSpecial || row.isPremium)
+        gameStats.totalSpentOnSpecial += cost;
+    else if (const auto counters = std::ranges::find(countersByType, row.type, &TypeCounters::type);
+             counters != countersByType.end())
+        gameStats.*counters->spent += cost;
+}
+
 void trimUtilitySales(GameStats& gameStats, const BuildingSpec& row, int upgrade) {
     trimSale(row.power, upgrade, gameStats.powerRemainging, gameStats.powerSelling);
     trimSale(row.water, upgrade, gameStats.waterRemainging, gameStats.waterSelling);

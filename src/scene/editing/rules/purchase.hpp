@@ -17,6 +17,8 @@ bool canAfford(const GameStats& gameStats, BuildPrice price);
 
 /// Takes the price, grants the experience and counts the building under its type.
 void bookPurchase(GameStats& gameStats, const BuildingSpec& row, BuildPrice price);
+/// The same for levels bought with money.
+void bookUpgrade(GameStats& gameStats, const BuildingSpec& row, double cost, double xp);
 
 /// Where the city cannot spare what a new building consumes, less is offered for sale.
 void trimUtilitySales(GameStats& gameStats, const BuildingSpec& row, int upgrade);

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "screens/citywarehouse/warehouse_contents.hpp"
+#include "screens/common/buildings/strip.hpp"
+#include "screens/common/overlay_screen.hpp"
+
+namespace plotmere {
+
+class Achievements;
+class DataServer;
+
+/// The stored buildings, as a strip of slots. A slot with several copies opens into a strip of its own.
+class CityWarehouseScreen final : public OverlayScreen {
+public:
+    struct Needs {
+        const ui::Kit& kit;
+        Overlays& overlays;
+        const Catalogue& catalogue;
+        GameStats& gameStats;
+        const BuildingPictures& pictures;
+        Achievements& achievements;
+        DataServer& dataServer;
+        /// The offset of the strip of slots, kept for the run.
+        double& lastWarehouseX;
+    };
+
+    CityWarehouseScreen(const Needs& needs, request::CityWarehouse request);
+
+    void exitScene() override;
+
+private:
+    void build() override;
+    void onClose() override { overlays.close(result::CloseWarehouse{}); }
+
+    void showWarehouseSlots();
+    void showSlotVariants(int slot);
+    void showCells(std::vector<WarehouseCell> newCells);
+    void rememberOffset() const;
+    void drawBuilding(const WarehouseCell& cell, const Group& group);
+    void drawPiece(WarehouseCell::Piece piece, const Group& group);
+    void unlockSlot();
+
+    void updateWarehouseHeader();
+    void showFilterList();
+
+    void showWarehouseCard(const WarehouseCell& cell);
+    void takeOut(const WarehouseCell& cell, std::optional<Point> drag);
+    void deleteCopy(const WarehouseCell& cell);
+
+    const Needs needs;
+    const request::CityWarehouse request;
+    const WarehouseContents contents;
+    TypeFilter filter;
+    bool showsStack = false;
+    std::vector<WarehouseCell> cells;
+
+    /// These have their origin at the screen's corner.
+    Group root;
+    Group header;
+    std::optional<Strip> strip;
+};
+
+} // namespace plotmere
