@@ -17,8 +17,15 @@ BuildingScreens::BuildingScreens(Foundation& base, CityGame& game)
     Overlays& overlays = game.overlays;
     overlays.buildingMenuCleared.connect(scope, [this] { buildingMenu = {}; });
 
-    const AddBuildingScreen::Needs forMenu{base.kit, overlays, buildingMenu, game.city, base.gameStats,
-                                           game.world.pictures, game.world.textureBuffer, card, base.host.log};
+    const AddBuildingScreen::Needs forMenu{base.kit,
+                                           overlays,
+                                           buildingMenu,
+                                           game.city,
+                                           base.gameStats,
+                                           game.world.pictures,
+                                           game.world.textureBuffer,
+                                           card,
+                                           base.host.log};
     overlays.provide<request::AddBuilding>(
         [forMenu](const auto& request) { return std::make_unique<AddBuildingScreen>(forMenu, request); });
 
@@ -26,15 +33,23 @@ BuildingScreens::BuildingScreens(Foundation& base, CityGame& game)
         return std::make_unique<AddRoadScreen>(base.kit, overlays, base.gameStats);
     });
 
-    const BuildingInfoScreen::Needs forInfo{base.kit, overlays, game.city, base.gameStats, game.simulation.statistics,
-                                            game.mapSaver, game.world, game.camera, game.capture, titles};
+    const BuildingInfoScreen::Needs forInfo{
+        base.kit,      overlays,   game.city,   base.gameStats, game.simulation.statistics,
+        game.mapSaver, game.world, game.camera, game.capture,   titles};
     overlays.provide<request::BuildingInfo>(
         [forInfo](const auto& request) { return std::make_unique<BuildingInfoScreen>(forInfo, request); });
 
-    const CityWarehouseScreen::Needs forWarehouse{base.kit, overlays, base.catalogue, base.gameStats, game.world.pictures,
-                                                  game.simulation.achievements, base.dataServer, lastWarehouseX};
-    overlays.provide<request::CityWarehouse>(
-        [forWarehouse](const auto& request) { return std::make_unique<CityWarehouseScreen>(forWarehouse, request); });
+    const CityWarehouseScreen::Needs forWarehouse{base.kit,
+                                                  overlays,
+                                                  base.catalogue,
+                                                  base.gameStats,
+                                                  game.world.pictures,
+                                                  game.simulation.achievements,
+                                                  base.dataServer,
+                                                  lastWarehouseX};
+    overlays.provide<request::CityWarehouse>([forWarehouse](const auto& request) {
+        return std::make_unique<CityWarehouseScreen>(forWarehouse, request);
+    });
 }
 
 } // namespace plotmere

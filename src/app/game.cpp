@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include "app/building_screens.hpp"
 #include "app/city_game.hpp"
 #include "app/mini_game_screens.hpp"
 #include "app/player_services.hpp"
@@ -21,6 +22,7 @@ Game::~Game() {
 void Game::prepareCity() {
     city = std::make_unique<CityGame>(base);
     // Each family of screens gives `city->overlays` its makers here.
+    buildingScreens = std::make_unique<BuildingScreens>(base, *city);
     playerServices = std::make_unique<PlayerServices>(base, *city);
     provideMiniGames(base, city->overlays);
 }

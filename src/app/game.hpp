@@ -8,6 +8,7 @@
 namespace plotmere {
 
 class PlayerServices;
+class BuildingScreens;
 struct CityGame;
 
 /// The whole game: it owns every object and wires them together. It starts when it is made, and runs as
@@ -21,6 +22,7 @@ public:
     StartUp startUp;
     /// Null until start-up has reached the city.
     std::unique_ptr<CityGame> city;
+    std::unique_ptr<BuildingScreens> buildingScreens;
 
 private:
     void prepareCity() override;

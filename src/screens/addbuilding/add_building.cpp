@@ -54,7 +54,8 @@ void AddBuildingScreen::exitScene() {
 
 void AddBuildingScreen::buildForTutorial() {
     menu = {};
-    const auto task = std::ranges::find(tutorialTasks, needs.gameStats.tutorialStep, &TutorialTask::tutorialStep);
+    const auto task =
+        std::ranges::find(tutorialTasks, needs.gameStats.tutorialStep, &TutorialTask::tutorialStep);
     if (task != tutorialTasks.end()) {
         menu.chooseTab(task->tab);
         const Text prompt = ui::addTextNoWidth(kit, root, {kit.screen.centreX, Strip::headingHeight / 2},
@@ -99,8 +100,9 @@ void AddBuildingScreen::startSearch() {
         menu.search(*text);
         refreshStrip();
     };
-    ui::showTextEntry(kit, scope,
-                      {.title = "search", .button = "SEARCH", .firstText = menu.lastSearch, .callback = search});
+    ui::showTextEntry(
+        kit, scope,
+        {.title = "search", .button = "SEARCH", .firstText = menu.lastSearch, .callback = search});
 }
 
 void AddBuildingScreen::refreshStrip() {
@@ -128,7 +130,8 @@ void AddBuildingScreen::buildStrip() {
 void AddBuildingScreen::reportNothingFound() {
     const Group notice = root.addGroup({kit.screen.centreX, kit.screen.centreY + 60});
     ui::addFadedBar(notice, {}, {420, 56}, engine::black, 0.75);
-    cards::addLabel(kit, notice, {}, kit.translate("nothing found"), {.size = 26, .align = Align::centre, .room = 340});
+    cards::addLabel(kit, notice, {}, kit.translate("nothing found"),
+                    {.size = 26, .align = Align::centre, .room = 340});
     cards::flash(notice);
     menu.lastSearch.clear();
     if (!filterPopup->hasBeenShown())
@@ -165,7 +168,8 @@ void AddBuildingScreen::openBuildingCard(std::size_t index) {
     strip->pin(index, screen.centreX + BuildingCard::pointerX);
 
     // A taller window shows more of the thumbnails under the card.
-    const double y = Strip::headingHeight + 8 - BuildingCard::box.yMin + (screen.H - contentSize.height) * 0.6;
+    const double y =
+        Strip::headingHeight + 8 - BuildingCard::box.yMin + (screen.H - contentSize.height) * 0.6;
     needs.card.draw(cardLayer.addGroup({screen.centreX, y}), row, [this, index] { strip->redraw(index); });
     needs.log.print("viewing {} {}", row.name, row.displayName);
     if (row.yield > 0 && row.timeToYield > 0)

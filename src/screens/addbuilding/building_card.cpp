@@ -92,7 +92,8 @@ void BuildingCard::addStatisticsBand(const Group& card, const BuildingSpec& row)
     const Text xp = addLabel(kit, card, {bandBox.xMin + 12, y}, kit.translate("xp"), {.colour = highlight});
     addLabel(kit, card, {xp.x() + xp.width() + 6, y}, kit.commaValue(row.xp), {.room = 50});
     kit.getImage(card, "size", {bandBox.xMin + 22, 170}, Size{22, 22}).setFill(muted);
-    addLabel(kit, card, {bandBox.xMin + 40, 170}, fmt::format("{0} x {0}", row.size), {.size = 15, .colour = muted});
+    addLabel(kit, card, {bandBox.xMin + 40, 170}, fmt::format("{0} x {0}", row.size),
+             {.size = 15, .colour = muted});
 
     if (needs.city.buildingsPlaced.of(row) > 0)
         addCopiesCount(kit, card, {bandBox.xMin + 100, y}, row, needs.city.buildingsPlaced,
@@ -108,10 +109,11 @@ void BuildingCard::addStatisticsBand(const Group& card, const BuildingSpec& row)
 void BuildingCard::addActionButton(const Group& card, const BuildingSpec& row, BuildPrice price) const {
     using Action = std::pair<std::string_view, OverlayResult>;
     const bool isAffordable = canAfford(needs.gameStats, price);
-    const Action action = isAffordable         ? Action{"BUILD", result::Building{row.name, {}}}
-                          : price.isGold()     ? Action{"GET GOLD", result::GetCurrency{Currency::gold}}
-                          : price.isDiamonds() ? Action{"GET DIAMONDS", result::GetCurrency{Currency::diamonds}}
-                                               : Action{"GET MONEY", result::GetCurrency{Currency::money}};
+    const Action action = isAffordable     ? Action{"BUILD", result::Building{row.name, {}}}
+                          : price.isGold() ? Action{"GET GOLD", result::GetCurrency{Currency::gold}}
+                          : price.isDiamonds()
+                              ? Action{"GET DIAMONDS", result::GetCurrency{Currency::diamonds}}
+                              : Action{"GET MONEY", result::GetCurrency{Currency::money}};
     ui::newButton(kit, {.group = card,
                         .position = {0, box.yMax},
                         .dimensions = {200, 46},

@@ -54,7 +54,9 @@ std::array<MenuTab, tabCount> makeTabs() {
           {"historic", [](Row row) { return row.search == "historic"; }}}},
         {Category::commercial,
          "c178",
-         {everything, {"businesses", [](Row row) { return row.search == "commercial"; }}, {"towers", isUntagged}}},
+         {everything,
+          {"businesses", [](Row row) { return row.search == "commercial"; }},
+          {"towers", isUntagged}}},
         {Category::industrial, "i58", {everything}},
         {Category::community,
          "g51",
@@ -146,7 +148,10 @@ bool passesSwitches(Row row, const BuildingMenu& menu) {
 }
 
 std::string_view subCategoryFor(Fixit lack) {
-    return lack == Fixit::power ? "power" : lack == Fixit::water ? "water" : lack == Fixit::trash ? "trash" : all;
+    return lack == Fixit::power   ? "power"
+           : lack == Fixit::water ? "water"
+           : lack == Fixit::trash ? "trash"
+                                  : all;
 }
 
 } // namespace
@@ -228,7 +233,8 @@ std::array<int, tabCount> countBadges(const City& city, const GameStats& gameSta
     const bool isUpdated = gameStats.currentVersion != build::version;
     std::array<int, tabCount> counts{};
     for (Row row : city.catalogue.getBuildings()) {
-        const bool isFresh = (row.isNew && isUpdated) || (row.unlock == gameStats.level && gameStats.level > 1);
+        const bool isFresh =
+            (row.isNew && isUpdated) || (row.unlock == gameStats.level && gameStats.level > 1);
         if (const auto tab = homeTab(row); tab && isFresh && row.display && city.buildingsPlaced.of(row) == 0)
             ++counts[placeOf(*tab)];
     }

@@ -104,7 +104,8 @@ void BuildingPreview::addBuildingPreview(const Group& card, Bounds box, const Bu
     });
 }
 
-Group BuildingPreview::addLayer(const Group& parent, Bounds box, const BuildingSpec& row, bool isNight) const {
+Group BuildingPreview::addLayer(const Group& parent, Bounds box, const BuildingSpec& row,
+                                bool isNight) const {
     const Group group = parent.addGroup();
     cards::addSky(group, box, isNight);
     const Layer layer{row, group.addGroup(), isNight};
@@ -156,8 +157,9 @@ void BuildingPreview::addPicture(const Layer& layer) const {
                       .setScale(2)
                       .setFill(layer.isNight ? treeNightTint : engine::white);
     else if (isComposed(row))
-        picture =
-            needs.pictures.addImage(row, layer.scene).setScale(2).setFill(Colour::grey(layer.isNight ? 0.7 : 1));
+        picture = needs.pictures.addImage(row, layer.scene)
+                      .setScale(2)
+                      .setFill(Colour::grey(layer.isNight ? 0.7 : 1));
     else
         picture = layer.scene.addImage(
             fmt::format("images/assets/{}/{}.png", layer.isNight ? "night" : "day", pictureName(row)));

@@ -13,7 +13,8 @@ namespace {
 
 void addPeople(FactSheet& sheet, const BuildingSpec& row) {
     const auto range = [&](double first, double most) {
-        return fmt::format("{}  ({} {})", sheet.number(first), sheet.language.translate("max"), sheet.number(most));
+        return fmt::format("{}  ({} {})", sheet.number(first), sheet.language.translate("max"),
+                           sheet.number(most));
     };
     if (row.residential > 0)
         sheet.add("residents", range(row.residential, row.residential * 6));

@@ -39,7 +39,8 @@ void FilterPopup::draw() {
     popup.clear();
     ui::createScreenLock(kit, popup, 0.2).onTouchEnded([this] { hide(150ms); });
     cards::addCard(popup, box).swallowTouches();
-    popup.addRect({12 + leftWidth / 2, firstY + 2 * pitch}, {leftWidth - 10, 1}).setFill(Colour::grey(1, 0.2));
+    popup.addRect({12 + leftWidth / 2, firstY + 2 * pitch}, {leftWidth - 10, 1})
+        .setFill(Colour::grey(1, 0.2));
     popup.addRect({sizesX - 10, box.centre().y}, {1, box.height() - 30}).setFill(Colour::grey(1, 0.2));
 
     const auto addMode = [&](int line, std::string_view key, Mode mode) {

@@ -48,12 +48,16 @@ AddRoadScreen::AddRoadScreen(const ui::Kit& kit, Overlays& overlays, const GameS
 void AddRoadScreen::build() {
     const Shape lock = ui::createScreenLock(kit, view, 0);
     if (!gameStats.firstLoad)
-        lock.onTouch([this](const TouchEvent& event) { return event.phase == TouchPhase::ended && (onClose(), true); });
+        lock.onTouch([this](const TouchEvent& event) {
+            return event.phase == TouchPhase::ended && (onClose(), true);
+        });
 
     const Group panel = view.addGroup(kit.screen.centre());
     cards::addCard(panel, box).swallowTouches();
     ui::addTextNoWidth(kit, panel, {0, box.yMin + 28}, kit.translate("transport"), 32, theme::UIColour1);
-    cards::addMark(kit, panel, "close", {box.xMax - 28, box.yMin + 28}, 36).onTouchEnded([this] { onClose(); });
+    cards::addMark(kit, panel, "close", {box.xMax - 28, box.yMin + 28}, 36).onTouchEnded([this] {
+        onClose();
+    });
     for (const double y : rowY)
         addBand(panel, y);
     for (std::size_t place = 0; place < tools.size(); ++place)
@@ -65,17 +69,19 @@ void AddRoadScreen::build() {
 
 void AddRoadScreen::addBand(const Group& panel, double y) const {
     panel.addRoundedRect({0, y}, {toolsPerRow * cell.width, cell.height}, 8)
-        .setPattern(kit.display.textures().picture("images/assets/addroad/bg.png", engine::Sampling::repeating),
-                    {64, cell.height + 2})
+        .setPattern(
+            kit.display.textures().picture("images/assets/addroad/bg.png", engine::Sampling::repeating),
+            {64, cell.height + 2})
         .setFill(gameStats.isNight ? nightDimming : engine::white);
 }
 
 void AddRoadScreen::addTool(const Group& panel, std::size_t place) const {
     const TransportTool& tool = tools[place];
     const Group button = panel.addGroup(centreOf(place));
-    const Image picture =
-        button.addImage(fmt::format("images/assets/addroad/{}{}.png", tool.picture, gameStats.isNight ? "night" : ""))
-            .setScale(0.5, 0.5 * gameStats.yScaleOffset);
+    const Image picture = button
+                              .addImage(fmt::format("images/assets/addroad/{}{}.png", tool.picture,
+                                                    gameStats.isNight ? "night" : ""))
+                              .setScale(0.5, 0.5 * gameStats.yScaleOffset);
     if (gameStats.isNight && tool.choice.tool == UiMode::subway)
         picture.setFill(nightDimming);
     cards::addLabel(kit, button, {0, cell.height / 2 + 17}, kit.translate(tool.label),
@@ -94,8 +100,8 @@ void AddRoadScreen::addSpotlight(Point onScreen) const {
     const ScreenMetrics& screen = kit.screen;
     view.addRect(screen.centre(), screen.size())
         .setFill(Colour::grey(0, 0.4))
-        .setEffect(effects::iris((onScreen.x - screen.originX) / screen.W, (onScreen.y - screen.originY) / screen.H,
-                                 1, screen.W / screen.H, 0.06))
+        .setEffect(effects::iris((onScreen.x - screen.originX) / screen.W,
+                                 (onScreen.y - screen.originY) / screen.H, 1, screen.W / screen.H, 0.06))
         .to(250ms)
         .effect("aperture", 0.25);
 }

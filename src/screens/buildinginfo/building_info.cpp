@@ -64,14 +64,16 @@ void BuildingInfoScreen::addCopiesStrip() {
     const Colour backing = Colour::grey(0.08, 0.72);
     const int stored = needs.gameStats.warehouse.getCountOfBuilding(row->name);
     if (stored > 0) {
-        warehouseLink = addWarehouseLink(kit, panel, {wholePictureBox.xMax - 37, y}, stored).onTouchEnded([this] {
-            leave(result::NoUI{}, request::CityWarehouse{row->name});
-        });
+        warehouseLink =
+            addWarehouseLink(kit, panel, {wholePictureBox.xMax - 37, y}, stored).onTouchEnded([this] {
+                leave(result::NoUI{}, request::CityWarehouse{row->name});
+            });
         addWell(warehouseLink, Bounds::around({}, {62, copiesBox.height()})).setFill(backing).toBack();
     }
     if (needs.city.buildingsPlaced.of(*row) <= 1)
         return;
-    const Group strip = panel.addGroup({stored > 0 ? 0 : wholePictureBox.centre().x - copiesBox.centre().x, 0});
+    const Group strip =
+        panel.addGroup({stored > 0 ? 0 : wholePictureBox.centre().x - copiesBox.centre().x, 0});
     addWell(strip, copiesBox).setFill(backing);
     addCopiesCount(kit, strip, copiesBox.centre(), *row, needs.city.buildingsPlaced,
                    {.align = Align::centre, .room = copiesBox.width() - 84});
@@ -101,10 +103,11 @@ void BuildingInfoScreen::drawPages() {
     pageLayer.clear();
     warehouseLink.setVisible(true);
     const Group pages = pageLayer.addGroup(pagesCorner);
-    pages.attach<InfoPages>(kit, pages, report,
-                            InfoPages::Options{.advancedMode = needs.gameStats.advancedMode,
-                                               .hasChevrons = warnings.message.empty(),
-                                               .onTurn = [this](int page) { warehouseLink.setVisible(page == 1); }});
+    pages.attach<InfoPages>(
+        kit, pages, report,
+        InfoPages::Options{.advancedMode = needs.gameStats.advancedMode,
+                           .hasChevrons = warnings.message.empty(),
+                           .onTurn = [this](int page) { warehouseLink.setVisible(page == 1); }});
     if (!warnings.message.empty()) {
         addWell(pageLayer, messageBox).setFill(Gradient{{0.62, 0.13, 0.13}, {0.45, 0.08, 0.09}});
         addParagraph(kit, pageLayer,
@@ -136,7 +139,8 @@ void BuildingInfoScreen::drawPicture(const BuildingWarnings& warnings) {
     }
     if (isGreenEnergy(*row))
         addGreenEnergyMark(kit, pictureLayer, pictureBox);
-    for (Point next{pictureBox.xMin + 30, pictureBox.yMin + 32}; const std::string_view icon : warnings.icons) {
+    for (Point next{pictureBox.xMin + 30, pictureBox.yMin + 32};
+         const std::string_view icon : warnings.icons) {
         const Image image = kit.getImage(pictureLayer, icon, next);
         image.setScale(46 / image.height());
         next.y += 50;
@@ -163,25 +167,20 @@ void BuildingInfoScreen::addButtons(const BuildingReport& report) {
 
 void BuildingInfoScreen::press(InfoButton button, Point position) {
     switch (button) {
-    case InfoButton::getGold:
-        return leave(result::None{}, request::CityExchange{Currency::gold});
-    case InfoButton::getDiamonds:
-        return leave(result::None{}, request::CityExchange{Currency::diamonds});
+    case InfoButton::getGold: return leave(result::None{}, request::CityExchange{Currency::gold});
+    case InfoButton::getDiamonds: return leave(result::None{}, request::CityExchange{Currency::diamonds});
     case InfoButton::trading:
         return leave(result::None{}, request::CityStats{request::CityStats::Page::trading});
     case InfoButton::remove:
         return confirmRemoval(kit, scope, *row, [this] { leave(result::Delete{shown}); });
-    case InfoButton::play:
-        return leave(result::PlayMiniGame{row->name});
+    case InfoButton::play: return leave(result::PlayMiniGame{row->name});
     case InfoButton::fixIt:
-        return leave(result::FixIt{
-            BuildingReport(needs.city, needs.gameStats, kit.language, shown).warnings().fixit.value_or(Fixit::transport)});
-    case InfoButton::upgrade:
-        return offerUpgrade(UpgradeScope::thisCopy, position);
-    case InfoButton::upgradeAll:
-        return offerUpgrade(UpgradeScope::allCopies, position);
-    case InfoButton::close:
-        return onClose();
+        return leave(result::FixIt{BuildingReport(needs.city, needs.gameStats, kit.language, shown)
+                                       .warnings()
+                                       .fixit.value_or(Fixit::transport)});
+    case InfoButton::upgrade: return offerUpgrade(UpgradeScope::thisCopy, position);
+    case InfoButton::upgradeAll: return offerUpgrade(UpgradeScope::allCopies, position);
+    case InfoButton::close: return onClose();
     }
 }
 
@@ -233,7 +232,7 @@ void BuildingInfoScreen::leave(OverlayResult result, std::optional<OverlayReques
     // The city scene does this only for the result "upgrade", and what has been paid for must be kept.
     if (!upgradedTiles.empty()) {
         needs.statistics.reCalculateStats();
-        needs.mapSaver.saveMap();
+        needs.mapSaver.saveMap({.upload = true});
     }
     if (next)
         overlays.handOver(std::move(*next), std::move(result));

@@ -26,7 +26,8 @@ BuildingReport::BuildingReport(const City& city, const GameStats& gameStats, con
       at(at) {}
 
 bool BuildingReport::yieldsWealth() const {
-    return tile.canYield && (row.yield > 0 || row.yieldGold > 0 || row.yieldDiamonds > 0 || tile.isDiamondYield);
+    return tile.canYield &&
+           (row.yield > 0 || row.yieldGold > 0 || row.yieldDiamonds > 0 || tile.isDiamondYield);
 }
 
 bool BuildingReport::isClockAhead() const {
@@ -34,13 +35,15 @@ bool BuildingReport::isClockAhead() const {
 }
 
 bool BuildingReport::isPartOfRunway() const {
-    return std::ranges::any_of(city.validRunways,
-                               [&](const Runway& runway) { return runway.strip && runway.strip->contains(at); });
+    return std::ranges::any_of(
+        city.validRunways, [&](const Runway& runway) { return runway.strip && runway.strip->contains(at); });
 }
 
 std::vector<Fact> BuildingReport::facts() const {
     FactSheet sheet(language);
-    const auto people = [&](double count) { return count == 0 ? language.translate("none") : sheet.number(count); };
+    const auto people = [&](double count) {
+        return count == 0 ? language.translate("none") : sheet.number(count);
+    };
     if (row.residential > 0)
         sheet.add("residents", people(tile.rt_residential));
     if (row.jobs > 0)
@@ -67,9 +70,10 @@ void BuildingReport::addYield(FactSheet& sheet) const {
     };
     const auto provides = [&](std::string what) {
         sheet.add("provides", std::move(what));
-        sheet.continueWith(current.secondsLeft <= 0
-                               ? language.translate("ready now")
-                               : language.translate("ready in <>", convertMinutes(language, current.secondsLeft)));
+        sheet.continueWith(
+            current.secondsLeft <= 0
+                ? language.translate("ready now")
+                : language.translate("ready in <>", convertMinutes(language, current.secondsLeft)));
     };
     const std::string food = sheet.amount(tile.rt_food, "food");
     const std::string treasure = row.yieldGold > 0       ? sheet.plainAmount(row.yieldGold, "gold")
@@ -84,7 +88,9 @@ void BuildingReport::addYield(FactSheet& sheet) const {
     else if (row.yield > 0)
         sheet.add("income", sheet.every(sheet.money(current.perPeriod), row.timeToYield));
 
-    const std::string stored = row.food > 0 ? food : row.yield > 0 ? sheet.money(4 * current.perPeriod) : treasure;
+    const std::string stored = row.food > 0    ? food
+                               : row.yield > 0 ? sheet.money(4 * current.perPeriod)
+                                               : treasure;
     if (!stored.empty())
         sheet.add("stores (when offline)", stored);
 }
@@ -114,7 +120,8 @@ BuildingWarnings BuildingReport::warnings() const {
     const bool lacksTrack = row.needsTrack && !tile.hasTrack;
     const bool isFarFromWater = row.nextToWater && !tile.hasWater;
     const bool isAground = isFarFromWater || (row.onWater && !tile.isOnWater);
-    const auto warn = [&](bool applies, std::string_view icon, std::string_view key, std::optional<Fixit> fixit) {
+    const auto warn = [&](bool applies, std::string_view icon, std::string_view key,
+                          std::optional<Fixit> fixit) {
         if (!applies)
             return;
         found.icons.push_back(icon);
@@ -125,7 +132,8 @@ BuildingWarnings BuildingReport::warnings() const {
         }
     };
     warn(isOffRoad || (row.needsRoad && !tile.hasRoad), "popupnoroad",
-         isOffRoad ? "must be placed on a valid road" : "this building needs a road connection", Fixit::transport);
+         isOffRoad ? "must be placed on a valid road" : "this building needs a road connection",
+         Fixit::transport);
     warn(lacksMonorail || lacksTrack, "popupnorail",
          lacksMonorail ? "must be placed on monorail" : "this building needs a valid railway connection",
          Fixit::transport);
@@ -133,7 +141,8 @@ BuildingWarnings BuildingReport::warnings() const {
          Fixit::power);
     warn(row.needsWater && !tile.hasWater, "popupnowater", "you do not have enough water to run your city",
          Fixit::water);
-    warn(isAground, "popupnofreshwater", isFarFromWater ? "must be placed near water" : "must be placed on water", {});
+    warn(isAground, "popupnofreshwater",
+         isFarFromWater ? "must be placed near water" : "must be placed on water", {});
     if (isAground)
         std::erase(found.icons, "popupnowater");
     warn(row.needsTrash && !tile.hasTrash, "popupnotrash",
@@ -142,8 +151,8 @@ BuildingWarnings BuildingReport::warnings() const {
     if (row.isRunway && !row.isTaxiway && !isPartOfRunway()) {
         found.illustration = "images/assets/runway.png";
         if (found.message.empty())
-            found.message =
-                language.translate("runway is not long enough to function.  it must be at least 5 tiles long");
+            found.message = language.translate(
+                "runway is not long enough to function.  it must be at least 5 tiles long");
     } else if (lacksTrack || lacksMonorail) {
         found.illustration = lacksTrack ? "images/assets/railway.png" : "images/assets/monorail.png";
     }
@@ -201,11 +210,13 @@ std::vector<BreakdownRow> BuildingReport::breakdown() const {
     };
     const ServiceCounts counts = getCountOfCityServicesForBuilding(city, at, row.size);
     std::vector<BreakdownRow> rows{{"ecology", actual - std::floor(capacity), 0, ecologyDetails()}};
-    for (const auto& [kind, coverage, providers] : {Service{CityService::police, stats.police, counts.police},
-                                                    {CityService::fire, stats.fire, counts.fire},
-                                                    {CityService::health, stats.health, counts.health},
-                                                    {CityService::education, stats.education, counts.education}}) {
-        BreakdownRow service{nameOf(kind), std::floor(capacity * coverage * limits::bonusFactorForCityServices), 0, {}};
+    for (const auto& [kind, coverage, providers] :
+         {Service{CityService::police, stats.police, counts.police},
+          {CityService::fire, stats.fire, counts.fire},
+          {CityService::health, stats.health, counts.health},
+          {CityService::education, stats.education, counts.education}}) {
+        BreakdownRow service{
+            nameOf(kind), std::floor(capacity * coverage * limits::bonusFactorForCityServices), 0, {}};
         if (providers > 0 && coverage > 0)
             service.details.push_back(language.translate("buildings providing coverage: <>", providers));
         // Ecology accounts for whatever the services do not.
@@ -219,15 +230,16 @@ std::vector<BreakdownRow> BuildingReport::breakdown() const {
 
 std::vector<std::string> BuildingReport::ecologyDetails() const {
     std::vector<std::string> lines;
-    const auto addLine = [&](std::string_view buildingsKey, int buildings, std::string_view othersKey, int others) {
+    const auto addLine = [&](std::string_view buildingsKey, int buildings, std::string_view othersKey,
+                             int others) {
         std::string line = buildings > 0 ? language.translate(buildingsKey, buildings) : "";
         if (others > 0)
             line += (line.empty() ? "" : ",  ") + language.translate(othersKey, others);
         if (!line.empty())
             lines.push_back(std::move(line));
     };
-    addLine("buildings boosting ecology: <>", stats.ecologyFromBuildingsCount, "other factors boosting ecology: <>",
-            stats.ecologyFromNonBuildingsCount);
+    addLine("buildings boosting ecology: <>", stats.ecologyFromBuildingsCount,
+            "other factors boosting ecology: <>", stats.ecologyFromNonBuildingsCount);
     addLine("buildings reducing ecology: <>", stats.pollutionFromBuildingsCount,
             "other factors reducing ecology: <>", stats.pollutionFromNonBuildingsCount);
     return lines;

@@ -27,7 +27,8 @@ void drawStatistics(const ui::Kit& kit, const Group& page, const BuildingReport&
     addWell(page, band);
     addResourceEffects(
         kit, page, {body.xMax, band.centre().y},
-        {tile.rt_trash, tile.rt_food, tile.rt_water, tile.rt_power, tile.rt_pollution, tile.rt_happiness}, false);
+        {tile.rt_trash, tile.rt_food, tile.rt_water, tile.rt_power, tile.rt_pollution, tile.rt_happiness},
+        false);
 }
 
 void drawBars(const ui::Kit& kit, const Group& page, const BuildingReport& report) {
@@ -46,8 +47,8 @@ void drawBars(const ui::Kit& kit, const Group& page, const BuildingReport& repor
     ui::newHappinessBar(labelled("happiness", body.xMin, 0, body.width(), 1 + report.tile.happinessFactor));
 
     const double air = report.tile.pollutionFactor;
-    ui::BarOptions ecology =
-        labelled(air >= 0 ? "ecology" : "pollution", body.xMin, 1, body.width(), mclamp(std::abs(air) * 2.5, 0, 1));
+    ui::BarOptions ecology = labelled(air >= 0 ? "ecology" : "pollution", body.xMin, 1, body.width(),
+                                      mclamp(std::abs(air) * 2.5, 0, 1));
     ecology.fromColour = air >= 0 ? Colour{0, 0.1, 0} : Colour{0.1, 0, 0};
     ecology.toColour = air >= 0 ? Colour{0, 0.4, 0} : Colour{0.5, 0, 0};
     ui::newCoverageBar(ecology);
@@ -69,10 +70,12 @@ void drawBreakdown(const ui::Kit& kit, const Group& page, const std::vector<Brea
     const double valueX = body.centre().x - 20;
     double y = body.yMin + 16;
     for (const BreakdownRow& row : rows) {
-        addLabel(kit, page, {body.xMin, y}, kit.translate(row.cause), {.size = 18, .colour = muted, .room = 165});
+        addLabel(kit, page, {body.xMin, y}, kit.translate(row.cause),
+                 {.size = 18, .colour = muted, .room = 165});
         if (row.value != 0) {
             const Colour colour = row.value > 0 ? green : red;
-            addLabel(kit, page, {valueX, y}, (row.value > 0 ? "+ " : "- ") + kit.commaValue(std::abs(row.value)),
+            addLabel(kit, page, {valueX, y},
+                     (row.value > 0 ? "+ " : "- ") + kit.commaValue(std::abs(row.value)),
                      {.size = 18, .colour = colour});
             addLabel(kit, page, {body.xMax, y}, percentText(row.percent),
                      {.size = 18, .colour = colour, .align = Align::right});
@@ -113,7 +116,8 @@ Group InfoPages::addPage() {
 
 Group InfoPages::addChevron(const Group& group, int direction) {
     const Point centre{direction < 0 ? 13 : pageSize.width - 13, pageSize.height / 2};
-    return ui::getChevron(kit, group, centre, {76, 24}, direction < 0 ? ui::Chevron::left : ui::Chevron::right, true)
+    return ui::getChevron(kit, group, centre, {76, 24},
+                          direction < 0 ? ui::Chevron::left : ui::Chevron::right, true)
         .onTouchEnded([this, direction] { turn(direction); });
 }
 

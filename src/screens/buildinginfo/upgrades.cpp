@@ -69,8 +69,9 @@ Gains gainsOfOne(const Tile& tile, UpgradeStep step, double multiplier) {
                       : row.type == Type::sports ? 0.1 * row.happiness * ratios.working * levels
                                                  : std::max(0.1 * row.happiness * levels, 1.0);
     const double air = 1 + tile.pollutionFactor;
-    gains.ecology = row.type == Type::transport ? std::floor(std::abs(0.25 * row.pollution) * levels) * air
-                                                : std::abs(0.1 * row.pollution * (isAmenity(row) ? air : 1)) * levels;
+    gains.ecology = row.type == Type::transport
+                        ? std::floor(std::abs(0.25 * row.pollution) * levels) * air
+                        : std::abs(0.1 * row.pollution * (isAmenity(row) ? air : 1)) * levels;
     return gains;
 }
 
@@ -104,7 +105,9 @@ std::vector<std::string> gainLines(const Language& language, const UpgradeQuote&
     const bool hasPeople = gains.people >= 1;
 
     std::vector<std::string> lines;
-    const auto count = [&](double value, std::string_view key) { lines.push_back("+ " + words.amount(value, key)); };
+    const auto count = [&](double value, std::string_view key) {
+        lines.push_back("+ " + words.amount(value, key));
+    };
     const auto produce = [&](double value, std::string_view key) {
         isOneLevel ? lines.push_back("+ " + words.plainAmount(std::floor(value), key)) : count(value, key);
     };
@@ -143,9 +146,7 @@ std::vector<std::string> gainLines(const Language& language, const UpgradeQuote&
         if (const std::string_view output = utilityOutput(row).name; !output.empty())
             produce(gains.output, output);
         break;
-    case Type::community:
-        count(gains.happiness, "happiness");
-        break;
+    case Type::community: count(gains.happiness, "happiness"); break;
     case Type::transport:
     case Type::military:
         if (yieldsTreasure || hasPeople)
@@ -160,8 +161,7 @@ std::vector<std::string> gainLines(const Language& language, const UpgradeQuote&
         count(gains.jobs, "employment");
         income();
         break;
-    case Type::admin:
-        break;
+    case Type::admin: break;
     }
     count(quote.xp, "xp");
     if (isCityService(&row))
@@ -171,8 +171,8 @@ std::vector<std::string> gainLines(const Language& language, const UpgradeQuote&
 
 } // namespace
 
-UpgradeQuote quoteUpgrade(const City& city, const GameStats& gameStats, const Language& language, TilePos shown,
-                          UpgradeScope scope, UpgradeStep step) {
+UpgradeQuote quoteUpgrade(const City& city, const GameStats& gameStats, const Language& language,
+                          TilePos shown, UpgradeScope scope, UpgradeStep step) {
     const Tile& shownTile = city.buildings[shown];
     const BuildingSpec& row = *shownTile.building;
     UpgradeQuote quote{.step = step, .building = &row};

@@ -25,8 +25,8 @@ struct UpgradeQuote {
     std::vector<std::string> gains;
 };
 
-UpgradeQuote quoteUpgrade(const City& city, const GameStats& gameStats, const Language& language, TilePos shown,
-                          UpgradeScope scope, UpgradeStep step);
+UpgradeQuote quoteUpgrade(const City& city, const GameStats& gameStats, const Language& language,
+                          TilePos shown, UpgradeScope scope, UpgradeStep step);
 
 /// Raises the buildings, takes the money and grants the experience. Whether it can be paid is not asked.
 void carryOutUpgrade(City& city, GameStats& gameStats, const UpgradeQuote& quote);

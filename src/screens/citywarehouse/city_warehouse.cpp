@@ -18,8 +18,9 @@ constexpr double headerHeight = 66;
 constexpr Size filterField{190, 36};
 
 double widthOf(const WarehouseCell& cell) {
-    return cell.building ? cell.building->width * stripScale(*cell.building) + 10
-                         : cell.piece == CellPiece::back ? 90 : 100;
+    return cell.building                   ? cell.building->width * stripScale(*cell.building) + 10
+           : cell.piece == CellPiece::back ? 90
+                                           : 100;
 }
 
 std::string_view filterName(TypeFilter filter) {
@@ -52,7 +53,8 @@ void CityWarehouseScreen::build() {
     const auto wanted = std::ranges::find_if(cells, [&](const WarehouseCell& cell) {
         return cell.building && cell.building->name == engine::trim(request.building);
     });
-    strip->scrollTo(wanted == cells.end() ? 0 : 80 - strip->centreOf(static_cast<std::size_t>(wanted - cells.begin())));
+    strip->scrollTo(
+        wanted == cells.end() ? 0 : 80 - strip->centreOf(static_cast<std::size_t>(wanted - cells.begin())));
 }
 
 void CityWarehouseScreen::exitScene() {
@@ -109,7 +111,9 @@ void CityWarehouseScreen::drawBuilding(const WarehouseCell& cell, const Group& g
 void CityWarehouseScreen::drawPiece(CellPiece piece, const Group& group) {
     const Group picture = group.addGroup({0, 12});
     const auto addPlot = [&](Colour colour) {
-        picture.addPolygon({{-45, 0}, {0, -20}, {45, 0}, {0, 20}}).setFill(colour).setStroke(1.5, colour.lifted(0.25));
+        picture.addPolygon({{-45, 0}, {0, -20}, {45, 0}, {0, 20}})
+            .setFill(colour)
+            .setStroke(1.5, colour.lifted(0.25));
     };
     if (piece == CellPiece::empty) {
         addPlot(Colour::grey(0.5, 0.8));
@@ -144,7 +148,8 @@ void CityWarehouseScreen::updateWarehouseHeader() {
     const Point field = filterCentre(kit.screen);
     const double columnWidth = (field.x - filterField.width / 2 - 20) / 3;
     header.clear();
-    ui::addFadedBar(header, {kit.screen.centreX, field.y}, {kit.screen.W + 40, headerHeight}, {0.08, 0.11, 0.145}, 0.8);
+    ui::addFadedBar(header, {kit.screen.centreX, field.y}, {kit.screen.W + 40, headerHeight},
+                    {0.08, 0.11, 0.145}, 0.8);
     for (double x = 20 + columnWidth / 2; const Fact& fact : contents.header(kit.language, filter)) {
         addLabel(kit, header, {x, field.y - 13}, fact.label,
                  {.size = 15, .colour = muted, .align = Align::centre, .room = columnWidth - 10});
@@ -166,12 +171,13 @@ void CityWarehouseScreen::updateWarehouseHeader() {
 
 void CityWarehouseScreen::showFilterList() {
     const std::vector<TypeFilter> filters = contents.filters();
-    const Group list = root.addGroup(filterCentre(kit.screen) + Point{-filterField.width / 2, filterField.height / 2 + 4});
+    const Group list =
+        root.addGroup(filterCentre(kit.screen) + Point{-filterField.width / 2, filterField.height / 2 + 4});
     onPressed(ui::createScreenLock(kit, list, 0), [list] { list.to(50ms).alpha(0).removeAtEnd(); });
     addCard(list, {0, 0, filterField.width, static_cast<double>(filters.size()) * switchRowHeight + 12});
     for (double y = 6 + switchRowHeight / 2; const TypeFilter choice : filters) {
-        const Group row = addSwitchRow(kit, list, {4, y}, filterField.width - 8, kit.translate(filterName(choice)),
-                                       choice == filter);
+        const Group row = addSwitchRow(kit, list, {4, y}, filterField.width - 8,
+                                       kit.translate(filterName(choice)), choice == filter);
         onPressed(row, [this, list, choice] {
             list.to(100ms).alpha(0).removeAtEnd();
             if (std::exchange(filter, choice) == choice)
@@ -199,7 +205,8 @@ void CityWarehouseScreen::showWarehouseCard(const WarehouseCell& cell) {
     onPressed(ui::createScreenLock(kit, card, 0.4), close);
     addCard(card, box);
     addMark(kit, card, "close", {box.xMax - 28, box.yMin + 26}, 36);
-    const Text title = ui::addTextNoWidth(kit, card, {0, box.yMin + 26}, shownName(kit.language, row), 30, theme::UIColour1);
+    const Text title =
+        ui::addTextNoWidth(kit, card, {0, box.yMin + 26}, shownName(kit.language, row), 30, theme::UIColour1);
     title.shrinkToFit({(box.width() - 120) / title.xScale(), 44});
     addSky(card, pictureBox, needs.gameStats.isNight);
     addPortrait(needs.pictures, card.addGroup().setClip(pictureBox), pictureBox, row,
@@ -207,7 +214,8 @@ void CityWarehouseScreen::showWarehouseCard(const WarehouseCell& cell) {
                 : row.size == 2 ? 1.5
                                 : 300 / row.width,
                 {});
-    addFacts(kit, card, {16, pictureBox.yMin, box.xMax - 18, pictureBox.yMax}, storedFacts(kit.language, row, cell.upgrade));
+    addFacts(kit, card, {16, pictureBox.yMin, box.xMax - 18, pictureBox.yMax},
+             storedFacts(kit.language, row, cell.upgrade));
 
     const auto addAction = [&](double x, std::string_view key, std::function<void()> act) {
         ui::newButton(kit, {.group = card,

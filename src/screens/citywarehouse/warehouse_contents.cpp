@@ -59,20 +59,24 @@ std::vector<Fact> WarehouseContents::header(const Language& language, TypeFilter
             value += worthAt(*cell.building, level);
     }
     FactSheet sheet(language);
-    const auto spaces = [&](double some, double all) { return language.translate("<> of <> spaces", some, all); };
+    const auto spaces = [&](double some, double all) {
+        return language.translate("<> of <> spaces", some, all);
+    };
     const std::string none = language.translate("none");
-    const std::string worth = sheet.money(value) + " - " + sheet.amount(copies, copies == 1 ? "building" : "buildings");
+    const std::string worth =
+        sheet.money(value) + " - " + sheet.amount(copies, copies == 1 ? "building" : "buildings");
     sheet.add("warehouse capacity", spaces(warehouse.capacity(), limits::maxWarehouseSpace));
     sheet.add("warehouse value", value > 0 ? worth : none);
-    sheet.add("warehouse usage", value > 0 ? spaces(static_cast<double>(slots.size()), warehouse.capacity()) : none);
+    sheet.add("warehouse usage",
+              value > 0 ? spaces(static_cast<double>(slots.size()), warehouse.capacity()) : none);
     return sheet.facts;
 }
 
 std::vector<TypeFilter> WarehouseContents::filters() const {
     using enum BuildingType;
     std::vector<TypeFilter> present{std::nullopt};
-    for (const BuildingType type : {residential, commercial, industrial, community, sports, utilities, transport,
-                                    military, farming, decorations, arcology})
+    for (const BuildingType type : {residential, commercial, industrial, community, sports, utilities,
+                                    transport, military, farming, decorations, arcology})
         if (!occupiedSlots(type).empty())
             present.emplace_back(type);
     return present;

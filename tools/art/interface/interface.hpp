@@ -10,6 +10,7 @@ Jobs interfaceJobs();
 // The themes of the atlas, a file each.
 void addFallbackFrame(Atlas& atlas);
 void addControlFrames(Atlas& atlas);
+void addBuildingScreenFrames(Atlas& atlas);
 void addHudFrames(Atlas& atlas);
 void addMazeFrames(Atlas& atlas);
 void addSettingsFrames(Atlas& atlas);

@@ -62,7 +62,8 @@ void Strip::show(const std::vector<double>& widths, double margin, DrawCell draw
     view.remove();
     view = engine::ScrollView(layer, {.size = kit.screen.size(), .scrolling = engine::Scrolling::horizontal});
     view.setScrollSize({length + margin, kit.screen.H});
-    view.setMask({kit.display.textures().picture("images/assets/addtransportmask.png"), {}, kit.screen.size()});
+    view.setMask(
+        {kit.display.textures().picture("images/assets/addtransportmask.png"), {}, kit.screen.size()});
 }
 
 void Strip::swap(std::function<void()> rebuild) {
@@ -95,7 +96,8 @@ void Strip::unpin() {
 void Strip::update() {
     drawNearestCells();
     leftArrow.setVisible(areArrowsAllowed && view.endPosition().x < 0 && offset() < 0);
-    rightArrow.setVisible(areArrowsAllowed && view.endPosition().x < 0 && offset() > view.endPosition().x + 1);
+    rightArrow.setVisible(areArrowsAllowed && view.endPosition().x < 0 &&
+                          offset() > view.endPosition().x + 1);
 }
 
 void Strip::drawNearestCells() {
@@ -131,7 +133,8 @@ void Strip::page(int direction, Millis held) const {
     const double end = view.endPosition().x;
     const double stride = held > 250ms ? -end : kit.screen.W;
     const double target = std::clamp(offset() - direction * stride, end, 0.0);
-    scrollTo(target, std::clamp<Millis>(std::abs(target - offset()) / kit.screen.W * 250ms, 250ms, longestMove));
+    scrollTo(target,
+             std::clamp<Millis>(std::abs(target - offset()) / kit.screen.W * 250ms, 250ms, longestMove));
 }
 
 void Strip::listen(const Group& cell, const Node& picture, Gestures gestures) const {

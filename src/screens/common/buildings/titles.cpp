@@ -20,7 +20,8 @@ constexpr double markPitch = 46;
 void announceFavourite(const ui::Kit& kit, const Group& mark) {
     const Group toast = mark.addGroup({-30, 42});
     toast.addRoundedRect({}, {190, 32}, 10).setFill(Colour::grey(0.05, 0.92));
-    cards::addLabel(kit, toast, {}, kit.translate("added to favourites"), {.align = Align::centre, .room = 176});
+    cards::addLabel(kit, toast, {}, kit.translate("added to favourites"),
+                    {.align = Align::centre, .room = 176});
     cards::flash(toast);
 }
 
@@ -32,8 +33,9 @@ Group BuildingTitles::addTitleRow(const Group& card, Bounds cardBox, const Build
     drawName(card.addGroup({cardBox.centre().x, close.y}), cardBox.width() - 8 * markPitch, row, onRenamed);
     drawFavouriteMark(card.addGroup(close - Point{markPitch, 0}), row);
     if (needs.gameStats.level >= levelForWebPages && needs.run.gameOnline && !row.url.empty())
-        cards::onPressed(cards::addMark(needs.kit, card, "viewurl", close - Point{2 * markPitch, 0}),
-                         [this, card, &row] { ui::openWebPage(needs.kit, card.scope(), needs.device, row.url); });
+        cards::onPressed(
+            cards::addMark(needs.kit, card, "viewurl", close - Point{2 * markPitch, 0}),
+            [this, card, &row] { ui::openWebPage(needs.kit, card.scope(), needs.device, row.url); });
     return cards::addMark(needs.kit, card, "close", close, 36);
 }
 
@@ -70,8 +72,9 @@ void BuildingTitles::toggleName(Scope& owner, const BuildingSpec& row,
         rename(row, name);
         onRenamed();
     };
-    ui::showTextEntry(needs.kit, owner,
-                      {.title = "building name", .button = "RENAME", .firstText = current, .callback = accept});
+    ui::showTextEntry(
+        needs.kit, owner,
+        {.title = "building name", .button = "RENAME", .firstText = current, .callback = accept});
 }
 
 void BuildingTitles::rename(const BuildingSpec& row, const std::optional<std::string>& name) const {

@@ -42,8 +42,9 @@ Text addParagraph(const ui::Kit& kit, const Group& parent, Bounds box, std::stri
 
 Shape addCard(const Group& parent, Bounds box) {
     for (const double spread : {14, 8, 3})
-        parent.addRoundedRect(box.centre() + Point{0, 3}, {box.width() + spread, box.height() + spread},
-                              12 + spread / 2)
+        parent
+            .addRoundedRect(box.centre() + Point{0, 3}, {box.width() + spread, box.height() + spread},
+                            12 + spread / 2)
             .setFill(Colour::grey(0, 0.13));
     return parent.addRoundedRect(box.centre(), box.size(), 12).setFill(cardFill).setStroke(1.5, cardRim);
 }
@@ -100,14 +101,16 @@ Group addEdgeChevron(const ui::Kit& kit, const Group& parent, ui::Chevron side) 
 }
 
 void addFacts(const ui::Kit& kit, const Group& parent, Bounds box, std::span<const Fact> facts) {
-    const double pitch = std::min(27.0, box.height() / static_cast<double>(std::max<std::size_t>(facts.size(), 1)));
+    const double pitch =
+        std::min(27.0, box.height() / static_cast<double>(std::max<std::size_t>(facts.size(), 1)));
     const double size = std::min(17.0, pitch * 0.78);
     const double labelsWidth = box.width() * 0.42;
     double y = box.yMin + pitch / 2;
     for (const Fact& fact : facts) {
         if (&fact != facts.data() && !fact.label.empty())
             parent.addRect({box.centre().x, y - pitch / 2}, {box.width(), 1}).setFill(Colour::grey(1, 0.07));
-        addLabel(kit, parent, {box.xMin, y}, fact.label, {.size = size, .colour = muted, .room = labelsWidth - 8});
+        addLabel(kit, parent, {box.xMin, y}, fact.label,
+                 {.size = size, .colour = muted, .room = labelsWidth - 8});
         addLabel(kit, parent, {box.xMin + labelsWidth, y}, fact.value,
                  {.size = size, .room = box.width() - labelsWidth});
         y += pitch;
@@ -126,8 +129,8 @@ void addResourceEffects(const ui::Kit& kit, const Group& parent, Point right, co
                                       {resourceIcon::happiness, effects.happiness}}) {
         if (value == 0 && !(alwaysHappiness && icon == resourceIcon::happiness))
             continue;
-        const Text figure =
-            addLabel(kit, parent, right, kit.commaValue(value, Digits::exact), {.size = 15, .align = Align::right});
+        const Text figure = addLabel(kit, parent, right, kit.commaValue(value, Digits::exact),
+                                     {.size = 15, .align = Align::right});
         right.x -= figure.width() + 3 + iconSize / 2;
         kit.getImage(parent, icon, right, Size{iconSize, iconSize});
         right.x -= iconSize / 2 + 10;

@@ -46,7 +46,8 @@ Shape addWell(const Group& parent, Bounds box);
 Shape addSky(const Group& parent, Bounds box, bool isNight);
 Shape addHitArea(const Group& parent, Bounds box);
 /// An atlas frame in a group that is large enough for a finger.
-Group addMark(const ui::Kit& kit, const Group& parent, std::string_view frame, Point centre, double size = 30);
+Group addMark(const ui::Kit& kit, const Group& parent, std::string_view frame, Point centre,
+              double size = 30);
 void addBadge(const ui::Kit& kit, const Group& parent, Point centre, int count);
 /// A tick box with its translated text. The caller adds the touch listener.
 Group addSwitchRow(const ui::Kit& kit, const Group& parent, Point left, double width, std::string_view text,
