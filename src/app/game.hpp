@@ -22,12 +22,12 @@ public:
     StartUp startUp;
     /// Null until start-up has reached the city.
     std::unique_ptr<CityGame> city;
-    std::unique_ptr<BuildingScreens> buildingScreens;
 
 private:
     void prepareCity() override;
     void enterCity() override;
 
+    std::unique_ptr<BuildingScreens> buildingScreens;
     std::unique_ptr<PlayerServices> playerServices;
 };
 

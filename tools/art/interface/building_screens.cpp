@@ -12,9 +12,9 @@ void addBuildingScreenFrames(Atlas& atlas) {
     addSymbol(atlas, "size", "grid_view", 32);
     addSymbol(atlas, "dropdownarrow", "arrow_drop_down", 40);
     addSymbol(atlas, "renameoff", "edit", 36);
-    addEmblem(atlas, "renameon", "undo", gold, 36);
+    addEmblem(atlas, "renameon", "undo", style::gold, 36);
     addSymbol(atlas, "favouriteoff", "star_border", 44);
-    addEmblem(atlas, "favouriteon", "star", gold, 44);
+    addEmblem(atlas, "favouriteon", "star", style::gold, 44);
     addEmblem(atlas, "greenenergy", "eco", green, 75);
     addDisc(atlas, "goback", "arrow_back", blue, 100);
 
@@ -23,7 +23,6 @@ void addBuildingScreenFrames(Atlas& atlas) {
     addDisc(atlas, "buildinginfo3", "water_drop", blue, 48);
     addDisc(atlas, "buildinginfo4", "eco", green, 48);
     addDisc(atlas, "buildinginfo5", "delete", 0x8a7a6a, 48);
-    addDisc(atlas, "buildinginfo6", "restaurant", red, 48);
 
     // A ribbon across the bottom right corner.
     atlas.draw("newbuilding", 64, 64, [](cairo_t* cr) {
