@@ -221,6 +221,8 @@ void Tutorial::addPartingHint() {
         return false;
     });
     use.hud.tapped.connect(hint.scope(), [dismiss](HudControl) { dismiss(); });
+    // It lies over the other buttons.
+    hint.scope().after(8s, dismiss);
 }
 
 void Tutorial::endTutorialNow() {

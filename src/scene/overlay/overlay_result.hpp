@@ -52,8 +52,6 @@ struct BuildingFromNotification {
 /// Open a transport tool.
 struct AddRoad {
     UiMode tool = UiMode::road;
-    /// For `UiMode::roadUpgrade`.
-    int upgradeKind = 0;
 };
 
 /// These buildings have been upgraded.
