@@ -46,6 +46,16 @@ TEST(Lot, NamesTheHeightThatWouldFit) {
     EXPECT_THAT(faultsOfTower(67, 22), ElementsAre(HasSubstr("clipped at a side")));
 }
 
+TEST(Lot, SaysWhereTheRowShouldPutItsParticles) {
+    const auto faultsOfChimney = [](double emitterY) {
+        Lot lot({.id = "i1", .width = 60, .height = 30, .emitterX = 6, .emitterY = emitterY});
+        lot.emitFrom({12, 8, 10}); // 6 points right of the tile's middle and 18.4 above it
+        return lot.faults();
+    };
+    EXPECT_THAT(faultsOfChimney(-18), IsEmpty());
+    EXPECT_THAT(faultsOfChimney(-33), ElementsAre("the emitter belongs at 6, -18"));
+}
+
 TEST(Lot, DrawsAPointAtTheOffsetItWasAskedFor) {
     Lot lot = lotOfHeight(60);
     lot.sphere(lot.pointAt({-12, -40}, 15), 0.6, {});

@@ -141,12 +141,12 @@ void internationalTerminal(Lot& m) {
     apron(m);
     wing(m, {5, 4, 0, 50, 22, 13.6}, terminal(Roof::Terrace));
     m.surface(
-        24, 10,
+        36, 10,
         [](double u, double v) {
-            return Vec3(2 + 56 * u, 2 + v * (25 + 7 * std::sin(u * pi)),
-                        14.4 + 4 * std::sin(v * pi) + 16 * std::pow(u - 0.5, 2));
+            return Vec3(3 + 54 * u, 2 + v * (26 + 3 * std::sin(u * pi)),
+                        14.4 + 3 * std::sin(v * pi) + 2.4 * std::abs(std::sin(u * pi * 3)));
         },
-        stripesX(white, 0xd5dde3, 2.8).floodlit(0.25));
+        stripesX(white, 0xa8cce0, 2.8).floodlit(0.25));
     for (const auto& [x, livery] : {std::pair(16.0, teal), {44.0, purple}}) {
         jetBridge(m, {x + 3.4, 26, 0}, 9);
         airliner(m, {x, 45, 0, -90, 1.3}, livery, 4);
@@ -213,14 +213,14 @@ void storageBuilding(Lot& m) {
 void hangar(Lot& m) {
     apron(m);
     m.extrudeY(arc({20, 0}, {17, 13}, 0, 180, 20), 2, 23, stripesY(0xd5dade, 0xb9c0c7, 1.5));
-    archPanel(m, {20, 23, 0}, 26, 10, Material(0x2f353c).lit(coolLight, 0.4));
+    archPanel(m, {20, 23, 0}, 26, 10, panels(0x39414a, 3).floodlit(2.5));
     airliner(m, {20, 27, 0, 90, 1.1}, blue);
 }
 
 void maintenanceHangar(Lot& m) {
     apron(m);
     const Box shed = wing(m, {3, 2, 0, 33, 19, 12}, sheeted(0x4f86c0, Roof::Terrace, white).with(noWindows));
-    panel(m, shed.south().at(), 27, 9, Material(0x2f353c).lit(coolLight, 0.5));
+    panel(m, shed.south().at(), 27, 9, panels(0x39414a, 3).floodlit(2.5));
     for (const double y : {4.0, 12.0, 20.0})
         truss(m, {3, y, 13.4}, {36, y, 13.4}, 2, red);
     airliner(m, {19, 28, 0, -90, 1.1}, yellow, 4);

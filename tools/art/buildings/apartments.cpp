@@ -232,7 +232,8 @@ void marinaTowers(Lot& m) {
     basin(m, {21, 21, 14, 14});
     motorBoat(m, {28, 28, 0.3, 30});
     for (const Vec3 foot : {Vec3(27, 11, 0), Vec3(11, 26, 0)})
-        m.cylinder(shaft(m, foot, 62, terraced(0x3b6c8c, 1.2), lobed(6.8, 9, 0.1)), 2.4, 5, concrete(white));
+        m.cylinder(shaft(m, foot, 62, Skin{0x2f7fa8, 0xf0dcc0, 0.1, 0.1, 0.5, false}, lobed(7.4, 9, 0.1)),
+                   2.4, 5, concrete(white));
 }
 
 void skybridgeResidences(Lot& m) {

@@ -115,6 +115,12 @@ void supremeCourt(Lot& m) {
     for (const double x : {21.0, 57.0})
         statue(m, {x, 55, 0, 0, 1.6}, white);
     m.patch({4, 42, 14, 30}, grass());
+    m.patch({60, 42, 14, 24}, grass());
+    flowerBed(m, {63, 45, 8, 18}, red);
+    m.patch({33, 60, 12, 20}, paving(0xc99a78, 1.5));
+    for (const double x : {27.0, 51.0})
+        flagpole(m, {x, 68, 0}, 14, blue, red);
+    crowd(m, {28, 62, 22, 10}, 12);
     trees(m, {{11, 48}, {11, 58}, {11, 67}}, 9);
     // The game plays the jets of these two basins.
     for (const Vec2 jet : {Vec2(19, -3), Vec2(84, -35)})

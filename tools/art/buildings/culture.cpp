@@ -135,7 +135,11 @@ void aquarium(Lot& m) {
     forecourt(m, Tree::Palm);
     wing(m, {3, 3, 0, 31, 14, 8}, glazed(0x2f8cc8, Roof::Terrace));
     m.extrudeY({{2, 8}, {35, 8}, {35, 10}, {29, 14}, {24, 10}, {18, 14}, {13, 10}, {7, 14}, {2, 11}}, 2.5, 18,
-               glossy(0xe2f2fa));
+               stripesY(0x3fa0dc, 0xe2f2fa, 2.6));
+    for (double fish = 0; fish < 9; ++fish) {
+        const auto frame = m.at({11, 24, 1.5 + std::fmod(fish * 2.3, 5.5), fish * 17 - 20});
+        m.ellipsoid({6.5, 0, 0}, {0.2, 0.9, 0.5}, neon(m.random.pick({orange, yellow, pink}), 0.8));
+    }
     emblem(m,
            m.cylinder(m.cylinder({11, 24, 0}, 6.5, 8, water(0x2fb0e0).lit(0x2fa0e8, 0.9)), 6.8, 0.6, white),
            Emblem::Fish, 1.7);
@@ -168,6 +172,9 @@ void zoo(Lot& m) {
     mound(m, {42, 42, 0}, {5, 4}, 5, rock(snow), 0.8);
     herd(m, {44, 45, 8, 6}, 4, pink, pink, 0.7);
     poleSign(m, {30, 58.5, 0}, 3.6, "ZOO", forest, yellow);
+    herd(m, {5, 21, 18, 6}, 3, stripesX(white, charcoal, 0.3), charcoal, 1.4);
+    m.patchShape(blob(m, {20, 40}, {5, 4}), water());
+    trees(m, {{6, 53}, {36, 4}, {55, 5}, {55, 26}, {36, 26}}, 8, Tree::Palm);
     crowd(m, {28, 8, 4, 46}, 14);
     lamps(m, {{27.6, 29.6}, {32.4, 45}, {50, 30}});
 }
@@ -188,7 +195,9 @@ void greatJet(Lot& m, double phase) {
 void waterGardens(Lot& m) {
     forecourt(m, Tree::Topiary, 0xe6dcc6);
     m.patch({3, 3, 38, 51}, grass());
-    clarifier(m, Vec3(Vec2(m.pointAt(jetOffset, 13)), -1.2), 7.6, 0x4aaed6);
+    const Vec2 spring = m.pointAt(jetOffset, 13);
+    m.disc(spring, 7, water().lit(0x3fb0e0, 0.3),
+           m.cylinder({spring, 0}, 7.6, 0.4, concrete(limestone), 36).z);
     basin(m, {44, 20, 10, 33});
     for (double step = 0; step < 4; ++step)
         basin(m, m.box({14, 6 + step * 11, 0, 14, 11, 4 - step * 1.2}, stone(limestone)).plan(),

@@ -32,7 +32,7 @@ constexpr Vec2 swingsOffset{8, -61};
 
 void swings(Lot& m, double phase) {
     const Vec3 hub = m.pointAt(swingsOffset, 9);
-    const auto frame = m.at({hub.x, hub.y, 0, phase * 60});
+    const auto frame = m.at({hub.x, hub.y, 0, phase * 60, 1.35});
     m.cone({0, 0, 0.6}, 1.6, 14, stripesZ(white, teal, 1.4).floodlit(), 1.1);
     m.sphere(marquee(m, {0, 0, 14}, 7.5, 0.9, 5, red, yellow), 0.6, gold());
     for (int i = 0; i < 12; ++i) {
@@ -47,7 +47,19 @@ void swings(Lot& m, double phase) {
 void funFair(Lot& m) {
     fairgroundLot(m);
     const Vec3 hub = m.pointAt(swingsOffset, 9);
-    m.cylinder({hub.x, hub.y, 0}, 9, 0.6, checks(white, red, 1.5));
+    m.disc(hub, 15, grass());
+    m.cylinder({hub.x, hub.y, 0}, 11, 0.6, checks(white, red, 1.5));
+    fence(m, arc(hub, {15, 15}, 100, 440, 28), Fence::Rail, white);
+    const Box ghostTrain =
+        wing(m, {4, 3, 0, 17, 9, 7}, {panels(purple), Roof::Battlements, yellow, noWindows});
+    signboard(m, ghostTrain.south().at(0.5, 3.8), "BOO", 2, charcoal, lime);
+    archPanel(m, ghostTrain.south().at(), 4, 3.4, glowing(lime, 0.6));
+    for (const double x : {27.0, 33.0, 39.0, 45.0})
+        stall(m, {x, 4.5, 0}, m.random.pick({red, blue, green}), yellow);
+    for (const double y : {42.0, 48.0})
+        stall(m, {5, y, 0, -90}, orange, pink);
+    festoon(m, {2, 58, 4.2}, {21, 58.8, 4.2});
+    crowd(m, {12, 36, 22, 8}, 14);
     m.lamp(hub + Vec3(4, 4, 0), 24);
     m.cone(m.cone({8, 32, 0}, 3.6, 15, stripesZ(white, red, 1.9).floodlit(), 2.2), 3, 4, blue);
     Path slide;
@@ -60,7 +72,7 @@ void funFair(Lot& m) {
     for (const Vec2 spot : grid({41, 45, 12, 8}, 3, 2))
         car(m, {spot.x, spot.y, 0.5, m.random.between(0, 360), 0.6});
     fence(m, loop(Rect{40, 44, 14, 10}.outline()), Fence::Rail, yellow, 0, 0.5);
-    trees(m, {{5, 14}, {5, 5}, {15, 4}}, 9);
+    trees(m, {{5, 18}, {55, 32}}, 8);
     if (m.full)
         swings(m, 0);
 }
@@ -114,6 +126,10 @@ void pleasurePier(Lot& m) {
         wing(m, {6, 16, deck, 15, 20, 6}, {plaster(white), Roof::Hip, metal(verdigris), archedWindows, 2});
     cupola(m, pavilion.onTop() + Vec3(0, 0, 1), 4, plaster(white), metal(verdigris));
     marquee(m, {52, 35, deck}, 4, 2.8, 6.5, red);
+    m.cone(m.cone({30, 12, deck}, 3.2, 12, stripesZ(white, red, 1.6).floodlit(), 2), 2.7, 3.4, blue);
+    for (const double x : {38.0, 44.0, 50.0})
+        stall(m, {x, 10, deck}, red, yellow);
+    parasols(m, {{54, 17}, {54, 22}, {54, 27}}, teal, deck);
     for (const double x : {28.0, 34.0})
         stall(m, {x, 36.5, deck}, blue, pink);
     lamps(m, {{13, 44}, {23, 44}, {13, 56}, {23, 56}, {44, 39}}, deck);

@@ -177,7 +177,7 @@ void platform(Model& m, Rect deck, double height, double derrick) {
     truss(m, well, well + Vec3(0, 0, derrick), deck.w / 4, stripesZ(white, red, derrick / 5).floodlit(), 1.5);
     wing(m, {deck.x + deck.w * 0.62, deck.y + 2, height, deck.w * 0.33, deck.d * 0.45, 9.6},
          {panels(white), Roof::Flat, orange, {}});
-    flare(m, {deck.x + 2, deck.y + 2, height}, derrick * 0.55);
+    flare(m, {deck.x + deck.w - 1.5, deck.y + 1, height}, derrick * 0.6);
     containerStack(m, {deck.x + deck.w * 0.62, deck.y + deck.d * 0.66, deck.w * 0.33, deck.d * 0.26}, 2,
                    height);
     m.lamp({deck.centre() + Vec2(2, 5), height + 9}, deck.w * 0.8);
@@ -241,7 +241,11 @@ void benches(Model& m, double reach, int count, const Material& material) {
         m.prism(plan, bench * 3.6, 3.6, material);
         m.patchShape(plan, bench + 1 == count ? grass(0x8aa850) : gravel(lighter(material.colour, 0.15)),
                      bench * 3.6 + 3.6);
+        for (const Vec2 edge : plan)
+            if (std::min(edge.x, edge.y) > 3 && m.random.chance(0.3))
+                boulder(m, {edge - 1.0, bench * 3.6 + 3.6}, m.random.between(0.5, 1.2), material);
     }
+    treeRow(m, {{2.6, reach * 0.62}, {2.8, 2.8}, {reach * 0.62, 2.6}}, 5.5, 7, Tree::Fir, count * 3.6);
 }
 
 void quarry(Lot& m) {
@@ -249,11 +253,13 @@ void quarry(Lot& m) {
     benches(m, 57, 4, rock(0xd9cdb0));
     for (const Vec2 spot : grid({24, 46, 14, 10}, 3, 2))
         m.box(centred({spot, 0}, 3.4, 3, m.random.between(2, 4)), concrete(0xf0e8d6));
-    excavator(m, {34, 34, 0, -130, 1.6});
-    truck(m, {42, 31, 0, -40, 1.4}, yellow, yellow, Load::Tipper);
+    m.patchShape(blob(m, {33, 35}, {6, 6}), water(0x4fc0c0));
+    excavator(m, {26, 42, 0, 180, 1.5}, orange);
+    truck(m, {44, 27, 0, 0, 1.4}, yellow, yellow, Load::Tipper);
+    towerCrane(m, {30, 14, 7.2, 60}, 17, 15, red);
     heap(m, {50, 50, 0}, 6, 0xbfb8a8);
     conveyor(m, {52, 32, 1}, {50, 48, 8}, orange);
-    floodlight(m, {42, 44, 0, 135});
+    floodlight(m, {22, 56, 0, -150});
 }
 
 void goldMine(Lot& m) {

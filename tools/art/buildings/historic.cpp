@@ -225,7 +225,11 @@ void castle(Lot& m) {
 
 void highlandCastle(Lot& m) {
     m.ground(grass(0x7f9f50));
-    m.taper({2, 2, 0, 35, 30, 3}, Vec2(3), rock(0x8a867e));
+    m.patch(m.taper({2, 2, 0, 35, 30, 3}, Vec2(3), rock(0xb0aaa0)).plan(), grass(), 3);
+    for (const Place crag : along({{5, 30, 0}, {14, 30.5, 0}}, 3))
+        boulder(m, {crag.x, crag.y, 0}, 2.6);
+    for (const Place crag : along({{26, 30.5, 0}, {35, 30, 0}, {35.5, 6, 0}}, 3.4))
+        boulder(m, {crag.x, crag.y, 0}, m.random.between(2, 3));
     const Style style{stone(0xc9a898), Roof::Gable, slate(), {.bay = 4, .width = 0.3}, 6};
     const Box tower = wing(m, {7, 7, 3, 11, 14, 19}, style);
     for (const Vec2 corner : tower.plan().outline())

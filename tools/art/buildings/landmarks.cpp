@@ -58,12 +58,12 @@ void desertPyramid(Lot& m) {
     m.taper(m.taper({4, 3, 0, 42, 42, 27}, Vec2(18), blocks).above(4.5), Vec2(2.95), gold().floodlit(0.9));
     m.taper({46, 30, 0, 12, 12, 9}, Vec2(5.95), blocks);
     trees(m, {{6, 53}, {11, 55}, {53, 50}, {53, 9}}, 9, Tree::Palm);
-    const auto frame = m.at({27, 52, 0});
-    m.ellipsoid({0, 0, 1.4}, {7, 2.8, 3}, blocks);
+    const auto frame = m.at({25, 52.5, 0, 0, 1.2});
+    m.ellipsoid({0, 0, 1.4}, {7, 2.8, 3}, plaster(0xc9904f).floodlit());
     for (const double y : {-1.6, 1.6})
-        m.box({4, y - 0.8, 0, 7, 1.6, 1.3}, blocks);
+        m.box({4, y - 0.8, 0, 7, 1.6, 1.3}, plaster(0xc9904f));
     m.taper(centred({5, 0, 3}, 3, 5.4, 5), {0.3, 1.2}, stripesZ(0xe6c488, 0x5f8fb0, 0.6));
-    m.sphere({6.2, 0, 5.8}, 1.5, blocks);
+    m.sphere({6.2, 0, 5.8}, 1.6, plaster(0xd9a05f));
 }
 
 void libertyStatue(Lot& m) {
@@ -93,7 +93,7 @@ void libertyStatue(Lot& m) {
 void ironTower(Lot& m) {
     lawns(m);
     m.patch({8, 8, 43, 43}, gravel(0xe2d3b0));
-    const Material iron = Material(0x9a7654).lit(0xffb040, 0.6);
+    const Material iron = Material(0x9a7654).floodlit(1.5).lit(0xff9a28, 0.08);
     const auto frame = m.at({29.5, 29.5, 0});
     for (const double turn : {0.0, 90.0, 180.0, 270.0}) {
         const auto side = m.at({0, 0, 0, turn});
@@ -101,9 +101,11 @@ void ironTower(Lot& m) {
         truss(m, {13, 13, 10}, {9.6, 9.6, 21}, 5.2, iron, 4.4);
         truss(m, {9.6, 9.6, 21}, {4.4, 4.4, 43}, 4.4, iron, 3.2);
         m.tube(curve({{-14, 17, 3}, {-9, 13.8, 13}, {0, 12.4, 17.4}, {9, 13.8, 13}, {14, 17, 3}}), 0.6, iron);
+        for (const Place bulb : along({{-12.5, 12.7, 22.6}, {12.5, 12.7, 22.6}}, 2.5))
+            m.sphere({bulb.x, bulb.y, bulb.z}, 0.3, Material(cream).lit(0xffe0a0, 4));
     }
     for (const Vec2 deck : {Vec2(25, 20), Vec2(13.5, 42.5), Vec2(5, 97)})
-        m.box(centred({0, 0, deck.y}, deck.x, deck.x, 2.4), corrugated(0x86623f).lit(0xffb040, 0.5));
+        m.box(centred({0, 0, deck.y}, deck.x, deck.x, 2.4), corrugated(0x86623f).floodlit(1.1));
     truss(m, {0, 0, 44}, {0, 0, 66}, 10, iron, 5);
     truss(m, {0, 0, 66}, {0, 0, 97}, 5, iron, 2.4);
     antenna(m, m.dome({0, 0, 99.4}, 2, 3, iron), 9);
@@ -178,8 +180,11 @@ void stoneHeads(Lot& m) {
     m.ground(grass(0x94b058));
     m.box({1.5, 6, 0, 17, 6, 1.2}, stone(0x77726c));
     for (const Vec2 head : {Vec2(4.4, 0.9), Vec2(10, 1.15), Vec2(15.6, 1)}) {
-        const auto frame = m.at({head.x, 9, 1.2, 0, head.y});
-        const Material tuff = rock(0x9a9084).floodlit(0.3);
+        const auto frame = m.at({head.x, 9, 1.2, -20, head.y});
+        const Material tuff = concrete(0xc0b4a4).floodlit(0.3);
+        for (const double x : {-1.3, 0.5})
+            m.box({x, 1, 6, 0.8, 0.2, 0.6}, charcoal);
+        m.box({-0.8, 1.6, 3.8, 1.6, 0.2, 0.2}, charcoal);
         m.taper(centred({0, 0, 0}, 4.2, 3, 3), Vec2(0.5), tuff);
         m.extrudeX({{-1.2, 3}, {1.8, 3}, {1.7, 4}, {1.2, 4.2}, {1, 6.6}, {1.7, 6.9}, {1.3, 8.4}, {-1, 8.4}},
                    -1.5, 1.5, tuff);
@@ -204,19 +209,19 @@ void pagoda(Lot& m) {
 /// Three rings of nine petals, the inner ones closed.
 void lotus(Model& m, Vec3 foot, double scale, Hex tint) {
     const auto frame = m.at({foot.x, foot.y, foot.z, 0, scale});
-    m.cylinder({0, 0, 0}, 11, 6, glass().lit(warmLight), 18);
+    m.cone({0, 0, 0}, 11, 14, glass(0xd9b060).lit(warmLight), 4, 18);
     for (const auto& [root, tip, height, width, turn] :
-         {std::tuple(9.0, 1.2, 26.0, 5.4, 0.0), {13.0, 8.0, 18.0, 6.0, 20.0}, {11.0, 22.0, 9.0, 6.0, 0.0}})
+         {std::tuple(5.0, 3.0, 27.0, 3.8, 0.0), {9.0, 13.5, 20.0, 4.4, 20.0}, {11.0, 22.0, 10.0, 4.8, 0.0}})
         for (double petal = 0; petal < 9; ++petal) {
             const auto around = m.at({0, 0, 0, turn + petal * 40});
             const auto point = [=, root = root, tip = tip, height = height, width = width](double u,
                                                                                            double v) {
-                const double across = 2 * u - 1, taper = std::sqrt(1 - v) * (0.75 + v);
+                const double across = 2 * u - 1, taper = (1 - v) * (0.7 + 2.4 * v);
                 return Vec3(std::lerp(root, tip, v * v) + 2.4 * std::sin(v * pi) -
                                 2.6 * std::abs(across) * taper,
                             across * width * taper, height * v);
             };
-            m.surface(8, 10, point, plaster(tip > 20 ? tint : lighter(tint, 0.5)).floodlit(0.5));
+            m.surface(8, 10, point, plaster(lighter(tint, (22 - tip) / 30)).floodlit(0.5));
         }
 }
 
@@ -231,7 +236,7 @@ void lotusTemple(Lot& m) {
 void floatingLotusTemple(Lot& m) {
     m.cylinder({29, 29, 0}, 21, 0.8, glossy(0x4faa5a), 40);
     lotus(m, {29, 29, 0.8}, 1.05, 0xf8a0c4);
-    m.sphere({29, 29, 29}, 1.6, gold().floodlit(1));
+    m.sphere({29, 29, 25}, 2.2, gold().floodlit(1));
     for (const Vec2 pad : {Vec2(53, 40), Vec2(10, 49), Vec2(50, 10), Vec2(46, 52)}) {
         m.cylinder({pad, 0}, 4.6, 0.3, glossy(0x5fba62));
         lotus(m, {pad, 0.3}, 0.13, pink);

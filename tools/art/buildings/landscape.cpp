@@ -49,10 +49,14 @@ double inland(Vec2 p) {
     return 1 - std::cbrt(std::pow(std::abs(p.x), 3) + std::pow(std::abs(p.y), 3)) * 1.03;
 }
 
+/// A main summit with shoulders around it.
 Relief peak(double height, double seed) {
     return [=](Vec2 p) {
-        const double rise = std::min(inland(p) * 1.3, 1.12 - glm::length(p));
-        return rise < 0 ? -1 : height * std::pow(rise / 1.12, 1.25) * (0.35 + 0.8 * crags(p, seed));
+        double rise = 0;
+        for (const Vec3 summit : {Vec3(-0.12, -0.1, 1), Vec3(polar(0.45, seed * 50), 0.66),
+                                  Vec3(polar(0.5, seed * 50 + 150), 0.52)})
+            rise = std::max(rise, summit.z - 1.15 * glm::distance(p, Vec2(summit)));
+        return height * ramp(0, 0.3F, float(inland(p))) * (0.04 + rise) * (0.5 + 0.6 * crags(p, seed)) - 0.05;
     };
 }
 
@@ -65,9 +69,9 @@ Relief knoll(double height, double seed) {
 
 Cover alpine(double grassLine, double snowLine) {
     return [=](double height, double level) {
-        if (height > snowLine && level > 0.3)
+        if (height > snowLine * (1.55 - level))
             return plaster(snow);
-        return height < grassLine && level > 0.55 ? grass(0x6a9f45) : rock(0x9a968e);
+        return height < grassLine && level > 0.55 ? grass(0x6a9f45) : rock(level > 0.5 ? 0xb4aea2 : 0x9c9ca4);
     };
 }
 
@@ -160,6 +164,36 @@ Recipe mountain(double height, double snowLine, double seed) {
     };
 }
 
+void mountainRange(Lot& m) {
+    const Relief relief = [](Vec2 p) {
+        double rise = 0;
+        for (const Vec3 summit : {Vec3(-0.2, -0.25, 1), Vec3(0.42, -0.42, 0.8), Vec3(-0.48, 0.38, 0.78),
+                                  Vec3(0.2, 0.15, 0.5), Vec3(0.55, 0.35, 0.3)})
+            rise = std::max(rise, summit.z - 1.6 * glm::distance(p, Vec2(summit)));
+        return 62 * ramp(0, 0.25F, float(inland(p))) * (0.04 + rise) * (0.5 + 0.6 * crags(p * 1.5, 11)) -
+               0.05;
+    };
+    terrain(m, relief, alpine(13, 23));
+    wood(m, relief, 420, 11, Tree::Fir, 7);
+}
+
+void craterLake(Lot& m) {
+    const Relief relief = [](Vec2 p) {
+        const double rim = std::max(0.0, 1 - std::abs(glm::length(p) - 0.58) * 2.6);
+        // The far side is the higher, so that the camera sees the water.
+        return ramp(0, 0.2F, float(inland(p))) *
+                   (2 + rim * (16 - 9 * (p.x + p.y)) * (0.55 + 0.6 * crags(p, 4))) -
+               0.05;
+    };
+    terrain(m, relief, alpine(10, 99));
+    m.disc(m.centre(), m.size * 0.29, water(0x2f8cc8), 8.4);
+    mound(m, m.centre() + Vec3(-6, 2, 8), {5, 5}, 4, grass(), 0.3);
+    tree(m, m.centre() + Vec3(-6, 2, 11), 6, Tree::Fir);
+    for (double angle = 0; angle < 360; angle += 4)
+        tree(m, pointOn(m, relief, polar(m.random.between(0.76, 0.93), angle)), m.random.between(5, 7.5),
+             Tree::Fir);
+}
+
 void seaStack(Lot& m) {
     terrain(
         m,
@@ -210,7 +244,10 @@ void waterfall(Lot& m) {
                 {pool.y, 0},
                 {pool.y - 4, 0},
                 {7, height - 2}},
-               pool.x - 3.2, pool.x + 3.2, Material(Pattern::Ribs, 0xeaf8ff, 0x8fd0f0, 1.3).floodlit(0.3));
+               pool.x - 3.2, pool.x + 3.2, Material(Pattern::Mottled, 0xf4fcff, 0x58b4e4, 1.4).floodlit(0.3));
+    m.patch({pool.x - 3.2, 7, 6.4, pool.y - 11}, water(0x3c9cc4), height + 0.32);
+    for (const Vec2 spot : {Vec2(-8, 5), Vec2(7, 6), Vec2(-16, 14), Vec2(-6, 30), Vec2(9, 24)})
+        boulder(m, pool + Vec3(spot, 0), 2.4);
     for (const double x : {-3.0, 0.0, 3.0})
         bush(m, pool + Vec3(x, 1, 0), 2.2, 0xf0faff);
     m.emitFrom({pool.x, pool.y - 3, height});
@@ -221,11 +258,12 @@ void waterfall(Lot& m) {
 
 Recipe volcano(double height, double seed) {
     return [=](Lot& m) {
-        constexpr double crater = 0.17;
+        constexpr double crater = 0.24;
         const Relief relief = [=](Vec2 p) {
             const double r = glm::length(p), flank = std::max(0.0, 1 - std::max(r, crater)) / (1 - crater);
             return height * (std::pow(flank, 1.5) *
-                                 (0.8 + 0.25 * crags(p / std::max(r, 0.01) * (0.6 + r * 0.5), seed)) -
+                                 (0.88 + (0.1 + 0.7 * (1 - flank)) *
+                                             (crags(p / std::max(r, 0.01) * (0.6 + r * 0.5), seed) - 0.4)) -
                              1.2 * std::max(0.0, crater - r)) -
                    0.05;
         };
@@ -233,15 +271,20 @@ Recipe volcano(double height, double seed) {
             return z < height * 0.1 ? grass(0x5f9440) : rock(z < height * 0.5 ? 0x77655a : 0x554a48);
         });
         const Material lava = glowing(0xff5a14, 1.8);
-        const Vec3 vent = m.centre() + Vec3(0, 0, height * 0.9);
+        const Vec3 vent = m.centre() + Vec3(0, 0, height * 0.86);
         m.disc(vent, m.size * crater * 0.42, lava, vent.z);
+        m.patchShape(blob(m, vent, Vec2(m.size * crater * 0.3)), glowing(0xffc030, 2), vent.z);
         m.lamp(vent + Vec3(0, 0, 7), 22, 0xff6020, 1.5);
         m.emitFrom(vent);
         for (const auto& [angle, length] : {std::pair(75.0, 0.75), {20.0, 0.55}, {120.0, 0.45}}) {
             Path flow;
             for (double r = crater; r < length; r += 0.025)
                 flow.push_back(pointOn(m, relief, polar(r, angle + 7 * std::sin(r * 19 + angle))));
-            m.tube(flow, m.size / 85, lava);
+            for (std::size_t i = 0; i + 1 < flow.size(); ++i) {
+                const double spent = double(i) / double(flow.size());
+                m.rod(flow[i], flow[i + 1], m.size / 60 * (1.1 - spent),
+                      glowing(mix(0xff8a1c, 0xd8240c, spent), 1.7 - spent));
+            }
         }
         wood(m, relief, int(m.size), height * 0.07, Tree::Palm, 7);
     };
@@ -262,9 +305,9 @@ Recipe geyser(const Material& ground, Hex crust, Tree kind) {
         const Vec3 mouth =
             m.cone(m.centre() + Vec3(0, 0, z), radius / 6, radius / 6, rock(0xe2d6bc), radius / 14);
         m.emitFrom(mouth);
-        for (double puff = 0; puff < 5; ++puff)
-            m.lump(mouth + Vec3(0.1 * puff, 0, puff * radius / 14), Vec3(radius / 20 * (1 + puff * 0.25)),
-                   Material(snow).floodlit(0.2));
+        for (double puff = 0; puff < 40; ++puff)
+            m.lump(mouth + Vec3(0, 0, puff * radius / 70) + m.random.direction() * puff * radius / 300.0,
+                   Vec3(radius / 28 + puff * radius / 1200), Material(0xeaf6fc).floodlit(0.3));
         for (const Vec2 spot : arc(m.centre(), Vec2(radius * 0.86), 150, 300, int(radius / 4))) {
             tree(m, {spot, 0}, 6.5, kind);
             boulder(m, Vec3(m.size, m.size, 0) - Vec3(spot, 0), 1.2, rock(crust));
@@ -286,8 +329,10 @@ void addLandscape(Recipes& recipes) {
                     {"l6", woodedHill},
                     {"l7", dunes},
                     {"l8", mesa},
-                    {"l9", mountain(42, 99, 2)},
-                    {"l10", mountain(62, 24, 7)},
+                    {"l9", mountain(36, 99, 2)},
+                    {"l10", mountain(54, 20, 7)},
+                    {"l15", mountainRange},
+                    {"l16", craterLake},
                     {"l11", seaStack},
                     {"l12", desertIsland},
                     {"l13", iceberg},

@@ -202,14 +202,14 @@ void studentUnion(Lot& m) {
 
 void lectureTheatre(Lot& m) {
     lawns(m);
-    const auto frame = m.at({8, 7, 0});
-    prismBlock(m, crescent(6, 25, 0, 90), 0, 8, stone(0xe0c48e), tallWindows);
-    for (double angle = 0; angle < 90; angle += 15)
-        for (const double edge : {angle, angle + 15})
-            m.face({{polar(5, angle + 7.5), 15}, {polar(26.5, edge), 8}, {polar(27, angle + 7.5), 11}},
-                   metal(verdigris));
-    prismBlock(m, crescent(6.2, 24.6, 1, 89), 8, 1, glass(), {.storey = 1});
-    turret(m, {1, 1, 0}, 5.5, 15, stone(0xe0c48e), metal(verdigris), 4);
+    wing(m, {3, 3, 0, 32, 9, 13}, collegiate(Roof::Hip));
+    const Vec3 stage(19, 12, 0);
+    const Outline drum = arc(stage, {14, 16}, 0, 180, 12);
+    prismBlock(m, drum, 0, 9.2, stone(0xe8d0a0), tallWindows);
+    colonnade(m, raised(arc(stage, {15.2, 17.2}, 4, 176, 24), 0), 8.6, 3.6, limestone);
+    m.loft({raised(arc(stage, {16, 18}, 0, 180, 12), 9.4), raised(arc(stage, {5, 7}, 0, 180, 12), 12.6)},
+           corrugated(verdigris));
+    cupola(m, stage + Vec3(0, 4, 12), 3, white, metal(verdigris));
 }
 
 void clockTower(Lot& m) {
@@ -279,9 +279,16 @@ void deepSpaceCentre(Lot& m) {
     yard(m, grass(0xa0b060));
     m.disc({25, 24}, 13, concrete());
     truss(m, {25, 24, 0}, {25, 24, 15}, 13, white, 5);
-    dish(m, {25, 24, 2, -25}, 19);
+    dish(m, {25, 24, 2, 25}, 19);
+    {
+        const auto frame = m.at({25, 24, 18.15, 25});
+        const auto tilt = m.turned(Axis::X, -45);
+        for (const double angle : {-78.0, -64.0, -48.0, -30.0})
+            ring(m, {0, 0, 13.4 + 13.3 * polar(1, angle).y}, 21.85 * polar(1, angle).x,
+                 angle > -31 ? 0.4 : 0.16, angle > -31 ? red : steel);
+    }
     for (const Vec2 spot : {Vec2(9, 49), Vec2(51, 12), Vec2(51, 29)})
-        dish(m, {spot.x, spot.y, 0, -25}, 5.5);
+        dish(m, {spot.x, spot.y, 0, 25}, 5.5);
     entrance(
         m, wing(m, {28, 44, 0, 27, 9, 6.8}, {panels(white), Roof::Flat, navy, ribbonWindows()}).south().at(),
         navy);

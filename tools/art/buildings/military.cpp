@@ -138,13 +138,15 @@ void headquarters(Lot& m) {
 
 void commandCentre(Lot& m) {
     lawns(m);
+    helipad(m, {47, 49, 0}, 6);
+    battleTank(m, {19, 53, 0, 90});
     const auto frame = m.at({29, 28, 0, 45});
     for (const double radius : {26.0, 20.0, 14.0}) {
         const Outline outer = regular({0, 0}, radius, 5), inner = regular({0, 0}, radius - 4.6, 5);
         for (std::size_t i = 0; i < 5; ++i) {
             const Outline side{outer[i], outer[(i + 1) % 5], inner[(i + 1) % 5], inner[i]};
             prismBlock(m, side, 0, 9.6, stone(0xd9ceb0), piered(limestone));
-            m.prism(side, 9.6, 0.4, slate(0x6f7a80));
+            m.prism(side, 9.6, 0.4, concrete(radius == 20 ? 0xc9c2b0 : 0x8a9490));
         }
     }
     flagpole(m, {0, 0, 0}, 19, forest, yellow);

@@ -26,7 +26,13 @@ Vec3 plinth(Model& m, Vec3 foot, double width, int steps) {
 
 void pavedPlaza(Lot& m) {
     m.ground(checks(0xe2dbcc, 0xc9bda8, 2.5));
-    m.patchShape(shifted(lobed(4.4, 6, 0.3), m.centre()), paving(terracotta, 1));
+    m.disc(m.centre(), 6.4, paving(0x9fb0c0, 1));
+    m.disc(m.centre(), 5.6, paving(white, 1));
+    for (double angle = 0; angle < 360; angle += 45)
+        m.patchShape(shifted({polar(1.6, angle - 45), polar(int(angle) % 90 == 0 ? 5.6 : 4, angle),
+                              polar(1.6, angle + 45)},
+                             m.centre()),
+                     int(angle) % 90 == 0 ? terracotta : navy);
     m.lamp({10, 10, 6}, 13, warmLight, 0.6);
     crowd(m, {4, 4, 12, 12}, 3);
 }
@@ -65,14 +71,16 @@ void standingStatue(Lot& m) {
 void rider(Model& m, Place place, Hex bronze) {
     const auto frame = m.at(place);
     animal(m, {}, metal(bronze).floodlit(), bronze);
-    person(m, {0, 0, 0.9, 0, 0.75}, {bronze, bronze, bronze, bronze});
+    person(m, {0, 0, 0.8}, {bronze, bronze, bronze, bronze}, 1);
+    m.rod({0.7, 0, 1.2}, {1.2, 0, 1.9}, 0.24, bronze);
+    m.rod({1.15, 0, 1.95}, {1.7, 0, 1.6}, 0.2, bronze);
     m.rod({-1, 0, 1.2}, {-1.5, 0, 0.5}, 0.12, bronze);
 }
 
 void equestrianStatue(Lot& m) {
     square(m, 0x9aa0a8);
     cornice(m, m.box(centred(plinth(m, m.centre(), 11, 1), 8, 4.4, 4), stone(limestone).floodlit()), white);
-    rider(m, {10, 10, 4.5, 0, 3}, 0x4f8f7c);
+    rider(m, {10, 10, 4.5, -25, 2.8}, 0x9a6a34);
 }
 
 void obelisk(Lot& m) {
@@ -125,27 +133,25 @@ void firePit(Lot& m) {
 }
 
 /// Gives the attic that tops it.
-Box triumphalArch(Model& m, Box box, int arches) {
+Box triumphalArch(Model& m, Box box) {
     const Material marble = stone(0xeadfc4).floodlit(0.35);
-    arcade(m, box.south(), arches, box.d, marble, arches == 1 ? 0.45 : 0.6);
-    for (int pier = 0; pier <= arches; ++pier)
-        column(m,
-               {std::lerp(box.x + box.w / 9, box.x + box.w * 8 / 9, double(pier) / arches),
-                box.y + box.d + 0.7, 0},
-               box.h, box.h / 18, white);
-    const Box attic = m.box(m.box(box.above(0.8, -1.3), marble).above(box.h / 4, 1.3), marble);
+    arcade(m, box.south(), 1, box.d, marble, 0.52);
+    for (const double share : {0.05, 0.18, 0.82, 0.95})
+        column(m, {box.x + box.w * share, box.y + box.d + 0.5, 0}, box.h, box.h / 24, white);
+    const Box attic = m.box(m.box(box.above(0.8, -0.9), marble).above(box.h / 5, 0.9), marble);
+    panel(m, attic.south().at(0.5, attic.h * 0.25), box.w / 2, attic.h * 0.4, gold().floodlit());
     cornice(m, attic, white);
     return attic;
 }
 
 void smallArch(Lot& m) {
     square(m);
-    flagpole(m, triumphalArch(m, {4, 7.5, 0, 12, 4.4, 9}, 1).onTop(), 4, blue);
+    flagpole(m, triumphalArch(m, {3.5, 8.5, 0, 13, 2.8, 9.6}).onTop(), 4, blue);
 }
 
 void largeArch(Lot& m) {
     square(m, 0x9aa0a8);
-    const Box attic = triumphalArch(m, {6, 14, 0, 28, 11, 20}, 3);
+    const Box attic = triumphalArch(m, {5.5, 16, 0, 29, 7, 21});
     for (const double share : {0.38, 0.5, 0.62})
         rider(m, {attic.onTop(share).x, attic.onTop().y, attic.top(), 90, 2.4}, 0xd9a838);
     crowd(m, {10, 29, 20, 7}, 7);

@@ -79,7 +79,7 @@ Recipe turningTorso(double radius, double height, Hex glass) {
             const Vec3 floor = foot + Vec3(0, 0, height * cube / cubes);
             shaft(m, floor, height / cubes - 1.6, Skin{glass, white, 0.42, 0.3},
                   [&](double up) { return rotated(plan, turn(up)); });
-            m.cylinder(floor, radius * 0.6, height / cubes, Material(steel).lit(coolLight, 0.6));
+            m.cylinder(floor, radius * 0.6, height / cubes, metal(silver).floodlit());
             m.beam(floor + Vec3(polar(radius * 1.2, turn(0)), 0),
                    floor + Vec3(polar(radius * 1.2, turn(1)), height / cubes), 0.55, white);
         }
@@ -132,7 +132,7 @@ void lipstickTower(Lot& m) {
     forecourt(m);
     Vec3 roof(19, 19, 0);
     for (const Vec3 tier : {Vec3(15.5, 12, 37.4), Vec3(12.5, 9.5, 20.4), Vec3(9, 7, 13.6)})
-        roof = shaft(m, roof - Vec3(0.8, 0.8, 0), tier.z, Skin{0x50607c, 0xb8584c, 0.45, 0.04},
+        roof = shaft(m, roof - Vec3(0.8, 0.8, 0), tier.z, Skin{0x4f86ad, 0xd08a78, 0.45, 0.04},
                      ellipse({0, 0}, tier, 30));
     m.cylinder(roof, 4, 3, metal());
 }
@@ -158,7 +158,7 @@ void diagridTower(Lot& m) {
 }
 
 void executiveTower(Lot& m) {
-    const Vec3 roof = shaft(m, podium(m), 64.6, Skin{0x2b3f58, 0x59636f, 0.2, 0.12}, chamfered(22, 5));
+    const Vec3 roof = shaft(m, podium(m), 64.6, Skin{0x2b4a70, 0xb8a070, 0.1, 0.14}, chamfered(22, 5));
     m.prism(shifted(chamfered(22.4, 5), roof), roof.z - 2, 1, neon(0xffc860));
     helipad(m, m.cylinder(roof, 5, 2, metal()), 8);
     helicopter(m, {roof.x, roof.y, roof.z + 2.3, 30}, red);
@@ -281,12 +281,15 @@ void stratosphereTower(Lot& m) {
 void zenithTower(Lot& m) {
     const Vec3 deck = podium(m, stone(0x4d545e));
     const Vec3 pad = landingPad(m, highestPad, 302, 8.5);
-    const Skin skin{0x5a4fa0, 0x2f3350, 0.16, 0.08};
-    const auto axis = [&](double up) { return glm::mix(Vec2(0), Vec2(pad - deck), up * up); };
-    shaft(m, deck, pad.z - deck.z, skin,
-          [&](double up) { return shifted(chamfered(30 - 19 * std::sqrt(up), 3), axis(up)); });
-    for (const double up : {0.2, 0.4, 0.6, 0.8})
-        ring(m, deck + Vec3(axis(up), (pad.z - deck.z) * up), 20.5 - 13 * std::sqrt(up), 0.8, neon(0xffc860));
+    const Skin skin{0x3f58b8, 0xc8d0e8, 0.12, 0.12};
+    Vec3 floor = deck + Vec3(2, -1, 0);
+    for (double side = 31; side > 12; side -= 3) {
+        floor = shaft(m, floor, 41, skin,
+                      [=](double up) { return chamfered(side - 3.4 + 2.4 * std::abs(2 * up - 1), 3.4); });
+        m.prism(shifted(chamfered(side + 0.4, 3.8), floor), floor.z - 1, 1.2, neon(0xf0c060, 0.9));
+    }
+    m.beam(pad, floor - Vec3(0, 0, 14), 1.8, gold());
+    antenna(m, m.cone(floor, 5.4, 22, gold().floodlit(0.9), 0.5, 8), 10);
 }
 
 void sailHotel(Lot& m) {

@@ -118,7 +118,7 @@ void roseGarden(Lot& m) {
     m.disc({10, 10}, 9.2, gravel(0xe2d3b0));
     for (const auto& [radius, count, colour] : {std::tuple(7.8, 18, red), {4.2, 10, pink}})
         for (const Vec2 spot : regular({10, 10}, radius, count))
-            bush(m, {spot, 0}, 1.25, mix(0x3f8236, colour, 0.35), colour);
+            bush(m, {spot, 0}, 1.25, mix(0x4f9a44, colour, 0.7), lighter(colour, 0.15));
     m.sphere(m.cone({10, 10, 0}, 0.9, 3, white, 0.4), 0.8, gold().floodlit());
 }
 

@@ -164,7 +164,8 @@ void tidalBarrage(Lot& m) {
         lampPost(m, {x + 1, 22.5, 8}, 2.6);
         if (x < 36) {
             m.box({x + 2, 22.5, 1.6, 5.6, 1, 5.6}, planks(blue));
-            m.patchShape(blob(m, {x + 4.8, 30}, {3.2, 8}), water(0xd0ecf6));
+            for (double y = 24; y < 35; y += 0.5)
+                m.lump({x + 4.8 + m.random.spread(2.2), y, 0}, Vec3(1, 1, 0.4) * (36 - y) * 0.11, 0xe8f6fc);
         }
     }
     wing(m, {15, 8, 0, 11, 6, 11}, {plaster(white), Roof::Flat, blue, ribbonWindows()});
@@ -224,6 +225,9 @@ void hydroelectricDam(Lot& m) {
     m.ground(grass());
     for (const Box cliff : {Box{0.5, 0.5, 0, 13, 38, 21}, Box{46.5, 0.5, 0, 13, 38, 21}}) {
         const Box top = m.taper(cliff, {2.5, 4}, rock(0xb09a80));
+        for (const Vec2 crag : grid({9, 1, 26, 16}, 4, 3))
+            boulder(m, {cliff.x + 11.4 - crag.y * 0.09, crag.x + m.random.spread(2), crag.y - 3},
+                    m.random.between(3.6, 4.8), rock(0xb8a48a));
         m.patch(top.plan(), grass(), 21);
         treeRow(m, {top.onTop(0.5, 0.1), top.onTop(0.5, 0.6)}, 6, 7, Tree::Fir, 21);
         boulder(m, {cliff.x + 6.5, 40, 0}, 5.5, rock(0xb09a80));
@@ -318,6 +322,7 @@ void antimatterPlant(Lot& m) {
                       {Vec2(core) - way * 10.0, 28},
                       {Vec2(core) - way * 3.0, 33}}),
                1.3, metal(white));
+    antenna(m, m.cylinder({19, 19, 32}, 4.2, 2, metal(white)), 5);
     m.lamp(core - Vec3(0, 0, 8), 22, 0x9f8fff);
 }
 

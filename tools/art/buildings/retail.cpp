@@ -275,7 +275,8 @@ void grandDepartmentStore(Lot& m) {
     for (const Wall& wall : {block.south(), block.east()})
         for (const double share : {0.12, 0.31, 0.5, 0.69, 0.88})
             awning(m, wall.at(share, 3.3), 4.4, forest, forest);
-    cupola(m, m.cylinder({30, 30, 4}, 5.2, 16, style.walls), 4.6, plaster(cream), metal(terracotta));
+    prismBlock(m, regular({31.5, 31.5}, 5, 10), 3.7, 16.6, style.walls, style.windows);
+    cupola(m, {31.5, 31.5, 20.3}, 4.6, plaster(cream), metal(terracotta));
     latticeDome(m, {16, 16, 20.6}, 7, 4, sky, warmLight);
     for (const Vec2 spot : {Vec2(7, 30), Vec2(30, 7)})
         flagpole(m, {spot, 20}, 7, forest, yellow);

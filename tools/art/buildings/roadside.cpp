@@ -132,7 +132,7 @@ void roseArch(Lot& m) {
     for (const double y : {5.0, 10.0, 15.0}) {
         m.tube(curve({{6, y, 0}, {6, y, 3}, {10, y, 5.6}, {14, y, 3}, {14, y, 0}}), 0.2, white);
         for (const Place p : along(curve({{6, y, 0}, {6, y, 3}, {10, y, 5.6}, {14, y, 3}, {14, y, 0}}), 1.1))
-            bush(m, {p.x, p.y, p.z - 0.3}, 0.7, 0x3f8236, y == 10 ? pink : red);
+            bush(m, {p.x, p.y, p.z - 0.3}, 0.95, 0x6fb44c, y == 10 ? white : pink);
     }
 }
 

@@ -6,6 +6,9 @@ namespace {
 
 using namespace paint;
 
+/// What breaks the outline of a flat-roofed shop.
+enum class Feature { None, CurvedFront, SteppedFront, CornerDrum, CornerTurret, LeanTo, Mansard, Fin };
+
 struct Shop {
     Box body;
     Style style;
@@ -14,6 +17,47 @@ struct Shop {
     bool hasAwning = true;
 };
 
+void addFeature(Model& m, const Shop& plan, Feature feature) {
+    const Box& box = plan.body;
+    const Vec3 corner = box.onTop(1, 1) - Vec3(0.8, 0.8, box.h);
+    switch (feature) {
+    case Feature::None: return;
+    case Feature::CurvedFront:
+        m.extrudeY(arc({box.x + box.w / 2, box.top()}, {box.w * 0.4, 2.6}, 0, 180), box.y + box.d - 0.5,
+                   box.y + box.d + 0.15, plan.style.roof);
+        return archPanel(m, box.south().at(0.5, box.h + 0.3), 2, 1.6, plan.colour, 0.2);
+    case Feature::SteppedFront:
+        for (const double step : {1, 2, 3})
+            cornice(m,
+                    m.box({box.x + step * 1.3, box.y + box.d - 0.6, box.top(), box.w - step * 2.6, 0.7,
+                           0.4 + step * 0.7},
+                          plan.style.walls),
+                    plan.style.roof, 0.12, 0.25);
+        return;
+    case Feature::CornerDrum:
+        m.cylinder(shaft(m, corner, box.h + 1, Skin{0x68a8c8, plan.colour, 0.2, 0.14, 0, false},
+                         regular({0, 0}, 3, 10)),
+                   3.5, 0.6, plan.colour);
+        return;
+    case Feature::CornerTurret:
+        prismBlock(m, regular(corner, 2, 8), 0, box.h + 1, plan.style.walls);
+        m.cone(corner + Vec3(0, 0, box.h + 1), 2.6, 3.4, tiles(plan.colour), 0, 8);
+        return;
+    case Feature::LeanTo:
+        wing(m, {box.x + box.w, box.y + 0.5, 0, 18 - box.x - box.w, box.d - 2, 3},
+             {plan.style.walls, Roof::Shed, corrugated(plan.colour), wideWindows, 1.2});
+        return;
+    case Feature::Mansard:
+        m.taper({box.x - 1, box.y - 1, box.h - 0.8, box.w + 2, box.d + 2, 1.7}, Vec2(1.7),
+                tiles(plan.style.roof.colour));
+        return;
+    case Feature::Fin:
+        m.extrudeX(rounded({box.y + box.d - 3, 3, 4.4, box.h + 1}, 1.2), box.x + 0.6, box.x + 1.5,
+                   neon(plan.colour, 0.9));
+        return;
+    }
+}
+
 Box shop(Lot& m, const Shop& plan) {
     pavement(m);
     store(m, plan.body, plan.style, plan.colour);
@@ -21,19 +65,21 @@ Box shop(Lot& m, const Shop& plan) {
         awning(m, plan.body.south().at(0.5, 3.3), plan.body.w - 1, plan.colour);
     if (!plan.sign.empty()) {
         const auto frame = m.at(plan.body.south().at(0.5, 3.4));
-        signboard(m, {0, 0.2}, plan.sign, 1.6, darker(plan.colour, 0.15));
+        signboard(m, {0, 1}, plan.sign, 1.9, darker(plan.colour, 0.15));
     }
     return plan.body;
 }
 
 /// A shop with its goods on the roof, and tables outside when it serves food.
-Recipe shopUnder(Emblem goods, const Shop& plan, bool tables = false) {
+Recipe shopUnder(Emblem goods, Feature feature, const Shop& plan, bool tables = false) {
     return [=](Lot& m) {
-        emblem(m, shop(m, plan).onTop(), goods, 1.2);
+        emblem(m, shop(m, plan).onTop(0.45, 0.4) + Vec3(0, 0, feature == Feature::Mansard ? 0.9 : 0), goods,
+               1.3);
+        addFeature(m, plan, feature);
         if (tables)
             parasols(m, {{5, 16.8}, {10.5, 16.8}, {16.8, 14}}, plan.colour);
         else
-            tree(m, {17.6, 6, 0}, 5, Tree::Topiary);
+            bushes(m, {{3.4, 16.8}, {17.6, 17.2}}, plan.colour);
     };
 }
 
@@ -113,7 +159,10 @@ void bank(Lot& m) {
                           {stone(limestone), Roof::Hip, metal(verdigris), tallWindows, 2.2});
     portico(m, hall.south().at(0.5, 0.7), 11, 6.2, 3, 4, limestone, metal(verdigris));
     m.box({4, 13.5, 0, 11.5, 3.2, 0.7}, stone());
-    lettering(m, {9.8, 8, 11.2, -25}, "$", 4.4, gold().floodlit(0.9));
+    const auto frame = m.at({9.8, 8, 13.8, -35});
+    m.rod({0, -0.4, 0}, {0, 0.4, 0}, 2.8, gold().floodlit(0.9));
+    lettering(m, {0, 0.4, -1.6}, "5", 3.2, 0x8a5a14);
+    m.box({-0.15, 0.4, -2.2, 0.3, 0.12, 4.4}, 0x8a5a14);
 }
 
 void bookshopSign(Lot& m, int lit) {
@@ -209,69 +258,73 @@ void addShops(Recipes& recipes) {
         {"c48", nightClub},
         {"c178", highStreetShops},
         {"pr5", teapotCafe},
-        {"c4", shopUnder(Emblem::Cup,
+        {"c4", shopUnder(Emblem::Cup, Feature::LeanTo,
                          {{3, 2.5, 0, 11, 10, 5.6}, flatTop(planks(0x8a5a38), cream), forest, "CAFE"}, true)},
-        {"c7", shopUnder(Emblem::Pizza,
+        {"c7", shopUnder(Emblem::Pizza, Feature::Mansard,
                          {{2.5, 3, 0, 12, 9.5, 5.6}, flatTop(brick(0xc9744c), green), red, "PIZZA"}, true)},
-        {"c8", shopUnder(Emblem::Burger,
+        {"c8", shopUnder(Emblem::Burger, Feature::Mansard,
                          {{2, 2, 0, 13, 11, 4.2}, {plaster(white), Roof::Terrace, red}, yellow}, true)},
-        {"c9", shopUnder(Emblem::Loaf, {{2.5, 3.5, 0, 13, 10, 7},
-                                        flatTop(plaster(0xf6dca8), brown, shuttered(brown)),
-                                        0xc9853c})},
+        {"c9",
+         shopUnder(
+             Emblem::Loaf, Feature::CurvedFront,
+             {{2.5, 3.5, 0, 13, 10, 7}, flatTop(plaster(0xf6dca8), brown, shuttered(brown)), 0xc9853c})},
         {"c167",
-         shopUnder(Emblem::Cake,
+         shopUnder(Emblem::Cake, Feature::CornerTurret,
                    {{3.5, 2.5, 0, 10.5, 10, 7.4}, flatTop(plaster(0xd6ecdf), white, archedWindows), pink},
                    true)},
         {"c11",
-         shopUnder(Emblem::Lollipop,
+         shopUnder(Emblem::Lollipop, Feature::CornerTurret,
                    {{4, 3, 0, 10, 11, 6}, flatTop(stripesZ(0xfbd0e0, white, 0.8), teal), 0xe8508c, "CANDY"})},
         {"c15",
          shopUnder(
-             Emblem::Cocktail,
+             Emblem::Cocktail, Feature::SteppedFront,
              {{2.5, 2.5, 0, 11.5, 10, 7.2}, flatTop(brick(0x6f3a34), charcoal, sashWindows), navy, "BAR"},
              true)},
-        {"c16",
-         shopUnder(Emblem::Doughnut, {{3, 4, 0, 11, 8.5, 4}, flatTop(plaster(cream), pink), orange}, true)},
-        {"c18", shopUnder(Emblem::Bone,
+        {"c16", shopUnder(Emblem::Doughnut, Feature::CornerDrum,
+                          {{3, 4, 0, 11, 8.5, 4}, flatTop(plaster(cream), pink), orange}, true)},
+        {"c18", shopUnder(Emblem::Bone, Feature::CurvedFront,
                           {{2, 4, 0, 14, 10, 5.8}, flatTop(planks(0x8fc4e0), orange), orange, "PETS"})},
-        {"c19", shopUnder(Emblem::Cone,
+        {"c19", shopUnder(Emblem::Cone, Feature::None,
                           {{4.5, 3.5, 0, 9, 8.5, 3.9}, flatTop(plaster(0xc8f0e4), pink), 0x58c4b8}, true)},
-        {"c22", shopUnder(Emblem::Hammer,
+        {"c22", shopUnder(Emblem::Hammer, Feature::SteppedFront,
                           {{2, 2, 0, 14, 13, 6}, flatTop(corrugated(0x8e9aa3), red), red, "TOOLS", false})},
-        {"c23", shopUnder(Emblem::Scissors,
+        {"c23", shopUnder(Emblem::Scissors, Feature::LeanTo,
                           {{4.5, 3, 0, 9, 11, 7}, flatTop(plaster(0xe8e2f0), navy), blue, "HAIR"})},
         {"c27",
-         shopUnder(Emblem::Lipstick,
+         shopUnder(Emblem::Lipstick, Feature::CornerDrum,
                    {{3, 3, 0, 12, 10, 7.4}, flatTop(plaster(0xf8d4dc), white, archedWindows), purple})},
         {"c28",
-         shopUnder(Emblem::Boot,
+         shopUnder(Emblem::Boot, Feature::Fin,
                    {{2.5, 2.5, 0, 12.5, 12, 6}, flatTop(stone(sandstone), brown), teal, "SHOES", false})},
-        {"c30", shopUnder(Emblem::Dress, {{2.5, 2.5, 0, 13, 12, 11},
-                                          flatTop(panels(white), charcoal, curtainWall(0x9a7fb0)),
-                                          charcoal})},
-        {"c46", shopUnder(Emblem::Screen,
+        {"c30",
+         shopUnder(
+             Emblem::Dress, Feature::CornerDrum,
+             {{2.5, 2.5, 0, 13, 12, 11}, flatTop(panels(white), charcoal, curtainWall(0x9a7fb0)), charcoal})},
+        {"c46", shopUnder(Emblem::Screen, Feature::Fin,
                           {{3, 3, 0, 11, 9.5, 7},
                            flatTop(panels(0x3d4c66), lime, ribbonWindows(teal)),
                            lime,
                            "WWW",
                            false},
                           true)},
-        {"c10", shopUnder(Emblem::Dumbbell, {{2, 2, 0, 14, 13, 8.4},
-                                             flatTop(concrete(0x6d7680), yellow, wideWindows),
-                                             orange,
-                                             "GYM",
-                                             false})},
+        {"c10", shopUnder(Emblem::Dumbbell, Feature::None,
+                          {{2, 2, 0, 14, 13, 8.4},
+                           flatTop(concrete(0x6d7680), yellow, wideWindows),
+                           orange,
+                           "GYM",
+                           false})},
         {"c85",
          shopUnder(
-             Emblem::Teddy,
+             Emblem::Teddy, Feature::CornerTurret,
              {{3, 2.5, 0, 12, 12, 6.2}, flatTop(checks(yellow, 0x58b0e8, 2), red, noWindows), red, "TOYS"})},
-        {"c95", shopUnder(Emblem::Guitar, {{3, 3.5, 0, 12, 10.5, 7.2},
-                                           flatTop(brick(0x4d4a52), purple, wideWindows),
-                                           purple,
-                                           "MUSIC",
-                                           false})},
+        {"c95", shopUnder(Emblem::Guitar, Feature::Fin,
+                          {{3, 3.5, 0, 12, 10.5, 7.2},
+                           flatTop(brick(0x4d4a52), purple, wideWindows),
+                           purple,
+                           "MUSIC",
+                           false})},
         {"c162",
-         shopUnder(Emblem::Gem,
+         shopUnder(Emblem::Gem, Feature::Mansard,
                    {{4, 3, 0, 10.5, 10.5, 9}, flatTop(stone(limestone), 0xe0b040, tallWindows), 0x1f6f78})},
     });
     recipes.add(

@@ -238,6 +238,12 @@ void skiSlope(Lot& m) {
             m.box(centred(cable.back() - Vec3(0, 0, 2), 1.8, 1.8, 1.8), red);
     }
     m.tube(cable, 0.14, charcoal);
+    for (const Vec2 spot : arc({17, 15}, {17, 19}, 95, 130, 3))
+        tree(m, {spot, height(spot) - 0.5}, 7, Tree::Fir);
+    for (const Vec2 spot : {Vec2(30, 9), Vec2(13, 22), Vec2(34, 13), Vec2(12, 54), Vec2(55, 26)})
+        boulder(m, {spot, height(spot) - 1}, 2.6);
+    wing(m, {14, 12.5, 24, 6, 6, 5}, {planks(0x9b6236), Roof::Hip, tiles(red), wideWindows});
+    floodlight(m, {26, 56, 0, 180}, 12, 40);
     wing(m, {44, 44, 0, 10, 12, 5}, {planks(0x9b6236), Roof::Gable, snow, shuttered(red)});
 }
 

@@ -95,8 +95,8 @@ void indoorArena(Lot& m) {
 }
 
 void cauldron(Model& m, Vec3 foot) {
-    m.lathe(m.cylinder(foot, 3.4, 0.6, white), {{1, 0}, {0.6, 7}, {2.4, 9.4}, {0, 9}}, gold());
-    m.lathe(foot + Vec3(0, 0, 9.6), {{1.6, 0}, {1.9, 1.2}, {0, 4.6}}, glowing(0xff9a28, 2));
+    m.lathe(m.cylinder(foot, 3.4, 0.6, white), {{1, 0}, {0.6, 7}, {2.4, 9.4}, {0, 9}}, metal(white));
+    m.lathe(foot + Vec3(0, 0, 9.6), {{1.6, 0}, {1.9, 1.2}, {0, 4.6}}, glowing(0xff5a14, 1.6));
 }
 
 void aquaticsCentre(Lot& m) {
@@ -104,7 +104,8 @@ void aquaticsCentre(Lot& m) {
     const Box cube = m.box({5, 5, 0, 46, 32, 14}, glass(0x3f98dc).lit(0x2f80f0, 0.5));
     const auto bubble = [&](Vec3 centre, Vec3 radii) {
         m.ellipsoid(centre, radii * m.random.between(0.8, 1.15),
-                    glossy(m.random.pick({0x7fc4f0, 0xa8dcf8, 0x5fb0e8})).lit(0x4fa0ff, 0.7));
+                    glossy(m.random.pick({0x7fc4f0, 0xa8dcf8, 0x5fb0e8}))
+                        .lit(0x3f90ff, 0.1 + 0.7 * noise(centre * 0.2)));
     };
     for (const Vec2 p : grid(cube.plan(), 11, 8))
         bubble({p, 14}, {2.2, 2.2, 0.7});
@@ -138,6 +139,7 @@ Path olympicBowl(Lot& m, Hex seats) {
     forecourt(m);
     m.patchShape(ellipse({39, 39}, {25, 20}), 0xcc5a40);
     runningTrack(m, {16, 24, 46, 30}, 4.9);
+    m.lamp({39, 39, 16}, 34, coolLight);
     return seating(m, ellipse({39, 39}, {24, 19}, 44), {39, 39}, 10, seats, 1.1);
 }
 
@@ -163,12 +165,15 @@ void olympicStadium(Lot& m) {
         [&](double u, double v) { return shell(u, v * 0.45) * Vec3(0.97, 0.97, 1) + Vec3(1.2, 1.2, 0); },
         Material(0xc0392f).lit(0xff5030, 0.6));
     for (double twig = 0; twig < 90; ++twig) {
-        const double lean = m.random.spread(0.11);
+        const double lean = (int(twig) % 2 == 0 ? 1 : -1) * m.random.between(0.04, 0.1);
         Path line;
         for (double step = 0; step <= 10; ++step)
             line.push_back(shell(twig / 90 + lean * step / 10, step / 10));
         m.tube(line, 0.42, metal(0xdfe3e8).floodlit(0.3));
     }
+    m.surface(
+        64, 4, [&](double u, double v) { return shell(u, 0.72 + 0.28 * v) - Vec3(0, 0, 0.4); },
+        Material(0xd9dde2).floodlit(0.3));
     cauldron(m, {71, 71, 0});
 }
 
@@ -176,6 +181,7 @@ void diamondStadium(Lot& m) {
     forecourt(m);
     m.disc({39, 39}, 24, grass());
     soccerPitch(m, {22, 27, 34, 24});
+    m.lamp({39, 39, 15}, 32, coolLight);
     seating(m, regular({39, 39}, 22, 40), {39, 39}, 8, navy, 1.2);
     const std::array<Vec2, 4> section{{{32, 0}, {37, 9}, {34, 17}, {26, 19}}};
     const auto node = [&](std::size_t level, double i) {
@@ -186,7 +192,8 @@ void diamondStadium(Lot& m) {
             for (const Path& facet : {Path{node(level, i), node(level, i + 1), node(level + 1, i)},
                                       Path{node(level, i + 1), node(level + 1, i + 1), node(level + 1, i)}}) {
                 const Hex tint = m.random.pick({0xbfe6fa, 0x8fcaf0, 0xe6f6ff, 0x6fb0e8});
-                m.face(facet, metal(tint).lit(tint, 0.55));
+                m.face(facet, metal(tint).lit(m.random.pick({0x3f7fff, 0x5fc8ff, 0x9f7fff}),
+                                              m.random.between(0.1, 0.7)));
                 m.beam(facet[0], facet[2], 0.25, white);
             }
 }

@@ -155,8 +155,9 @@ void conventionCentre(Lot& m) {
         return Vec3(2.5 + u * 51, 2.5 + v * 41,
                     hall.top() + 3.2 + 2.4 * std::sin(u * 16) * v + 2 * std::sin(v * pi));
     };
-    m.surface(48, 10, wave, panels(white, 3));
-    m.box(hall.above(2.2, 1), glass().lit(warmLight, 0.7));
+    m.surface(48, 10, wave, stripesX(white, 0x8fc4dc, 3.4).floodlit(0.2));
+    m.extrudeY(rounded({20, 0, 16, 8}, 1), 40, 43, glass(0x78b8d0).lit(warmLight, 0.35));
+    signboard(m, {28, 43, 4}, "EXPO", 2.6, orange);
     for (const Place pole : along({{8, 50, 0}, {48, 50, 0}}, 5))
         flagpole(m, {pole.x, pole.y, 0}, 8, m.random.pick({red, blue, green, yellow}));
     crowd(m, {8, 43, 40, 5}, 22);
@@ -200,7 +201,12 @@ void marina(Lot& m) {
     const Box club = wing(m, {4, 2, 1, 16, 6.5, 6}, {planks(white), Roof::Hip, slate(navy), wideWindows});
     flagpole(m, club.onTop(), 7, navy);
     parasols(m, {{25, 6}, {30, 5}, {35, 6}}, navy, 1);
-    berths(m, [&](Place place) { sailingBoat(m, place, m.random.pick({white, white, navy, red})); });
+    berths(m, [&](Place place) {
+        if (m.random.chance(0.55))
+            return motorBoat(m, place, m.random.pick({white, navy}));
+        place.scale = 0.9;
+        sailingBoat(m, place, white, m.random.pick({white, white, sky, 0xf8a890}));
+    });
 }
 
 void speedboatMarina(Lot& m) {

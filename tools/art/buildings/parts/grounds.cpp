@@ -53,7 +53,15 @@ void lawns(Lot& m, Tree kind) {
                {middle + side * (middle - 1.2), m.size - 0.8}},
               1);
     }
-    trees(m, {{3.6, edge}, {edge, 3.6}, {edge, edge}}, m.size > 20 ? 7.5 : 5.5, kind);
+    trees(m, {{3.6, edge}, {edge, 3.6}}, m.size > 20 ? 7.5 : 5.5, kind);
+    // Nothing tall stands at the front corner, where it would hide the building.
+    const Hex blossom = m.random.pick({paint::pink, paint::yellow, paint::white, paint::red});
+    bushes(m, {{edge + 0.8, edge + 0.4}, {edge - 1.4, edge + 0.8}, {edge + 1.2, edge - 1.8}}, blossom);
+    for (double y = 11; y < edge - 6 && m.size > 40; y += 7.5)
+        tree(m, {m.size - 2.6, y, 0}, 6, kind);
+    for (const double x : {middle - width / 2 - 2.2, middle + width / 2 + 0.6})
+        if (m.size > 20)
+            flowerBed(m, {x, m.size * 0.85, 1.6, m.size * 0.15 - 2.4}, blossom);
     crowd(m, {middle - width / 3, m.size - 5, width * 0.66, 4}, int(m.size / 15));
 }
 
@@ -130,7 +138,7 @@ void floodlights(Model& m, Rect area, double height) {
     for (const Vec2 corner : area.outline()) {
         const Vec2 inwards = area.centre() - corner;
         floodlight(m, {corner.x, corner.y, 0, glm::degrees(std::atan2(inwards.y, inwards.x)) - 90}, height,
-                   glm::length(inwards) + height * 0.9);
+                   glm::length(inwards) * 0.7 + height * 0.6);
     }
 }
 

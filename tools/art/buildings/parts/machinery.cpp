@@ -107,13 +107,13 @@ void craneJib(Model& m, Jib kind, Vec3 middle, double slew) {
     const auto frame = m.at(
         {middle.x, middle.y, middle.z + (level ? 1 : -3), std::lerp(90, 0, slew * slew * (3 - 2 * slew))});
     const Hex colour = level ? yellow : red;
-    const Vec3 tip = level ? Vec3(11, 0, 2.6) : Vec3(10.5, 0, 10);
+    const Vec3 tip = level ? Vec3(12.5, 0, 3.4) : Vec3(12.5, 0, 16);
     m.box({-3.2, -1.3, 0, 4.4, 2.6, 2.2}, corrugated(level ? yellow : white));
     m.box({1.2, -1, 0.3, 1.2, 2, 1.6}, glass().lit(warmLight));
-    truss(m, {level ? -4 : 1, 0, 2.4}, tip, 1.2, colour, 0.6);
+    truss(m, {level ? -4 : 1, 0, 2.4}, tip, 1.6, colour, 0.8);
     m.tube({{-2.8, 0, 2.2}, {-0.5, 0, 5}, tip}, 0.14, charcoal);
     m.beam({-0.5, 0, 2.2}, {-0.5, 0, 5}, 0.4, colour);
-    const Box crate = m.box(centred({tip.x - 0.6, 0, level ? -2.4 : 1}, 2, 2, 1.7), planks(0xd0a868));
+    const Box crate = m.box(centred({tip.x - 0.6, 0, level ? -1.4 : 4}, 2, 2, 1.7), planks(0xd0a868));
     m.beam(crate.onTop(), {tip.x - 0.6, 0, tip.z}, 0.15, charcoal);
     m.sphere(tip, 0.3, neon(red, 3));
 }

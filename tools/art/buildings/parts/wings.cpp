@@ -1,5 +1,6 @@
 #include "art/buildings/parts/wings.hpp"
 
+#include "art/buildings/parts/grounds.hpp"
 #include "art/kit/nature.hpp"
 #include "art/kit/roofs.hpp"
 #include "art/kit/street.hpp"
@@ -16,10 +17,18 @@ void atticWindow(Model& m, const Box& box, double rise, const Style& style) {
 }
 
 void roofGarden(Model& m, const Box& box) {
-    for (const Place p :
-         along({box.inset(1.4).onTop(0, 1), box.inset(1.4).onTop(1, 1), box.inset(1.4).onTop(1, 0)}, 3))
+    const Box rim = box.inset(1.4);
+    for (const Place p : along({rim.onTop(0, 1), rim.onTop(1, 1), rim.onTop(1, 0)}, 3))
         if (m.random.chance(0.75))
             bush(m, {p.x, p.y, p.z}, 1.1, 0x4a8f3a, m.random.pick({0, 0, paint::pink, paint::yellow}));
+    if (std::min(box.w, box.d) < 14)
+        return;
+    m.stroke(loop(box.plan().inset(3.4).outline()), 1.3, paving(0xe2dac8, 1.3), box.top());
+    if (std::min(box.w, box.d) < 40)
+        return;
+    const Box walk = box.inset(6.4);
+    for (const Place p : along({walk.onTop(0, 1), walk.onTop(1, 1), walk.onTop(1, 0)}, 9))
+        tree(m, {p.x, p.y, p.z}, 5.5, m.random.pick({Tree::Oak, Tree::Cherry}));
 }
 
 } // namespace
@@ -116,7 +125,9 @@ void glasshouse(Model& m, const Box& box, Roof shape, Hex glow) {
     Outline section = arc(middle, {box.d / 2, box.d * 0.36}, 0, 180, shape == Roof::Barrel ? 8 : 2);
     section.insert(section.begin(), {box.y + box.d, box.z});
     section.emplace_back(box.y, box.z);
-    m.extrudeX(section, box.x, box.x + box.w, glass(0x86c4bf).lit(glow, 0.5));
+    for (double bay = 0, bays = std::round(box.w / 2); bay < bays; ++bay)
+        m.extrudeX(section, box.x + box.w * bay / bays, box.x + box.w * (bay + 1) / bays,
+                   glass(0x86c4bf).lit(glow, m.random.between(0.2, 0.6)));
     for (std::size_t i = 0; i + 1 < section.size(); ++i) {
         for (const Place rib : along({{box.x, 0, 0}, {box.x + box.w, 0, 0}}, 2))
             m.beam({rib.x, section[i]}, {rib.x, section[i + 1]}, 0.22, paint::white);
@@ -237,8 +248,8 @@ void latticeDome(Model& m, Vec3 foot, double radius, double height, Hex tint, He
         for (int i = 0; i < sides; ++i) {
             const Vec3 a = node(ring, i), b = node(ring, i + 1), c = node(ring + 1, i);
             for (const Path& facet : {Path{a, b, c}, Path{b, node(ring + 1, i + 1), c}})
-                m.face(facet,
-                       glass(m.random.pick({tint, lighter(tint, 0.15), darker(tint, 0.12)})).lit(glow, 0.4));
+                m.face(facet, glass(m.random.pick({tint, lighter(tint, 0.15), darker(tint, 0.12)}))
+                                  .lit(glow, 0.62 - 0.5 * ring / rings));
             for (const auto& [from, to] : {std::pair(a, b), std::pair(a, c), std::pair(b, c)})
                 if (glm::distance(from, to) > 0.01)
                     m.beam(from, to, 0.14 + radius * 0.008, paint::white);
