@@ -53,7 +53,8 @@ std::vector<Frame> picturesOf(const std::string& assets, const std::vector<std::
             continue;
         const std::filesystem::path file = std::filesystem::path(assets) / path;
         const auto table = std::filesystem::path(file).replace_extension(".json");
-        if (exists(table))
+        // A particle file may share its picture's name, so only a table that was made with it counts.
+        if (std::ranges::count(paths, std::filesystem::path(path).replace_extension(".json").string()) > 0)
             std::ranges::move(unpackSheet(readFile(file), readFile(table)), std::back_inserter(pictures));
         else
             pictures.push_back({file.stem(), decodePng(readFile(file))});
