@@ -12,6 +12,7 @@ void measureCity(Report& report);
 void measureSimulation(Report& report);
 void measureRendering(Report& report);
 void measureTraffic(Report& report);
+void measureEditing(Report& report);
 void measureChess(Report& report);
 
 struct Suite {
@@ -25,6 +26,7 @@ constexpr auto suites = std::to_array<Suite>({
     {"simulation", measureSimulation},
     {"rendering", measureRendering},
     {"traffic", measureTraffic},
+    {"editing", measureEditing},
     {"chess", measureChess},
 });
 

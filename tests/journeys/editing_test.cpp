@@ -1,0 +1,290 @@
+#include "city/grid/construction.hpp"
+#include "city/grid/prices.hpp"
+#include "city/grid/rebuild.hpp"
+#include "city/networks/pieces.hpp"
+#include "city/storage/tile_record.hpp"
+#include "drive/icons.hpp"
+#include "journeys/journey.hpp"
+#include "scene/editing/rules/city_survey.hpp"
+
+namespace journeys {
+namespace {
+
+using namespace plotmere;
+
+/// Bare land away from the town, with one tree on it.
+constexpr TileArea plot{{20, 20}, {60, 60}};
+constexpr TilePos middle{40, 40};
+constexpr TilePos tree{41, 40};
+
+class EditingTheCity : public Journey {
+protected:
+    void playOnThePlot() {
+        playSample(bench::SampleCity::town, [](bench::SampleGame& sample) {
+            for (TilePos at : plot.grown(1)) {
+                sample.city.buildings[at] = {};
+                sample.city.buildings[at].noise = 0.5;
+            }
+            placeBuilding(sample.city, tree, *sample.catalogue.getBuilding("t109"), false, 0);
+            rebuildDerivedData(sample.city);
+        });
+        player->look(middle);
+    }
+
+    /// As if a screen had closed with it.
+    void choose(OverlayResult result) {
+        city().overlays.setResult(std::move(result));
+        city().scene.overlayEnded("");
+        player->wait(400ms);
+    }
+
+    void open(UiMode tool) {
+        const std::map<UiMode, HudControl> terrainTools{{UiMode::water, HudControl::water},
+                                                        {UiMode::texture, HudControl::textures},
+                                                        {UiMode::trees, HudControl::trees},
+                                                        {UiMode::bulldoze, HudControl::bulldoze}};
+        if (terrainTools.contains(tool)) {
+            tap(HudControl::terrain);
+            tap(terrainTools.at(tool));
+        } else {
+            choose(result::AddRoad{tool});
+        }
+        ASSERT_EQ(mode(), tool);
+    }
+
+    void press(Icon icon) {
+        drive::tapIcon(*player, icon);
+        player->wait(400ms);
+    }
+
+    void tapText(std::string_view text) {
+        player->tapText(text);
+        player->wait(700ms);
+    }
+
+    void tapTiles(std::initializer_list<TilePos> tiles) {
+        for (TilePos at : tiles) {
+            player->tapTile(at);
+            player->wait(400ms);
+        }
+    }
+
+    void build(const std::string& id, TilePos at) {
+        choose(result::Building{id});
+        player->look(middle);
+        tapTiles({at});
+        press(Icon::yes);
+    }
+
+    Point onScreen(TilePos at) { return city().world.layers.worldToScreen(gridToScreenXY(at)); }
+    UiMode mode() { return city().world.view.uiMode; }
+    Tile& tile(TilePos at) { return city().city.buildings[at]; }
+    SavedMap records() { return writeTiles(city().city, plot); }
+    int copiesOnThePlot(std::string_view id) {
+        int count = 0;
+        for (TilePos at : plot)
+            count += tile(at).buildingId() == id;
+        return count;
+    }
+
+    void expectKeptAcrossARestart() {
+        player->wait(1500ms);
+        const SavedMap before = records();
+        play().look(middle);
+        EXPECT_EQ(records(), before);
+    }
+};
+
+TEST_F(EditingTheCity, EveryMapToolUndoesOnNoAndKeepsOnYes) {
+    playOnThePlot();
+    gameStats().texturingMode = true;
+    city().editing.openTool(UiMode::texture);
+    player->wait(400ms);
+    player->tap({290, 30});
+    press(Icon::no);
+
+    struct Stroke {
+        UiMode tool;
+        TilePos from, to;
+    };
+    using enum UiMode;
+    for (const auto& [tool, from, to] : std::initializer_list<Stroke>{{water, {36, 35}, {37, 42}},
+                                                                     {road, {34, 40}, {44, 40}},
+                                                                     {road2, {39, 41}, {42, 41}},
+                                                                     {path, {39, 38}, {44, 38}},
+                                                                     {monorail, {39, 37}, {44, 37}},
+                                                                     {railway, {39, 36}, {44, 36}},
+                                                                     {subway, {40, 35}, {40, 43}},
+                                                                     {roadTunnel, {39, 43}, {43, 43}},
+                                                                     {railwayTunnel, {39, 34}, {44, 34}},
+                                                                     {overpass, {46, 36}, {46, 41}},
+                                                                     {roadUpgrade, {39, 38}, {43, 40}},
+                                                                     {texture, {38, 38}, {42, 42}},
+                                                                     {trees, {34, 41}, {38, 44}},
+                                                                     {bulldoze, {37, 40}, {38, 42}}}) {
+        const bool staysOpen = tool == roadTunnel || tool == railwayTunnel || tool == overpass;
+        const SavedMap before = records();
+        for (Icon answer : {Icon::no, Icon::yes}) {
+            open(tool);
+            SCOPED_TRACE(city().world.view.uiModeName());
+            tapTiles({from, to});
+            press(answer);
+            if (staysOpen && answer == Icon::yes)
+                press(Icon::no);
+            EXPECT_EQ(records() == before, answer == Icon::no);
+            ASSERT_EQ(mode(), none);
+        }
+    }
+    EXPECT_EQ(city().hud.uiBottomButtons.alpha(), 1);
+    EXPECT_EQ(city().world.view.buildingAlpha, 1);
+    EXPECT_EQ(tile({44, 40}).indexRoad, plotmere::road::endWest);
+    EXPECT_FALSE(tile({36, 40}).isRoad) << "the bridge goes as a whole";
+    expectKeptAcrossARestart();
+}
+
+TEST_F(EditingTheCity, UnconfirmedEditsReachNoSave) {
+    playOnThePlot();
+    const SavedMap before = records();
+    open(UiMode::trees);
+    tapTiles({{36, 36}, {42, 42}});
+    gameStats().setMoney(0);
+    press(Icon::yes);
+    EXPECT_EQ(mode(), UiMode::trees) << "it cannot be paid for";
+    city().mapSaver.saveMap({.force = true});
+    player->quit();
+    play();
+    EXPECT_EQ(records(), before);
+}
+
+TEST_F(EditingTheCity, AllRoadsAreUpgradedAtOnceAndNoTakesItBack) {
+    playOnThePlot();
+    const auto upgraded = [this] {
+        int count = 0;
+        for (TilePos at : wholeMap)
+            count += tile(at).roadLevel > 0;
+        return count;
+    };
+    const int before = upgraded();
+    open(UiMode::roadUpgrade);
+    press(Icon::upgradeAll);
+    tapText("YES");
+    EXPECT_GT(upgraded(), before + 100);
+    press(Icon::no);
+    EXPECT_EQ(upgraded(), before);
+}
+
+TEST_F(EditingTheCity, ABuildingIsPlacedMovedFlippedCopiedStoredRetrievedAndDeleted) {
+    playOnThePlot();
+    choose(result::Building{"nosuch"});
+    EXPECT_EQ(mode(), UiMode::none);
+
+    const double built = gameStats().totalBuildingsBuilt;
+    build("r1", tree);
+    ASSERT_EQ(tile(tree).buildingId(), "r1");
+    EXPECT_EQ(gameStats().totalBuildingsBuilt, built + 1);
+    tile(tree).upgrade = 4;
+
+    // Dragged, tapped on and flipped: it is built where it is shown.
+    constexpr TilePos moved{38, 41};
+    tapTiles({tree});
+    player->drag(onScreen(tree), onScreen({43, 38}));
+    ASSERT_EQ(mode(), UiMode::move);
+    tapTiles({moved});
+    press(Icon::flip);
+    press(Icon::yes);
+    EXPECT_EQ(tile(tree).buildingId(), "");
+    EXPECT_TRUE(tile(moved).mirrorBuilding);
+
+    constexpr TilePos copy{39, 41};
+    tapTiles({moved});
+    press(Icon::build);
+    press(Icon::yes);
+    EXPECT_TRUE(tile(copy).mirrorBuilding);
+    expectKeptAcrossARestart();
+
+    // Onto its copy it cannot go.
+    tapTiles({moved});
+    player->drag(onScreen(moved), onScreen(copy));
+    press(Icon::yes);
+    ASSERT_EQ(mode(), UiMode::move);
+    press(Icon::warehouse);
+    press(Icon::yes);
+    EXPECT_EQ(tile(moved).buildingId(), "");
+    ASSERT_EQ(gameStats().warehouse.getCountOfBuilding("r1"), 1);
+
+    const double spent = gameStats().totalMoneySpent;
+    player->look({42, 38});
+    choose(result::AddFromWarehouse{"r1", 4});
+    press(Icon::yes);
+    EXPECT_EQ(tile({42, 38}).upgrade, 4);
+    EXPECT_EQ(gameStats().totalMoneySpent, spent);
+    EXPECT_EQ(gameStats().warehouse.getCountOfBuildings(), 0);
+
+    tapTiles({copy});
+    press(Icon::remove);
+    tapTiles({{42, 38}});
+    press(Icon::yes);
+    tapText("YES");
+    EXPECT_EQ(copiesOnThePlot("r1"), 0);
+    expectKeptAcrossARestart();
+}
+
+TEST_F(EditingTheCity, RapidBuildGoesOnUntilTheMoneyRunsOutAndEveryEndSaves) {
+    playOnThePlot();
+    gameStats().rapidBuild = true;
+    const BuildingSpec& house = *city().city.catalogue.getBuilding("r1");
+    const int owned = city().city.buildingsPlaced.of(house);
+    choose(result::Building{"r1"});
+    gameStats().setMoney(getBuildPrice(house, owned).amount + getBuildPrice(house, owned + 1).amount +
+                         getBuildPrice(house, owned + 2).amount);
+    for (int copies = 0; copies < 3; ++copies)
+        press(Icon::yes);
+    EXPECT_EQ(mode(), UiMode::none);
+    EXPECT_EQ(copiesOnThePlot("r1"), 3);
+    player->wait(2s);
+    expectKeptAcrossARestart();
+
+    gameStats().setMoney(1e9);
+    choose(result::Building{"r1"});
+    press(Icon::yes);
+    player->suspend();
+    play();
+    EXPECT_EQ(copiesOnThePlot("r1"), 4);
+}
+
+TEST_F(EditingTheCity, TheEyeToolCyclesAndTheGridViewShowsEveryTab) {
+    playSample(bench::SampleCity::town, [](bench::SampleGame& sample) { sample.gameStats.enhancedEyeTool = true; });
+    const ViewState& view = city().world.view;
+    tap(HudControl::eyeTool);
+    tapText("industrial");
+    EXPECT_EQ(view.eyeToolView_Show, EyeCategory::industrial);
+    tap(HudControl::eyeTool);
+    EXPECT_EQ(view.eyeToolView_Show, EyeCategory::residential) << "the legend does not move the cycle";
+    for (int presses = 0; presses < 11; ++presses)
+        tap(HudControl::eyeTool);
+    EXPECT_FALSE(view.eyeToolView);
+
+    tap(HudControl::eyeTool);
+    tap(HudControl::grid);
+    EXPECT_FALSE(view.eyeToolView);
+    std::set<std::vector<double>> maps;
+    for (int tab = 0; tab < gridTabCount; ++tab) {
+        tapText(engine::asciiUpper(captionOf(static_cast<GridTab>(tab))));
+        std::vector<double> values;
+        for (TilePos at : wholeMap)
+            values.push_back(city().world.heatMap.at(at).gridView_Value);
+        maps.insert(values);
+    }
+    EXPECT_EQ(maps.size(), gridTabCount);
+
+    player->look({30, 30});
+    player->tap({160, 85});
+    EXPECT_EQ(city().camera.centreTile(), (TilePos{100, 100}));
+    player->tap({922, 38});
+    player->wait(1s);
+    EXPECT_FALSE(view.gridView);
+    EXPECT_TRUE(gameStats().canAnimate);
+}
+
+} // namespace
+} // namespace journeys
