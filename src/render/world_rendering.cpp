@@ -12,10 +12,15 @@ public:
     Observer(WorldRendering& world, City& city) : world(world), city(city) { city.setTileObserver(this); }
     ~Observer() override { city.setTileObserver(nullptr); }
 
-    // A tile that has never been drawn is left until it is first needed.
+    // A tile that has never been drawn, or lies far from the view, is left until it is needed.
     void groundChanged(TilePos at) override {
-        if (world.graphics[at].drawn != Drawn::nothing)
+        TileGraphics& tile = world.graphics[at];
+        if (tile.drawn == Drawn::nothing)
+            return;
+        if (tile.isVisible || world.layers.viewRect.widened.contains(tileCentre(at)))
             world.tiles.drawBackground(at);
+        else
+            tile.isGroundStale = true;
     }
 
     void subwayChanged(TilePos at) override {

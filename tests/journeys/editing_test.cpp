@@ -27,6 +27,7 @@ protected:
             }
             placeBuilding(sample.city, tree, *sample.catalogue.getBuilding("t109"), false, 0);
             rebuildDerivedData(sample.city);
+            sample.gameStats.appRated = true;
         });
         player->look(middle);
     }
@@ -109,19 +110,19 @@ TEST_F(EditingTheCity, EveryMapToolUndoesOnNoAndKeepsOnYes) {
     };
     using enum UiMode;
     for (const auto& [tool, from, to] : std::initializer_list<Stroke>{{water, {36, 35}, {37, 42}},
-                                                                     {road, {34, 40}, {44, 40}},
-                                                                     {road2, {39, 41}, {42, 41}},
-                                                                     {path, {39, 38}, {44, 38}},
-                                                                     {monorail, {39, 37}, {44, 37}},
-                                                                     {railway, {39, 36}, {44, 36}},
-                                                                     {subway, {40, 35}, {40, 43}},
-                                                                     {roadTunnel, {39, 43}, {43, 43}},
-                                                                     {railwayTunnel, {39, 34}, {44, 34}},
-                                                                     {overpass, {46, 36}, {46, 41}},
-                                                                     {roadUpgrade, {39, 38}, {43, 40}},
-                                                                     {texture, {38, 38}, {42, 42}},
-                                                                     {trees, {34, 41}, {38, 44}},
-                                                                     {bulldoze, {37, 40}, {38, 42}}}) {
+                                                                      {road, {34, 40}, {44, 40}},
+                                                                      {road2, {39, 41}, {42, 41}},
+                                                                      {path, {39, 38}, {44, 38}},
+                                                                      {monorail, {39, 37}, {44, 37}},
+                                                                      {railway, {39, 36}, {44, 36}},
+                                                                      {subway, {40, 35}, {40, 43}},
+                                                                      {roadTunnel, {39, 43}, {43, 43}},
+                                                                      {railwayTunnel, {39, 34}, {44, 34}},
+                                                                      {overpass, {46, 36}, {46, 41}},
+                                                                      {roadUpgrade, {39, 38}, {43, 40}},
+                                                                      {texture, {38, 38}, {42, 42}},
+                                                                      {trees, {34, 41}, {38, 44}},
+                                                                      {bulldoze, {37, 40}, {38, 42}}}) {
         const bool staysOpen = tool == roadTunnel || tool == railwayTunnel || tool == overpass;
         const SavedMap before = records();
         for (Icon answer : {Icon::no, Icon::yes}) {
@@ -253,7 +254,8 @@ TEST_F(EditingTheCity, RapidBuildGoesOnUntilTheMoneyRunsOutAndEveryEndSaves) {
 }
 
 TEST_F(EditingTheCity, TheEyeToolCyclesAndTheGridViewShowsEveryTab) {
-    playSample(bench::SampleCity::town, [](bench::SampleGame& sample) { sample.gameStats.enhancedEyeTool = true; });
+    playOnThePlot();
+    gameStats().enhancedEyeTool = true;
     const ViewState& view = city().world.view;
     tap(HudControl::eyeTool);
     tapText("industrial");
@@ -269,7 +271,7 @@ TEST_F(EditingTheCity, TheEyeToolCyclesAndTheGridViewShowsEveryTab) {
     EXPECT_FALSE(view.eyeToolView);
     std::set<std::vector<double>> maps;
     for (int tab = 0; tab < gridTabCount; ++tab) {
-        tapText(engine::asciiUpper(captionOf(static_cast<GridTab>(tab))));
+        tapText(captionOf(static_cast<GridTab>(tab)));
         std::vector<double> values;
         for (TilePos at : wholeMap)
             values.push_back(city().world.heatMap.at(at).gridView_Value);

@@ -42,6 +42,7 @@ void TileDrawing::drawNewTiles(TileArea area) {
 
 void TileDrawing::drawBackground(TilePos at) {
     noteRedraw(at);
+    graphics[at].isGroundStale = false;
     painters.ground.drawBackground(at);
 }
 
@@ -82,6 +83,8 @@ void TileDrawing::showHide(TilePos at, bool isVisible, bool noEmitterRestart) {
 void TileDrawing::prepareToShow(TilePos at, bool noEmitterRestart) {
     const Tile& tile = city.buildings[at];
     TileGraphics& drawn = graphics[at];
+    if (drawn.isGroundStale)
+        drawBackground(at);
     if (drawn.drawn != Drawn::everything)
         drawGraphic(at);
     if (view.uiMode == UiMode::subway)

@@ -84,6 +84,8 @@ struct TileShowing {
     bool isVisible = false;
     /// A launch, a flight or an eruption is under way; the tile stays shown until it ends.
     bool isAnimating = false;
+    /// The ground has changed while the tile was far from the view, and is drawn again when it is shown.
+    bool isGroundStale = false;
     Drawn drawn = Drawn::nothing;
 };
 

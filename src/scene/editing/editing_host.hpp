@@ -22,7 +22,8 @@ class ToolHud {
 public:
     virtual ~ToolHud() = default;
 
-    /// The tools fade these out and in. The visit bar is an empty handle in the player's own city.
+    /// The tools fade these out and in. The visit bar is an empty handle in the player's own city. The
+    /// bottom bar's origin lies at the height of its buttons.
     virtual engine::Group uiTopButtons() const = 0;
     virtual engine::Group uiBottomButtons() const = 0;
     virtual engine::Group visitBar() const = 0;

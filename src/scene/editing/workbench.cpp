@@ -9,14 +9,6 @@
 
 namespace plotmere {
 
-void fadeTo(const Group& group, double alpha, Millis time) {
-    group.cancelTweens();
-    if (group && time > 0ms)
-        group.to(time).alpha(alpha);
-    else
-        group.setAlpha(alpha);
-}
-
 Workbench::Workbench(const EditingNeeds& needs)
     : EditingNeeds(needs), cache(needs.city), scope(needs.kit.scheduler()) {}
 

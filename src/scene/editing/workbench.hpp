@@ -4,6 +4,7 @@
 #include "city/networks/edit_cache.hpp"
 #include "engine/core/geometry.hpp"
 #include "engine/core/scope.hpp"
+#include "frame/ui/fade.hpp"
 #include "scene/editing/editing_host.hpp"
 #include "scene/editing/editing_needs.hpp"
 
@@ -70,8 +71,5 @@ private:
     std::shared_ptr<Tool> current;
     std::optional<engine::Millis> lastPlaceSound;
 };
-
-/// Takes over from any fade that is under way.
-void fadeTo(const engine::Group& group, double alpha, engine::Millis time = 150ms);
 
 } // namespace plotmere

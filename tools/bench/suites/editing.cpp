@@ -24,8 +24,10 @@ double worstFrameMs(drive::Driver& player, engine::Point button) {
 }
 
 void measureEdits(Report& report, const std::string& home) {
-    drive::Driver player({.launch = {.home = home, .width = 960, .height = 540}, .print = [](std::string_view) {}});
-    player.waitUntil("play to begin", [&] { return player.game.city && player.city().world.renderer.isWarm(); }, 300s);
+    drive::Driver player(
+        {.launch = {.home = home, .width = 960, .height = 540}, .print = [](std::string_view) {}});
+    player.waitUntil(
+        "play to begin", [&] { return player.game.city && player.city().world.renderer.isWarm(); }, 300s);
     player.wait(5s);
     Editing& editing = player.city().editing;
 

@@ -29,6 +29,7 @@ BuildingOutline::BuildingOutline(WorldRendering& world, const Group& parent, con
         textureReference.empty() ? getBuildingPNGName(row.name) : std::string(textureReference);
     border = addBorder(world, outline, row, key);
     image = world.pictures.addImage(row, outline, key);
+    image.setHitMask(world.textureBuffer.getMask(row.name));
 }
 
 void BuildingOutline::setValid(bool isValid) const {
@@ -41,11 +42,12 @@ void getMoveArrows(const ui::Kit& kit, const Group& parent, int size) {
     const double reach = size * spacings[std::clamp(size, 1, 5) - 1];
     const double x = map::tileW / 2 * reach;
     const double y = map::tileH / 2 * reach;
+    constexpr Size arrowSize{40, 20};
     const Group arrows = parent.addGroup({0, -map::tileH * (size - 1) / 2}).setScale(0.5);
-    kit.getImage(arrows, "arrowtopleft", {-x, -y});
-    kit.getImage(arrows, "arrowtopright", {x, -y});
-    kit.getImage(arrows, "arrowbottomleft", {-x, y});
-    kit.getImage(arrows, "arrowbottomright", {x, y});
+    kit.getImage(arrows, "arrowtopleft", {-x, -y}, arrowSize);
+    kit.getImage(arrows, "arrowtopright", {x, -y}, arrowSize);
+    kit.getImage(arrows, "arrowbottomleft", {-x, y}, arrowSize);
+    kit.getImage(arrows, "arrowbottomright", {x, y}, arrowSize);
     arrows.to(1500ms).scale(1).easing(ease::outSine).repeat();
     arrows.to(1500ms).alpha(0).easing(ease::inExpo).repeat();
 }

@@ -3,6 +3,7 @@
 #include "city/grid/building_kinds.hpp"
 #include "city/simulation/simulation.hpp"
 #include "frame/core/numbers.hpp"
+#include "frame/ui/fade.hpp"
 #include "render/world_rendering.hpp"
 #include "scene/editing/display/building_outline.hpp"
 #include "scene/editing/display/controls.hpp"
@@ -17,11 +18,6 @@ constexpr Size tileSize{map::tileW, map::tileH};
 Image addArrow(const ui::Kit& kit, const Group& layer, TilePos tile, Direction heading) {
     constexpr std::array frames{"arrowtopright", "arrowbottomleft", "arrowtopleft", "arrowbottomright"};
     return kit.getImage(layer, frames[static_cast<std::size_t>(heading)], tileCentre(tile), Size{16, 8});
-}
-
-void fadeIn(const Group& layer, Millis time) {
-    layer.cancelTweens();
-    layer.setAlpha(0).to(time).alpha(1);
 }
 
 void setTreeAlpha(const EditingNeeds& use, TilePos at, double alpha) {
@@ -84,8 +80,7 @@ void showMovingParts(const EditingNeeds& use, TilePos base, bool isVisible) {
 }
 
 void markStations(const EditingNeeds& use, const Group& layer, bool (*isStation)(const BuildingSpec&)) {
-    layer.cancelTweens();
-    layer.setAlpha(1);
+    fadeTo(layer, 1, 0ms);
     for (TilePos at : wholeMap) {
         const Tile& tile = use.city.buildings[at];
         if (!tile.building || !isStation(*tile.building))
@@ -145,7 +140,7 @@ void showPollutionMap(const EditingNeeds& use, TilePos base) {
                     .setFill(colour)
                     .setAlpha((shade(at.moved(dx, 0)) + shade(at.moved(0, dy))) / 2);
     }
-    fadeIn(layer, 500ms);
+    fadeTo(layer.setAlpha(0), 1, 500ms);
 }
 
 void showRunwayHighlight(const EditingNeeds& use) {
@@ -173,7 +168,7 @@ void showRunwayHighlight(const EditingNeeds& use) {
                 arrow.setAlpha(0.6);
         }
     }
-    fadeIn(layer, 250ms);
+    fadeTo(layer.setAlpha(0), 1, 250ms);
 }
 
 void showTunnelHighlight(const EditingNeeds& use) {
@@ -181,7 +176,7 @@ void showTunnelHighlight(const EditingNeeds& use) {
     for (TilePos at : wholeMap)
         if (use.city.buildings[at].isTunnel)
             addTunnelMark(use, layer, at).setBlend(Blend::screen);
-    fadeIn(layer, 500ms);
+    fadeTo(layer.setAlpha(0), 1, 500ms);
 }
 
 } // namespace plotmere

@@ -1,9 +1,10 @@
 #include "scene/editing/display/network_views.hpp"
 
 #include "frame/ui/effects.hpp"
+#include "frame/ui/fade.hpp"
 #include "render/world_rendering.hpp"
 #include "scene/editing/display/highlights.hpp"
-#include "scene/editing/workbench.hpp"
+#include "scene/editing/editing_needs.hpp"
 #include "vehicles/traffic.hpp"
 
 namespace plotmere {

@@ -70,7 +70,7 @@ void ForestTool::showPlanted() {
 
 void ForestTool::showChooser(const Group& group) {
     constexpr double cellWidth = 84;
-    constexpr Size size{cellWidth * forestTreeSetCount + 44, 220};
+    constexpr Size size{cellWidth * forestTreeSetCount + 44, 180};
     const ui::Kit& kit = use.kit;
     const Group chooser = group.addGroup(kit.screen.centre());
     const auto close = [chooser] { chooser.to(150ms).alpha(0).removeAtEnd(); };
@@ -79,18 +79,18 @@ void ForestTool::showChooser(const Group& group) {
             close();
     });
     chooser.addRoundedRect({}, size, 10).setFill(theme::UIFill).swallowTouches();
-    addFittedText(kit, chooser, {0, -82}, kit.translate("choose tree type"), 28, {size.width - 140, 44});
-    kit.getImage(chooser, "close", {size.width / 2 - 30, -82}, Size{40, 40})
+    addFittedText(kit, chooser, {0, -62}, kit.translate("choose tree type"), 28, {size.width - 140, 44});
+    kit.getImage(chooser, "close", {size.width / 2 - 30, -62}, Size{40, 40})
         .setFill(Colour::grey(0.3))
         .onTouchEnded(close);
 
     const auto xOf = [](int set) { return (set - (forestTreeSetCount + 1) / 2.0) * cellWidth; };
     const Shape marker =
-        addChoiceMarker(chooser, 88, cellWidth - 14).setX(xOf(use.memory.forestTreeSet.value_or(1)));
+        addChoiceMarker(chooser, 70, cellWidth - 14).setX(xOf(use.memory.forestTreeSet.value_or(1)));
     for (int set = 1; set <= forestTreeSetCount; ++set) {
         use.world.pictures.getBuildingImage(ForestTrees::sampleOf(set),
-                                            chooser.addGroup({xOf(set), 72}).setScale(1.3));
-        chooser.addRect({xOf(set), 20}, {cellWidth, 150})
+                                            chooser.addGroup({xOf(set), 58}).setScale(1.3));
+        chooser.addRect({xOf(set), 20}, {cellWidth, 120})
             .setVisible(false)
             .setHitTestable(true)
             .onTouchEnded([=, this] {

@@ -82,11 +82,11 @@ void EyeTool::showEyeToolLegend() {
     const auto rows = legendRows(use.city);
     const double height = rowHeight * static_cast<double>(rows.size()) + 2 * padding;
 
-    const Group bar = use.hud.uiBottomButtons();
-    eyeToolLegendOverlay = bar.addGroup();
-    keepUpdated(eyeToolLegendOverlay, [&kit, height, legend = eyeToolLegendOverlay] {
-        legend.setPosition({kit.screen.originX + 8, kit.screen.bounds().yMax - 120 - height});
-    });
+    // Above the bar's label, and beside the icons along the left edge.
+    constexpr Point corner{104, -90};
+    eyeToolLegendOverlay = use.hud.uiBottomButtons().addGroup({0, corner.y - height});
+    keepUpdated(eyeToolLegendOverlay,
+                [=, &kit, legend = eyeToolLegendOverlay] { legend.setX(kit.screen.originX + corner.x); });
     const Group panel = eyeToolLegendOverlay.addGroup();
     panel.addRoundedRect({width / 2, height / 2}, {width, height}, 10)
         .setFill(theme::UIColour3.withAlpha(0.9))
@@ -105,8 +105,8 @@ void EyeTool::showEyeToolLegend() {
             .setX(42);
         y += rowHeight;
     }
-    kit.getImage(panel, "close", {width - 20, 20}, Size{32, 32}).onTouchEnded([panel] {
-        panel.to(100ms).x(-width - 8).removeAtEnd();
+    kit.getImage(panel, "close", {width - 20, 20}, Size{32, 32}).onTouchEnded([=] {
+        panel.to(100ms).x(-width - corner.x).removeAtEnd();
     });
     panel.setAlpha(0).to(100ms).alpha(1);
 }

@@ -16,7 +16,7 @@ namespace {
 void addCornerButton(const ui::Kit& kit, const Group& parent, std::string_view frame, Point position,
                      Millis delay, Action action) {
     const Group button = parent.addGroup(position).setAlpha(0).onTouchEnded(std::move(action));
-    button.addCircle({}, 25).setFill(theme::UIColour3.withAlpha(0.85));
+    button.addCircle({}, 25).setFill(theme::UIColour3.withAlpha(0.85)).setStroke(2, theme::UIColour2);
     kit.getImage(button, frame, {}, Size{36, 36});
     button.to(150ms).delay(delay).scale(1.5).alpha(1).easing(ease::outQuad);
     button.to(150ms).delay(delay + 200ms).scale(1).easing(ease::outQuad);
