@@ -130,7 +130,7 @@ TEST_F(EditingTheCity, EveryMapToolUndoesOnNoAndKeepsOnYes) {
             SCOPED_TRACE(city().world.view.uiModeName());
             tapTiles({from, to});
             press(answer);
-            if (staysOpen && answer == Icon::yes)
+            if (staysOpen)
                 press(Icon::no);
             EXPECT_EQ(records() == before, answer == Icon::no);
             ASSERT_EQ(mode(), none);

@@ -24,7 +24,10 @@ std::optional<Point> findPicture(const engine::Node& node, const engine::Picture
 } // namespace
 
 std::optional<Point> findIcon(Driver& driver, plotmere::Icon icon) {
-    return findPicture(driver.city().world.layers.root, iconPicture(driver.game.base.kit, icon));
+    const plotmere::WorldLayers& layers = driver.city().world.layers;
+    const engine::Picture picture = iconPicture(driver.game.base.kit, icon);
+    const std::optional<Point> inWorld = findPicture(layers.overlayUIDisplayGroup, picture);
+    return inWorld ? inWorld : findPicture(layers.uiDisplayGroup, picture);
 }
 
 void tapIcon(Driver& driver, plotmere::Icon icon) {

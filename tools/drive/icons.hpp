@@ -6,7 +6,7 @@ namespace drive {
 
 class Driver;
 
-/// Where the topmost visible button with this icon is on the screen, if there is one.
+/// Where a visible button with this icon is on the screen: on a pop-up in the world, or else on a bar.
 std::optional<engine::Point> findIcon(Driver& driver, plotmere::Icon icon);
 /// Throws when there is none.
 void tapIcon(Driver& driver, plotmere::Icon icon);

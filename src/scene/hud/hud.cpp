@@ -2,21 +2,11 @@
 
 #include "engine/core/random.hpp"
 #include "frame/core/numbers.hpp"
+#include "frame/ui/fade.hpp"
 #include "render/world/world_layers.hpp"
 #include "scene/events/currencies.hpp"
 
 namespace plotmere {
-namespace {
-
-void fade(const Group& bar, double alpha, Millis time) {
-    bar.cancelTweens();
-    if (time > 0ms)
-        bar.to(time).alpha(alpha);
-    else
-        bar.setAlpha(alpha);
-}
-
-} // namespace
 
 Hud::Hud(const ui::Kit& kit, const WorldLayers& layers, GameStats& gameStats, engine::Random& random)
     : uiBottomButtons(layers.uiDisplayGroup.addGroup().setAlpha(0)),
@@ -56,15 +46,15 @@ void Hud::fadeBarsOut(Millis time) const {
 }
 
 void Hud::fadeTopBar(double alpha, Millis time) const {
-    fade(uiTopButtons, alpha, time);
+    fadeTo(uiTopButtons, alpha, time);
 }
 
 void Hud::fadeBottomBar(double alpha, Millis time) const {
-    fade(uiBottomButtons, alpha, time);
+    fadeTo(uiBottomButtons, alpha, time);
 }
 
 void Hud::fadeVisitBar(double alpha, Millis time) const {
-    fade(visitBar, alpha, time);
+    fadeTo(visitBar, alpha, time);
 }
 
 void Hud::restoreBars(Millis time) const {
