@@ -22,7 +22,7 @@ constexpr auto tools = std::to_array<TransportTool>({
     {"road", "road", {UiMode::road}},
     {"overpass", "overpass", {UiMode::overpass}},
     {"roadtunnel", "tunnel", {UiMode::roadTunnel}},
-    {"upgrade", "upgrade", {UiMode::roadUpgrade, 1}},
+    {"upgrade", "upgrade", {UiMode::roadUpgrade}},
     {"path", "path", {UiMode::path}},
     {"monorail", "monorail", {UiMode::monorail}},
     {"track", "railway", {UiMode::railway}},
