@@ -1,5 +1,6 @@
 #include "engine/graphics/gpu.hpp"
 
+#include "engine/core/clock.hpp"
 #include "engine/graphics/shader_programs.hpp"
 #include "engine/platform/window.hpp"
 
@@ -111,6 +112,8 @@ void Gpu::drawToWindow(const DrawList& list, Colour background) {
 }
 
 Pixels Gpu::drawToPixels(const DrawList& list, Colour background) {
+    const SystemClock clock;
+    const double start = clock.processorSeconds();
     window.makeCurrent();
     GLuint target = 0;
     glGenRenderbuffers(1, &target);
@@ -123,6 +126,7 @@ Pixels Gpu::drawToPixels(const DrawList& list, Colour background) {
     Pixels pixels(list.width, list.height);
     glReadPixels(0, 0, list.width, list.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
     glDeleteRenderbuffers(1, &target);
+    secondsCapturing += clock.processorSeconds() - start;
     return pixels;
 }
 

@@ -23,6 +23,8 @@ public:
     int maxTextureSize() const { return largestTexture; }
     bool isSoftware() const { return software; }
     std::size_t textureBytes() const { return allocatedBytes; }
+    /// The calling thread's processor time in `drawToPixels` so far.
+    double captureSeconds() const { return secondsCapturing; }
 
 private:
     friend class GpuTexture;
@@ -37,6 +39,7 @@ private:
     int largestTexture = 0;
     bool software = false;
     std::size_t allocatedBytes = 0;
+    double secondsCapturing = 0;
 };
 
 /// Equally large pages in the graphics memory.

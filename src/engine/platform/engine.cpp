@@ -69,6 +69,10 @@ void Engine::setIcon(std::string_view file) {
         window.setIcon(*icon);
 }
 
+double Engine::captureSeconds() const {
+    return gpu->captureSeconds();
+}
+
 int Engine::maxTextureSize() const {
     return gpu->maxTextureSize();
 }

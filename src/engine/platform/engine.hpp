@@ -27,6 +27,8 @@ public:
 
     int maxTextureSize() const;
     MemoryUse memoryUse() const;
+    /// The processor time that the graphics driver has taken so far to draw into pictures.
+    double captureSeconds() const;
 
 private:
     Window window;

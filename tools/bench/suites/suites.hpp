@@ -14,6 +14,7 @@ void measureRendering(Report& report);
 void measureTraffic(Report& report);
 void measureEditing(Report& report);
 void measureChess(Report& report);
+void measureBuildMenu(Report& report);
 
 struct Suite {
     const char* name;
@@ -28,6 +29,7 @@ constexpr auto suites = std::to_array<Suite>({
     {"traffic", measureTraffic},
     {"editing", measureEditing},
     {"chess", measureChess},
+    {"buildmenu", measureBuildMenu},
 });
 
 } // namespace bench

@@ -1,0 +1,227 @@
+#include "city/simulation/building_counts.hpp"
+#include "journeys/journey.hpp"
+#include "journeys/pictures_on_screen.hpp"
+#include "scene/hud/icon_sheet.hpp"
+#include "screens/addbuilding/building_menu.hpp"
+
+namespace journeys {
+namespace {
+
+using namespace plotmere;
+
+class BuildingScreensJourney : public Journey {
+protected:
+    static constexpr Point firstThumbnail{65, 440};
+
+    void tapText(std::string_view text) {
+        tapAndWait([&] { player->tapText(text); });
+    }
+    void tapAt(Point where) {
+        tapAndWait([&] { player->tap(where); });
+    }
+    /// On the pop-up over the map, or else on a bar.
+    void press(Icon icon) {
+        const Picture picture = iconPicture(player->game.base.kit, icon);
+        const WorldLayers& layers = city().world.layers;
+        const std::optional<Point> overMap = findPicture(layers.overlayUIDisplayGroup, picture);
+        tapAt(overMap ? *overMap : findPicture(layers.root, picture).value());
+    }
+    void tapAndWait(const std::function<void()>& tap) {
+        tap();
+        player->wait(700ms);
+    }
+    void enter(std::string_view text) {
+        player->type(text);
+        player->key("enter");
+        player->wait(700ms);
+    }
+    void tapTab(Category tab) { tapAt({480 + 83.0 * (static_cast<int>(tab) - 6), 90}); }
+
+    std::string_view overlay() { return player->game.base.vistrel.overlayName(); }
+    const BuildingSpec& row(std::string_view id) { return *city().city.catalogue.getBuilding(id); }
+};
+
+TEST_F(BuildingScreensJourney, TheTutorialLeadsFromANewInstallToANamedCity) {
+    drive::Driver& game = playTutorial();
+    const auto readOnUntil = [&](int step) {
+        for (int taps = 0; gameStats().tutorialStep < step && taps < 5; ++taps) {
+            game.wait(1500ms);
+            game.tap({480, 100});
+        }
+        game.wait(1500ms);
+        ASSERT_EQ(gameStats().tutorialStep, step);
+    };
+    const auto buildTheFirst = [&](std::string_view prompt) {
+        tap(HudControl::build);
+        EXPECT_TRUE(game.shows(prompt));
+        tapAt(firstThumbnail);
+        tapText("BUILD");
+        press(Icon::yes);
+    };
+    readOnUntil(3);
+    buildTheFirst("your first task is to boost population, so build a house");
+    readOnUntil(6);
+    buildTheFirst("your next task is to build a business to provide jobs");
+    readOnUntil(9);
+    tap(HudControl::transport);
+    tapText("railway");
+    tapAt({20, 20});
+    ASSERT_EQ(overlay(), "addroad");
+    tapText("road");
+    EXPECT_EQ(city().world.view.uiMode, UiMode::road);
+    press(Icon::yes);
+    readOnUntil(12);
+    buildTheFirst("add some decorations to boost happiness");
+    for (int taps = 0; !game.shows("city name") && taps < 10; ++taps) {
+        game.tap({480, 100});
+        game.wait(1500ms);
+    }
+    enter("Tapton");
+    game.wait(2s);
+
+    play();
+    EXPECT_FALSE(gameStats().firstLoad);
+    EXPECT_EQ(gameStats().cityName, "tapton");
+    EXPECT_EQ(gameStats().totalBuildingsBuilt, 3);
+}
+
+TEST_F(BuildingScreensJourney, TheBuildMenuListsFiltersSearchesAndRemembers) {
+    drive::Driver& game = playNewCity();
+    tap(HudControl::build);
+    for (const MenuTab& tab : menuTabs())
+        for (std::size_t place = 0; place < tab.subCategories.size(); ++place) {
+            tapTab(tab.category);
+            const std::string_view name = place == 0 ? getType(tab.category) : tab.subCategories[place].name;
+            if (place > 0)
+                tapText(name);
+            EXPECT_TRUE(game.shows(name) &&
+                        !game.shows("all") == (place > 0 || tab.subCategories.size() == 1))
+                << name;
+        }
+
+    tapFrame(game, "searchsmall");
+    enter("caravan");
+    tapText("caravan");
+    tapFrame(game, "favouriteoff");
+    tapFrame(game, "renameoff");
+    enter("Wheels");
+    tapFrame(game, "close");
+    EXPECT_TRUE(game.shows("wheels") && !game.shows("BUILD"));
+
+    tapFrame(game, "filter");
+    tapText("show new buildings only");
+    EXPECT_TRUE(game.shows("new"));
+    tapText("show my favourites only");
+    for (const std::string_view option : {"show gold", "show diamonds", "2 x 2"})
+        tapText(option);
+    for (const std::string_view option : {"show money", "1 x 1"}) {
+        EXPECT_TRUE(game.shows("1 buildings"));
+        tapText(option);
+        EXPECT_TRUE(game.shows("nothing found"));
+        tapText(option);
+    }
+    tapFrame(game, "close");
+    tapFrame(game, "closetop");
+
+    tap(HudControl::build);
+    EXPECT_TRUE(game.shows("my favourites"));
+    game.drag(firstThumbnail, {400, 250});
+    game.wait(1200ms);
+    ASSERT_EQ(city().world.view.uiMode, UiMode::building);
+    press(Icon::no);
+
+    tap(HudControl::build);
+    tapTab(Category::residential);
+    game.drag({700, 440}, {200, 440});
+    game.wait(3s);
+    EXPECT_FALSE(game.shows("wheels"));
+    tapFrame(game, "closetop");
+    tap(HudControl::build);
+    EXPECT_FALSE(game.shows("wheels")) << "the strip opens where it was left";
+
+    play();
+    EXPECT_EQ(row("r1").displayName, "wheels");
+    EXPECT_THAT(gameStats().favouriteBuildings, testing::ElementsAre("r1"));
+}
+
+TEST_F(BuildingScreensJourney, UpgradesAreSavedWhicheverWayTheScreenIsLeft) {
+    drive::Driver& game = playSample(bench::SampleCity::town);
+    gameStats().setMoney(1e9);
+    const TilePos home = findAround({100, 100}, [&](TilePos at) {
+                             const BuildingSpec* spec = city().city.buildings[at].building;
+                             return spec && spec->residential > 0 && spec->price > 0 &&
+                                    city().city.buildings[at].upgrade < 5 &&
+                                    city().city.buildingsPlaced.of(*spec) > 2;
+                         }).value();
+    const auto level = [&] { return city().city.buildings[home].upgrade; };
+    const auto select = [&](Icon icon) {
+        player->look(home);
+        tapAndWait([&] { player->tapTile(home); });
+        press(icon);
+    };
+    const int first = level();
+
+    select(Icon::info);
+    game.drag({800, 250}, {700, 250});
+    game.wait(400ms);
+    EXPECT_TRUE(game.shows("education") && !game.shows("value"));
+    game.drag({800, 250}, {700, 250});
+    game.wait(400ms);
+    EXPECT_TRUE(game.shows("ecology") && !game.shows("happiness"));
+    tapFrame(game, "next");
+    tapFrame(game, "previous");
+    tapText("UPGRADE");
+    tapText("UPGRADE");
+    EXPECT_EQ(level(), first + 1);
+    gameStats().setMoney(0);
+    tapText("UPGRADE");
+    tapText("GET MONEY");
+    EXPECT_EQ(overlay(), "cityexchange");
+    game.wait(2s);
+    play().wait(1s);
+    EXPECT_EQ(level(), first + 1);
+
+    gameStats().setMoney(1e9);
+    select(Icon::upgrade);
+    tapAt({60, 270});
+    tapText("UPGRADE ALL");
+    tapText("MAXIMUM");
+    tapText("UPGRADE");
+    EXPECT_EQ(overlay(), "");
+    EXPECT_EQ(level(), maxUpgrade);
+    const Copies copies = getCountOfBuildings(city().city, *city().city.buildings[home].building);
+    EXPECT_EQ(copies.fullyUpgraded, copies.placed);
+}
+
+TEST_F(BuildingScreensJourney, StoredBuildingsAreFilteredDeletedAndPlacedAgain) {
+    drive::Driver& game = playSample(bench::SampleCity::town, [](bench::SampleGame& sample) {
+        sample.gameStats.warehouse.init({{"r1", {2, 7, 4}}, {"c7", {0}}, {"pr3", {1}}}, 3);
+    });
+    const Warehouse& warehouse = gameStats().warehouse;
+    tap(HudControl::warehouse);
+    tapText("unlock");
+    EXPECT_TRUE(game.shows("4 of 200 spaces"));
+
+    tapText("level 1");
+    tapText("DELETE");
+    tapText("YES");
+    EXPECT_EQ(warehouse.getCountOfBuilding("pr3"), 0);
+
+    tapText("all");
+    tapText("commercial");
+    tapText(row("c7").displayName);
+    tapText("DELETE");
+    EXPECT_TRUE(game.shows("all")) << "a filter ends with its last slot";
+
+    tapText("caravan");
+    tapText("level 7");
+    tapText("BUILD");
+    game.wait(500ms);
+    press(Icon::yes);
+    game.wait(2s);
+    play();
+    EXPECT_THAT(gameStats().warehouse.getBuildings(), testing::ElementsAre(WarehouseSlot{"r1", {2, 4}}));
+}
+
+} // namespace
+} // namespace journeys
