@@ -73,12 +73,14 @@ void CityWarehouseScreen::showWarehouseSlots() {
     showsStack = false;
     showCells(contents.slotCells(filter));
     strip->scrollTo(needs.lastWarehouseX);
+    strip->fillView();
 }
 
 void CityWarehouseScreen::showSlotVariants(int slot) {
     rememberOffset();
     showsStack = true;
     showCells(contents.stackCells(slot));
+    strip->fillView();
 }
 
 void CityWarehouseScreen::showCells(std::vector<WarehouseCell> newCells) {

@@ -13,7 +13,8 @@ constexpr double lineHeight = 106;
 /// Cells are kept this far beyond either side of the view.
 constexpr double reach = 1000;
 /// Each cell may have a picture to decode; two a frame keep that from showing as a stutter.
-constexpr int cellsPerFrame = 2;
+constexpr std::size_t cellsPerFrame = 2;
+constexpr double narrowestCell = 90;
 constexpr double dragThreshold = 20;
 constexpr double slideDistance = 100;
 constexpr double largestScale = 1.5;
@@ -94,13 +95,17 @@ void Strip::unpin() {
 }
 
 void Strip::update() {
-    drawNearestCells();
+    drawNearestCells(cellsPerFrame);
     leftArrow.setVisible(areArrowsAllowed && view.endPosition().x < 0 && offset() < 0);
     rightArrow.setVisible(areArrowsAllowed && view.endPosition().x < 0 &&
                           offset() > view.endPosition().x + 1);
 }
 
-void Strip::drawNearestCells() {
+void Strip::fillView() {
+    drawNearestCells(static_cast<std::size_t>(kit.screen.W / narrowestCell) + 2);
+}
+
+void Strip::drawNearestCells(std::size_t most) {
     const double middle = std::max(-offset(), 0.0) + kit.screen.centreX;
     std::vector<std::pair<double, std::size_t>> missing;
     for (std::size_t index = 0; index < cells.size(); ++index) {
@@ -111,7 +116,7 @@ void Strip::drawNearestCells() {
             missing.emplace_back(distance, index);
     }
     std::ranges::sort(missing);
-    missing.resize(std::min<std::size_t>(missing.size(), cellsPerFrame));
+    missing.resize(std::min(missing.size(), most));
     for (const auto& [distance, index] : missing)
         redraw(index);
 }

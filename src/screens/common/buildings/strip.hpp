@@ -32,6 +32,8 @@ public:
     /// Slides the strip out, calls back for a new one, and slides that in.
     void swap(std::function<void()> rebuild);
     void redraw(std::size_t index);
+    /// Cells otherwise appear over some frames, which shows as a flicker when a strip is replaced in place.
+    void fillView();
 
     /// 0 at the start, negative further on.
     double offset() const { return view.getContentPosition().x; }
@@ -63,7 +65,7 @@ private:
     };
 
     void update();
-    void drawNearestCells();
+    void drawNearestCells(std::size_t most);
     Group addArrow(const Group& parent, int direction);
     void page(int direction, Millis held) const;
 
