@@ -15,7 +15,7 @@ public:
         group.addRoundedRect({}, fieldSize, 10).setFill(theme::UIColour4.withAlpha(0.5)).onTouchEnded([this] {
             open();
         });
-        kit.getImage(group, "dropdownarrow", {-80, 0}, Size{40, 20});
+        kit.getImage(group, "dropdownarrow", {-80, 0}, Size{40, 40});
         label = ui::addText(kit, group, {20, 0}, "", {.size = options.fontSize, .width = 160});
         showChoice();
     }

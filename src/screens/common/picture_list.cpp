@@ -67,6 +67,7 @@ struct ListContent {
     PictureListOptions options;
     std::vector<PictureBand> bands;
     std::vector<Row> rows;
+    bool isFilled = false;
 };
 
 } // namespace
@@ -98,13 +99,20 @@ Node addPictureList(const ui::Kit& kit, const BuildingPictures& pictures, const 
             content->rows.push_back({band, first});
     }
 
-    const engine::TableView list(
-        parent, {.topLeft = options.topLeft,
-                 .size = options.size,
-                 .onRowRender = [content](const engine::TableRow& row) { content->draw(row); }});
+    // Pictures that have to be read first would make a long frame, so the rows that are in view from the
+    // start come one a frame, while the page fades in.
+    const auto drawRow = [content](const engine::TableRow& row) {
+        if (content->isFilled)
+            content->draw(row);
+        else
+            row.group.scope().after(row.id * engine::stepTime, [content, row] { content->draw(row); });
+    };
+    const engine::TableView list(parent,
+                                 {.topLeft = options.topLeft, .size = options.size, .onRowRender = drawRow});
     for (const ListContent::Row& row : content->rows)
         list.insertRow(row.first ? pictureRowHeight : headingHeight);
     list.insertRow(lastRowHeight);
+    content->isFilled = true;
     return list;
 }
 
