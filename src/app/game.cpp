@@ -1,5 +1,6 @@
 #include "app/game.hpp"
 
+#include "app/advisor_screens.hpp"
 #include "app/building_screens.hpp"
 #include "app/city_game.hpp"
 #include "app/mini_game_screens.hpp"
@@ -24,6 +25,7 @@ void Game::prepareCity() {
     // Each family of screens gives `city->overlays` its makers here.
     buildingScreens = std::make_unique<BuildingScreens>(base, *city);
     playerServices = std::make_unique<PlayerServices>(base, *city);
+    provideAdvisorScreens(base, *city);
     provideMiniGames(base, city->overlays);
 }
 

@@ -44,6 +44,7 @@ void addSettingsFrames(Atlas& atlas) {
     style::addEmblem(atlas, "buildinginfo6", "restaurant", style::orange, 64);
     style::addSymbol(atlas, "next", "arrow_forward", 36);
     style::addSymbol(atlas, "previous", "arrow_back", 36);
+    style::addSymbol(atlas, "uparrow", "arrow_upward", 36);
 }
 
 Files exchangePictures() {

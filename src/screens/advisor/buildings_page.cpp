@@ -1,0 +1,91 @@
+#include "city/grid/building_kinds.hpp"
+#include "city/grid/city.hpp"
+#include "frame/ui/panels.hpp"
+#include "frame/ui/texts.hpp"
+#include "screens/advisor/inventory.hpp"
+#include "screens/advisor/pages.hpp"
+#include "screens/common/drop_down.hpp"
+#include "screens/common/picture_list.hpp"
+
+namespace plotmere::advisor {
+namespace {
+
+void addCountBadge(const Page& page, const Group& cell, const BuildingSpec& row) {
+    const BuildingCounts& buildingsPlaced = page.use.city.buildingsPlaced;
+    if (buildingsPlaced.of(row) <= 1)
+        return;
+    constexpr Point centre{23, -32};
+    const bool isTooMany = isBadForRanking(row, buildingsPlaced);
+    page.use.kit.getImage(cell, "roundall", centre, Size{24, 24})
+        .setFill(isTooMany ? colourOf(Severity::problem) : engine::white);
+    cell.addText({.text = std::to_string(buildingsPlaced.of(row)),
+                  .position = centre,
+                  .size = 11,
+                  .colour = isTooMany ? engine::white : engine::black})
+        .shrinkToFit({20, 20});
+}
+
+PictureBand bandOf(const Page& page, const Shelf& shelf) {
+    PictureBand band{.heading = page.use.kit.translate(nameOf(shelf.front()->type))};
+    for (const BuildingSpec* row : shelf)
+        band.entries.push_back(
+            {.building = row,
+             .decorate = [page, row](const Group& cell) { addCountBadge(page, cell, *row); },
+             .onTap = [page, row] { page.showBuildingCard(*row); }});
+    return band;
+}
+
+/// One half of the page.
+void addColumn(const Page& page, const Group& parent, double left, std::string_view title,
+               const std::vector<Shelf>& shelves) {
+    const ui::Kit& kit = page.use.kit;
+    const Bounds box{left, 135, left + kit.screen.W / 2 - 40, page.listBox().yMax};
+    page.addTitle(parent, {box.centre().x, 115}, title, Align::centre);
+
+    std::vector<PictureBand> bands;
+    double total = 0;
+    for (const Shelf& shelf : shelves) {
+        bands.push_back(bandOf(page, shelf));
+        total += static_cast<double>(shelf.size());
+    }
+    addPictureList(kit, page.use.pictures, parent,
+                   {.topLeft = {box.xMin, box.yMin}, .size = box.size(), .columns = 6, .headingSize = 15},
+                   std::move(bands));
+    addFadeStrip(parent, {box.centre().x, box.yMax}, box.width());
+
+    const Point foot{box.centre().x, kit.screen.H - 75};
+    ui::addFadedBar(parent, foot, {300, 35}, Colour::grey(0.1), 0.8);
+    ui::addText(kit, parent, foot,
+                total > 0 ? kit.commaValue(total) + " " + kit.translate("buildings") : kit.translate("none"),
+                {.colour = theme::UIColour5, .width = 250});
+}
+
+void showInventory(const Page& page, const Group& lists, std::optional<BuildingType> filter) {
+    const ui::Kit& kit = page.use.kit;
+    const Inventory inventory = takeInventory(page.use.city, filter);
+    lists.clear();
+    addColumn(page, lists, 30, kit.translate("in your city"), inventory.inCity);
+    addColumn(page, lists, kit.screen.W / 2 + 10, kit.translate("not in your city"), inventory.notInCity);
+}
+
+} // namespace
+
+void buildBuildingsPage(const Page& page) {
+    const ui::Kit& kit = page.use.kit;
+    const Group lists = page.group.addGroup();
+    showInventory(page, lists, std::nullopt);
+
+    std::vector<std::string> choices{kit.translate("all")};
+    for (const BuildingType type : listedTypes)
+        choices.push_back(kit.translate(nameOf(type)));
+    addDropDown(kit, page.group,
+                {.centre = {kit.screen.W - 140, 78},
+                 .choices = std::move(choices),
+                 .fontSize = 15,
+                 .onChosen = [page, lists](std::size_t choice) {
+                     showInventory(page, lists,
+                                   choice == 0 ? std::nullopt : std::optional(listedTypes[choice - 1]));
+                 }});
+}
+
+} // namespace plotmere::advisor

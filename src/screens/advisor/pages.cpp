@@ -1,0 +1,40 @@
+#include "screens/advisor/pages.hpp"
+
+#include "city/grid/city.hpp"
+#include "frame/ui/texts.hpp"
+#include "render/pictures/building_pictures.hpp"
+#include "screens/common/buildings/widgets.hpp"
+
+namespace plotmere::advisor {
+
+Colour colourOf(Severity severity) {
+    constexpr std::array colours{theme::UIColour1, Colour{1, 0.5, 0}, Colour{1, 0.2, 0.2}};
+    return colours[static_cast<std::size_t>(severity)];
+}
+
+Bounds Page::listBox() const {
+    return {22, 114, use.kit.screen.W - 22, use.kit.screen.H - 52};
+}
+
+void Page::addTitle(const Group& parent, Point position, std::string_view text, Align align) const {
+    constexpr double room = 420;
+    const Text title = ui::addTextNoWidth(use.kit, parent, position, text, 28, theme::UIColour2);
+    title.shrinkToFit({room / title.xScale(), 40}).setAnchor(align == Align::left ? 0 : 0.5, 0.5);
+}
+
+void Page::addDivider(const Group& row) const {
+    row.addLine({{20, 0.5}, {listBox().width() - 20, 0.5}}).setAlpha(0.25);
+}
+
+void Page::addRowPicture(const Group& row, const BuildingSpec& building) const {
+    cards::addPortrait(use.pictures, row, Bounds::around({200, 30}, {55, 55}), building, 1,
+                       {.noEmitter = true});
+}
+
+void Page::showBuildingCard(const BuildingSpec& building, const std::optional<std::string>& cost) const {
+    using enum ShowMeCard::Target;
+    use.showBuildingCard(screenGroup, building,
+                         use.city.buildingsPlaced.of(building) > 0 ? nearestCopy : buildMenu, cost);
+}
+
+} // namespace plotmere::advisor

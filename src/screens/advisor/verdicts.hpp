@@ -1,0 +1,49 @@
+#pragma once
+
+#include "scene/overlay/overlay_request.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plotmere {
+
+class Language;
+struct CityFigures;
+
+namespace advisor {
+
+enum class Severity { normal, warning, problem };
+
+struct AdviceLine {
+    /// Translated.
+    std::string text;
+    Severity severity = Severity::normal;
+
+    bool operator==(const AdviceLine&) const = default;
+};
+
+using AdviceLines = std::vector<AdviceLine>;
+
+/// What the advisor makes of the city's totals, topic by topic.
+struct Verdicts {
+    AdviceLines employment;
+    /// Power, water and trash.
+    AdviceLines utilities;
+    AdviceLines pollution;
+    AdviceLines happiness;
+    AdviceLines income;
+
+    /// The first utility that is short.
+    std::optional<Fixit> fix;
+    /// 1 is the happiness that the city began with.
+    double happinessRating = 1;
+
+    int count(Severity severity) const;
+};
+
+Verdicts judgeCity(const CityFigures& figures, const Language& language);
+
+} // namespace advisor
+
+} // namespace plotmere

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/geometry.hpp"
+#include "frame/core/map_constants.hpp"
+
+#include <optional>
+
+namespace plotmere {
+
+/// The whole map, scaled down to fit a screen. Points count from the map's middle.
+class MapFit {
+public:
+    /// The vertical squash of the picture, whatever the player has set for the city.
+    static constexpr double squash = 0.9;
+
+    explicit MapFit(engine::Size screen);
+
+    /// Of the world, across.
+    double scale() const { return factor; }
+    engine::Size tileSize() const { return {map::tileW * factor, map::tileH * factor * squash}; }
+    engine::Size mapSize() const {
+        return {tileSize().width * map::maxTilesX, tileSize().height * map::maxTilesY};
+    }
+
+    /// The centre of the tile's diamond.
+    engine::Point pointOf(TilePos tile) const;
+    /// A point just off the map gives the tile at its edge; one further out, nothing.
+    std::optional<TilePos> tileAt(engine::Point point) const;
+
+private:
+    double factor;
+};
+
+} // namespace plotmere
