@@ -13,6 +13,7 @@ void measureSimulation(Report& report);
 void measureRendering(Report& report);
 void measureTraffic(Report& report);
 void measureEditing(Report& report);
+void measureAdvisor(Report& report);
 void measureChess(Report& report);
 void measureBuildMenu(Report& report);
 
@@ -28,6 +29,7 @@ constexpr auto suites = std::to_array<Suite>({
     {"rendering", measureRendering},
     {"traffic", measureTraffic},
     {"editing", measureEditing},
+    {"advisor", measureAdvisor},
     {"chess", measureChess},
     {"buildmenu", measureBuildMenu},
 });

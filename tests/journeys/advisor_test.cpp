@@ -1,0 +1,238 @@
+#include "city/grid/construction.hpp"
+#include "city/grid/placement.hpp"
+#include "city/grid/rebuild.hpp"
+#include "journeys/journey.hpp"
+#include "journeys/local_site.hpp"
+#include "journeys/pictures_on_screen.hpp"
+#include "screens/city_map/map_fit.hpp"
+#include "screens/city_map/transport_layers.hpp"
+
+namespace journeys {
+namespace {
+
+using namespace plotmere;
+using bench::SampleCity;
+using testing::Not;
+
+struct AdvisorScreens : Journey {
+    void choose(std::string_view text) {
+        player->tapText(text);
+        player->wait(600ms);
+    }
+
+    void tapAt(engine::Point point) {
+        player->tap(point);
+        player->wait(600ms);
+    }
+
+    void open(HudControl control) {
+        // Or the request for a rating would come up after the sample's first rewards.
+        gameStats().appRated = true;
+        player->waitUntil("the bars", [this] { return city().hud.hudReady && kit().vistrel.canOverlay; });
+        player->wait(500ms);
+        if (control != HudControl::advisor)
+            tap(HudControl::menu);
+        tap(control);
+        player->wait(control == HudControl::cityMap ? 1500ms : 300ms);
+    }
+
+    void close() { tapFrame(*player, "closetop"); }
+
+    /// The texts from `first` upwards are sound, lie on the screen and keep clear of each other.
+    void expectTidy(std::string_view first) {
+        std::vector<engine::VisibleText> texts = player->texts();
+        texts.erase(texts.begin(), std::ranges::find(texts, first, &engine::VisibleText::text));
+        ASSERT_FALSE(texts.empty()) << first;
+        const engine::Bounds screen = kit().screen.bounds();
+        for (auto text = texts.begin(); text != texts.end(); ++text) {
+            EXPECT_THAT(" " + text->text + " ", Not(testing::ContainsRegex("[^a-z](nan|inf)[^a-z]|<>")));
+            EXPECT_TRUE(text->bounds.xMin >= screen.xMin && text->bounds.xMax <= screen.xMax) << text->text;
+            for (auto other = texts.begin(); other != text; ++other)
+                EXPECT_FALSE(text->bounds.contains(other->bounds.centre()))
+                    << text->text << " | " << other->text;
+        }
+    }
+
+    void openEveryPage() {
+        open(HudControl::advisor);
+        expectTidy("ADVISOR");
+        for (const char* tab : {"HISTORY", "BUILDINGS"}) {
+            choose(tab);
+            expectTidy("ADVISOR");
+        }
+        close();
+        open(HudControl::achievements);
+        expectTidy("ACHIEVEMENTS");
+        choose("CHALLENGES");
+        expectTidy("ACHIEVEMENTS");
+        close();
+        open(HudControl::cityMap);
+        expectTidy("city map");
+        choose("transportation");
+        for (const LayerLook& layer : layerLooks)
+            choose(layer.name);
+        player->wait(500ms);
+        expectTidy("roads");
+        player->key("back");
+        EXPECT_EQ(overlay(), "");
+    }
+
+    const ui::Kit& kit() { return player->game.base.kit; }
+    std::string_view overlay() { return kit().vistrel.overlayName(); }
+    /// The first picture of the left list or of the right one.
+    engine::Point firstPicture(bool isInCity) {
+        return {isInCity ? kit().screen.originX + 65 : kit().screen.centre().x + 45, 250};
+    }
+};
+
+TEST_F(AdvisorScreens, OpenOnANewCityAndOnAnEmptyMap) {
+    playNewCity();
+    openEveryPage();
+
+    for (const TilePos tile : wholeMap)
+        if (city().city.buildings[tile].building)
+            removeBuilding(city().city, tile);
+    rebuildBuildings(city().city);
+    city().simulation.statistics.reCalculateStatsFull({});
+    player->waitUntil("the statistics", [this] { return gameStats().residential == 0; });
+    openEveryPage();
+}
+
+TEST_F(AdvisorScreens, OpenOnTheMetropolisOnAWideScreen) {
+    options.launch.width = 1280;
+    playSample(SampleCity::metropolis);
+    openEveryPage();
+}
+
+TEST_F(AdvisorScreens, TheAdvisorLeadsToWhatItSpeaksOf) {
+    LocalSite site;
+    useSettings(site.settings());
+    TilePos stranded;
+    playSample(SampleCity::town, [&](bench::SampleGame& sample) {
+        for (const TilePos tile : wholeMap)
+            if (const BuildingSpec* row = sample.city.buildings[tile].building; row && row->trash > 0)
+                removeBuilding(sample.city, tile);
+        const BuildingSpec& plant = *sample.catalogue.getBuilding("u7");
+        stranded = getFreeTile(sample.city, {plant}, {30, 100}).value();
+        placeBuilding(sample.city, stranded, plant, false, sample.gameStats.gameTime);
+    });
+    player->game.base.dataServer.logBuilding("r186", 0, 77, 0);
+    player->game.base.dataServer.logBuilding("-u8", 0, 0, 0);
+    gameStats().logMessage("a fire has broken out", static_cast<double>(player->clock.unixTime()));
+
+    open(HudControl::advisor);
+    expectTidy("ADVISOR");
+    choose("FIX IT");
+    EXPECT_EQ(overlay(), request::AddBuilding::sceneName);
+    EXPECT_TRUE(player->shows(city().city.catalogue.getBuilding("u16")->displayName));
+    player->key("back");
+
+    open(HudControl::advisor);
+    choose("WARNINGS");
+    expectTidy("ADVISOR");
+    tapAt({500, 180});
+    EXPECT_EQ(overlay(), "");
+    EXPECT_LE(std::abs(city().camera.centreTile().x - stranded.x), 3);
+
+    open(HudControl::advisor);
+    choose("HISTORY");
+    EXPECT_TRUE(player->shows("a fire has broken out"));
+    expectTidy("ADVISOR");
+    choose("BUILDINGS");
+    waitFor("77 gold");
+    expectTidy("ADVISOR");
+    const auto texts = player->texts();
+    tapAt({kit().screen.originX + 222,
+           std::ranges::find(texts, "77 gold", &engine::VisibleText::text)->bounds.centre().y});
+    expectTidy("price");
+    tapAt({50, 300});
+    EXPECT_FALSE(player->shows("price"));
+    close();
+
+    open(HudControl::advisor);
+    choose("BUILDINGS");
+    choose("all");
+    expectTidy("all");
+    choose("utilities");
+    EXPECT_FALSE(player->shows("price")) << "the touch that chose went through to a picture";
+    expectTidy("ADVISOR");
+    tapAt(firstPicture(true));
+    choose("SHOW ME");
+    EXPECT_EQ(overlay(), "");
+    EXPECT_TRUE(tilesAround(city().camera.centreTile(), 1).any([&](TilePos tile) {
+        const BuildingSpec* row = city().city.tileStats[tile].building;
+        return row && row->type == BuildingType::utilities;
+    }));
+
+    open(HudControl::advisor);
+    choose("BUILDINGS");
+    tapAt(firstPicture(false));
+    expectTidy("price");
+    choose("SHOW ME");
+    EXPECT_EQ(overlay(), request::AddBuilding::sceneName);
+}
+
+TEST_F(AdvisorScreens, ChallengesLeadToTheBuildMenuAndTheMapToItsPlaces) {
+    playSample(SampleCity::town);
+    openEveryPage();
+    const auto textsShown = [this] {
+        std::vector<std::string> shown;
+        for (const engine::VisibleText& text : player->texts())
+            shown.push_back(text.text);
+        return std::vector(std::ranges::find(shown, "ACHIEVEMENTS"), shown.end());
+    };
+    open(HudControl::achievements);
+    const auto ascending = textsShown();
+    tapFrame(*player, "uparrow");
+    EXPECT_NE(textsShown(), ascending);
+    close();
+    open(HudControl::achievements);
+    EXPECT_NE(textsShown(), ascending) << "the order was forgotten";
+    tapFrame(*player, "uparrow");
+
+    choose("CHALLENGES");
+    choose("SHOW ME");
+    choose("CLOSE");
+    EXPECT_FALSE(player->shows("CLOSE"));
+    choose("SHOW ME");
+    player->wait(1s);
+    expectTidy("ACHIEVEMENTS");
+    const auto texts = player->texts();
+    const double y = std::ranges::find(texts, "CLOSE", &engine::VisibleText::text)->bounds.centre().y;
+    for (double x = 70; x < 700 && !player->shows("price"); x += 70)
+        tapAt({kit().screen.originX + x, y - 10});
+    expectTidy("price");
+    choose("SHOW ME");
+    EXPECT_EQ(overlay(), request::AddBuilding::sceneName);
+    player->key("back");
+
+    constexpr TilePos place{140, 75};
+    city().city.buildings[{100, 100}].isOnFire = true;
+    const engine::Point onMap = kit().screen.centre() + MapFit(kit().screen.size()).pointOf(place);
+    open(HudControl::cityMap);
+    player->suspend();
+    player->resume();
+    choose("transportation");
+    choose("roads");
+    player->tap(onMap);
+    player->wait(600ms);
+    expectTidy("city map");
+    EXPECT_EQ(overlay(), request::CityMap::sceneName) << "the touch that closed the menu chose a place";
+    tapAt(onMap);
+    EXPECT_EQ(overlay(), "");
+    EXPECT_EQ(city().camera.centreTile(), place);
+
+    // Left before its picture is ready, the map leaves the city as it was.
+    player->wait(1s);
+    tap(HudControl::menu);
+    player->tap(city().hud.bottomBar.button(HudControl::cityMap).localToContent());
+    player->wait(200ms);
+    ASSERT_EQ(overlay(), request::CityMap::sceneName);
+    player->key("back");
+    player->wait(1s);
+    EXPECT_EQ(overlay(), "");
+    EXPECT_EQ(city().world.layers.masterDisplayGroup.alpha(), 1);
+}
+
+} // namespace
+} // namespace journeys
