@@ -54,6 +54,11 @@ engine::HttpClient::Callback reading(Reader read, DataServer::Answer<Value> answ
     };
 }
 
+bool saysNothingIsStored(const HttpResponse& response) {
+    const std::string_view body = engine::trim(response.body);
+    return response.isSuccess() && (body.empty() || body == "null");
+}
+
 bool hasFirstElement(const json& reply) {
     return reply.is_array() && !reply.empty();
 }
@@ -116,7 +121,9 @@ void DataServer::downloadRecord(Scope& scope, const std::string& cityId, Answer<
 void DataServer::downloadMap(Scope& scope, const std::string& cityId,
                              std::function<void(std::optional<SavedMap>, bool)> answer) {
     channel.send(scope, wholeCityCall("getmap.php", cityId), [answer](const HttpResponse& response) {
-        answer(decodeMap(response.body), response.error.empty());
+        std::optional<SavedMap> map = decodeMap(response.body);
+        const bool reached = map || saysNothingIsStored(response);
+        answer(std::move(map), reached);
     });
 }
 

@@ -60,7 +60,7 @@ public:
     // The stored cities.
     void getServerTime(engine::Scope& scope, Answer<double> answer);
     void downloadRecord(engine::Scope& scope, const std::string& cityId, Answer<SavedRecord> answer);
-    /// `reached` tells a server without a map from one that did not answer.
+    /// `reached` tells a sound answer, be it "no map", from a request that failed or a garbled reply.
     void downloadMap(engine::Scope& scope, const std::string& cityId,
                      std::function<void(std::optional<SavedMap>, bool reached)> answer);
     /// Sends the city's summary, and the record and map too when the city is one that the server keeps.

@@ -156,10 +156,10 @@ private:
 };
 
 struct ABrokenServer : TwoDevices, testing::WithParamInterface<const char*> {
-    void expectAnnsCityIntact() {
+    void expectAnnsCityIntact(bool isSaving = true) {
         EXPECT_THAT(ann.game->stage.shown, Contains("play"));
         EXPECT_EQ(ann.run.deviceID, "ann");
-        EXPECT_FALSE(ann.run.customerDebug);
+        EXPECT_EQ(!ann.run.customerDebug, isSaving);
         EXPECT_EQ(ann.game->mark(), annsMap);
         EXPECT_TRUE(ann.game->saveFiles.loadMap() == StorageRun::markedMap(annsMap));
         EXPECT_EQ(ann.game->saveFiles.loadRecord().value().xp(), 10);
@@ -175,13 +175,21 @@ TEST_P(ABrokenServer, LeavesTheCityIntactAtEachStepOfLoading) {
     EXPECT_NEAR(ann.game->gameStats.gameTime, ann.clock.unixTime(), 1);
 
     // The server's record is further on, so that loading goes on to ask for its map.
-    ann.game->dataServer.upload(ann.scope, R"({"firstLoad":0,"xp":11})", StorageRun::markedMap(laterMap), {});
-    for (const char* endpoint : {"/get.php", "/getmap.php"}) {
-        SCOPED_TRACE(endpoint);
-        ann.web.tamper = broken.standIn(endpoint, GetParam());
-        ann.restart();
-        expectAnnsCityIntact();
-    }
+    ann.game->dataServer.upload(ann.scope, R"({"firstLoad":0,"xp":11,"level":10,"residential":50})",
+                                StorageRun::markedMap(laterMap), {});
+    ann.web.tamper = broken.standIn("/get.php", GetParam());
+    ann.restart();
+    expectAnnsCityIntact();
+
+    ann.web.tamper = broken.standIn("/getmap.php", GetParam());
+    ann.restart();
+    ann.game->save();
+    expectAnnsCityIntact(false);
+    EXPECT_THAT(ann.game->stage.shown, Contains("outdated"));
+
+    ann.web.tamper = {};
+    ann.restart();
+    EXPECT_EQ(ann.game->mark(), laterMap) << "the older map must not have replaced the server's";
 }
 
 TEST_P(ABrokenServer, LeavesTheCityIntactAtEachStepOfLinking) {

@@ -16,6 +16,7 @@ struct FakeStage final : plotmere::CityStage, plotmere::FullRecalculation {
 
     void showLoadingStatus(const std::string& text) override { shown.push_back(text); }
     void showNoCityWarning() override { shown.emplace_back("no city"); }
+    void showOutdatedMapWarning() override { shown.emplace_back("outdated"); }
     void playGameNow(bool afterSync) override { shown.emplace_back(afterSync ? "play after sync" : "play"); }
     void disableAllAnimations() override {}
     void offerCity(const std::string&, const std::string& question, const std::string& cityId) override {

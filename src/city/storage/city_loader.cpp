@@ -27,7 +27,7 @@ void CityLoader::getMyMap(Ready ready) {
     if (services.dataServer.isOnline() && (!local || services.gameStats.needsMyMapRefresh))
         askServer(std::move(local), std::move(ready));
     else if (local)
-        playLocalMap(*local, std::move(ready));
+        playLocalMap(*local, Absence::offline, std::move(ready));
     else
         playNewIsland(Absence::offline, std::move(ready));
 }
@@ -37,12 +37,13 @@ void CityLoader::askServer(std::optional<SavedMap> local, Ready ready) {
     services.dataServer.downloadMap(
         scope, services.run.deviceID,
         [this, local = std::move(local), ready](const std::optional<SavedMap>& map, bool reached) {
+            const Absence absence = reached ? Absence::notStored : Absence::unreachable;
             if (map)
                 playServerMap(*map, local.has_value(), ready);
             else if (local)
-                playLocalMap(*local, ready);
+                playLocalMap(*local, absence, ready);
             else
-                playNewIsland(reached ? Absence::notStored : Absence::unreachable, ready);
+                playNewIsland(absence, ready);
         });
 }
 
@@ -57,9 +58,14 @@ void CityLoader::playServerMap(const SavedMap& map, bool hadLocal, Ready ready) 
     play(map, std::move(ready));
 }
 
-void CityLoader::playLocalMap(const SavedMap& map, Ready ready) {
-    if (services.gameStats.mapFileIsForeign)
-        protectServerCopy(services.dataServer.isOnline() ? Absence::notStored : Absence::offline);
+void CityLoader::playLocalMap(const SavedMap& map, Absence absence, Ready ready) {
+    // Saved with the server's record, this map would pass for up to date and replace the one that goes with
+    // it. Left unsaved, the next start takes the record over again and asks for its map once more.
+    const bool serverMayHaveNewer = services.gameStats.needsMyMapRefresh && absence != Absence::notStored;
+    if (serverMayHaveNewer || services.gameStats.mapFileIsForeign) {
+        protectServerCopy(absence);
+        services.stage.showOutdatedMapWarning();
+    }
     play(map, std::move(ready));
 }
 
@@ -74,8 +80,10 @@ void CityLoader::play(const SavedMap& map, Ready ready) {
 void CityLoader::playNewIsland(Absence absence, Ready ready) {
     // A refresh is pending only when the record came from the server, which then has a map to go with it.
     const bool serverHasCity = services.gameStats.hasCityOnServer() || services.gameStats.needsMyMapRefresh;
-    if (serverHasCity)
+    if (serverHasCity) {
         protectServerCopy(absence);
+        services.stage.showNoCityWarning();
+    }
 
     const auto spawn = [this, ready] {
         services.gameStats.myMap = true;
@@ -90,7 +98,6 @@ void CityLoader::playNewIsland(Absence absence, Ready ready) {
 
 void CityLoader::protectServerCopy(Absence absence) {
     services.run.customerDebug = true;
-    services.stage.showNoCityWarning();
     logMessage(absence == Absence::offline ? "could not restore city map from internet, device is offline"
                                            : "could not restore city map from internet, no save found");
 }

@@ -27,7 +27,7 @@ private:
 
     void askServer(std::optional<SavedMap> local, Ready ready);
     void playServerMap(const SavedMap& map, bool hadLocal, Ready ready);
-    void playLocalMap(const SavedMap& map, Ready ready);
+    void playLocalMap(const SavedMap& map, Absence absence, Ready ready);
     void play(const SavedMap& map, Ready ready);
     void playNewIsland(Absence absence, Ready ready);
     void protectServerCopy(Absence absence);

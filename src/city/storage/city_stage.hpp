@@ -22,6 +22,8 @@ public:
     virtual void showLoadingStatus(const std::string& text) = 0;
     /// Tells the player that the city was not found, and that saving is off to protect it.
     virtual void showNoCityWarning() = 0;
+    /// Tells the player that the map is older than the data server's, and that saving is off to protect that.
+    virtual void showOutdatedMapWarning() = 0;
     /// Takes any cover away and starts play in the city that stands.
     virtual void playGameNow(bool afterSync) = 0;
 

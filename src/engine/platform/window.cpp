@@ -127,12 +127,25 @@ private:
     Input& input;
 };
 
+/// Outside a desktop session, merely trying Wayland makes its library print an error of its own.
+void skipWaylandWithoutSession() {
+    if (SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("WAYLAND_DISPLAY"))
+        return;
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index)
+        if (const std::string name = SDL_GetVideoDriver(index); name != "wayland")
+            drivers += (drivers.empty() ? "" : ",") + name;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 } // namespace
 
 Window::Window(const WindowOptions& options) {
     if (options.isOffScreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        skipWaylandWithoutSession();
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

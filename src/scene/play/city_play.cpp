@@ -200,6 +200,10 @@ void CityPlay::showNoCityWarning() {
     use.notices.showNoCityWarning();
 }
 
+void CityPlay::showOutdatedMapWarning() {
+    use.notices.showOutdatedMapWarning();
+}
+
 void CityPlay::disableAllAnimations() {
     use.traffic.disableAllAnimations();
 }

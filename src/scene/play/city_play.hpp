@@ -71,6 +71,7 @@ public:
 
     void showLoadingStatus(const std::string& text) override;
     void showNoCityWarning() override;
+    void showOutdatedMapWarning() override;
     void disableAllAnimations() override;
     void offerCity(const std::string& title, const std::string& question, const std::string& cityId) override;
     void fadeOutWorld() override;

@@ -90,6 +90,14 @@ void Notices::showNoCityWarning() {
     });
 }
 
+void Notices::showOutdatedMapWarning() {
+    whenPlaying([this] {
+        showAlarm("newer save detected",
+                  {kit.translate("Please restart the game to load your latest progress."),
+                   kit.translate(savingIsOff)});
+    });
+}
+
 void Notices::showAlarm(std::string_view title, std::initializer_list<std::string> paragraphs) {
     scope.after(500ms, [this, title, body = fmt::format("{}", fmt::join(paragraphs, "\n\n"))] {
         const ui::DialogBox box(kit, title, {0.8, 0.2, 0.2},

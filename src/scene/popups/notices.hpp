@@ -32,6 +32,7 @@ public:
     /// Switches saving off.
     void showNewerSaveNotice(const LastDevice& last);
     void showNoCityWarning();
+    void showOutdatedMapWarning();
 
 private:
     void whenPlaying(std::function<void()> show);

@@ -77,7 +77,7 @@ TEST(OwnCity, ComesFromTheFileTheServerOrTheSeaAndNeverOverwritesABetterOne) {
          false,
          fileMap,
          false,
-         {"no city", welcome[0], "play"}},
+         {"outdated", welcome[0], "play"}},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.story);
