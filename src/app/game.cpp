@@ -5,6 +5,7 @@
 #include "app/city_game.hpp"
 #include "app/mini_game_screens.hpp"
 #include "app/player_services.hpp"
+#include "app/statistics_reports.hpp"
 
 namespace plotmere {
 
@@ -23,6 +24,7 @@ Game::~Game() {
 void Game::prepareCity() {
     city = std::make_unique<CityGame>(base);
     // Each family of screens gives `city->overlays` its makers here.
+    provideStatistics(base, *city);
     buildingScreens = std::make_unique<BuildingScreens>(base, *city);
     playerServices = std::make_unique<PlayerServices>(base, *city);
     provideAdvisorScreens(base, *city);

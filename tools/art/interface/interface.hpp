@@ -15,6 +15,7 @@ void addHudFrames(Atlas& atlas);
 void addMazeFrames(Atlas& atlas);
 void addSettingsFrames(Atlas& atlas);
 void addEditingFrames(Atlas& atlas);
+void addStatisticsFrames(Atlas& atlas);
 
 // The pictures that are files of their own.
 Files chessPictures();

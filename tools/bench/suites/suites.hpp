@@ -14,6 +14,7 @@ void measureRendering(Report& report);
 void measureTraffic(Report& report);
 void measureEditing(Report& report);
 void measureAdvisor(Report& report);
+void measureStatistics(Report& report);
 void measureChess(Report& report);
 void measureBuildMenu(Report& report);
 
@@ -30,6 +31,7 @@ constexpr auto suites = std::to_array<Suite>({
     {"traffic", measureTraffic},
     {"editing", measureEditing},
     {"advisor", measureAdvisor},
+    {"statistics", measureStatistics},
     {"chess", measureChess},
     {"buildmenu", measureBuildMenu},
 });

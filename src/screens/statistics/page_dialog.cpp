@@ -1,0 +1,59 @@
+#include "screens/statistics/page_dialog.hpp"
+
+#include "frame/ui/buttons.hpp"
+#include "frame/ui/panels.hpp"
+
+namespace plotmere::stats {
+namespace {
+
+struct DialogState {
+    Millis fade;
+    bool closesOnAnyTouch = false;
+    bool isClosing = false;
+};
+
+} // namespace
+
+Text addTitle(const ui::Kit& kit, const Group& group, Point position, std::string_view text,
+              const ui::TextStyle& style) {
+    const Text title = ui::addTextNoWidth(kit, group, position, text, style.size, style.colour);
+    return title.shrinkToFit({style.width / title.xScale(), 2 * style.size})
+        .setAnchor(style.align == Align::left ? 0 : 0.5, 0.5);
+}
+
+PageDialog::PageDialog(const ui::Kit& kit, const Group& screen, Size size, Millis fade)
+    : NodeOf(screen.addGroup({kit.screen.centre().x, kit.screen.centreY})) {
+    if (!isLive())
+        return;
+    const DialogState& state = attach<DialogState>(DialogState{fade});
+    ui::createScreenLock(kit, asGroup(), 0.4, [self = *this, &state](const TouchEvent& event) {
+        if (event.phase == TouchPhase::ended && state.closesOnAnyTouch)
+            self.close();
+    });
+    asGroup().addRoundedRect({}, size, 10).setFill(theme::UIColour3).setStroke(2, theme::UIColour4);
+    kit.getImage(asGroup(), "close", {size.width / 2 - 27, 27 - size.height / 2}, Size{40, 40})
+        .onTouchEnded([self = *this] { self.close(); });
+    setAlpha(0).to(fade).alpha(1).easing(ease::inQuad);
+}
+
+PageDialog PageDialog::notice(const ui::Kit& kit, const Group& screen, Size size, std::string_view title,
+                              Millis fade) {
+    const PageDialog dialog(kit, screen, size, fade);
+    if (auto* state = dialog.attached<DialogState>())
+        state->closesOnAnyTouch = true;
+    addTitle(kit, dialog.asGroup(), {0, 27 - size.height / 2}, kit.translate(title),
+             {28, theme::UIColour2, size.width - 120});
+    ui::addButton(kit, dialog.asGroup(), {0, size.height / 2}, "CLOSE", [dialog] { dialog.close(); });
+    return dialog;
+}
+
+bool PageDialog::close() const {
+    auto* state = attached<DialogState>();
+    if (!state || std::exchange(state->isClosing, true))
+        return false;
+    cancelTweens();
+    to(state->fade).alpha(0).removeAtEnd();
+    return true;
+}
+
+} // namespace plotmere::stats

@@ -1,0 +1,65 @@
+#include "screens/statistics/statistics_screen.hpp"
+
+#include "city/simulation/statistics.hpp"
+#include "state/game_stats.hpp"
+#include "state/record_keeper.hpp"
+
+namespace plotmere {
+
+using namespace stats;
+
+StatisticsScreen::StatisticsScreen(const Needs& needs, const request::CityStats& request)
+    : OverlayScreen(needs.kit, needs.overlays, ActiveScene::cityStats),
+      use(needs),
+      showWhat(request.showWhat),
+      survey(needs.city) {}
+
+void StatisticsScreen::build() {
+    addFrame();
+    addFolderPanel();
+
+    using Opening = request::CityStats::Page;
+    const OverviewTab firstView =
+        showWhat == Opening::happiness ? OverviewTab::happiness : OverviewTab::overview;
+    std::vector<Tab> pages{
+        describe("OVERVIEW", "overview", 110,
+                 [firstView](const Page& page) { buildOverviewPage(page, firstView); }),
+        describe("ANALYTICS", "analytics", 100, buildAnalyticsPage),
+        describe("FINANCE", "finance", 100, buildFinancePage),
+        describe("COVERAGE", "coverage", 100, buildCoveragePage),
+        describe("ECOLOGY", "ecology", 110, buildEcologyPage),
+        describe("TRADING", "trading", 100,
+                 [this](const Page& page) { buildTradingPage(page, [this] { onTraded(); }); }),
+        describe("USAGE", "usage", 110, buildUsagePage),
+        describe("TRANSPORT", "transportation", 110, buildTransportPage),
+    };
+    if (use.gameStats.daysPlayed >= 1)
+        pages.push_back(describe("<> DAYS", "<> days", 100, buildSixtyDaysPage));
+
+    const TabRow strip = TabRow::strip(kit.screen, pages.size(), 13);
+    tabs = Tabs(kit, popup, strip, std::move(pages), showWhat == Opening::trading ? trading : overview);
+}
+
+Tab StatisticsScreen::describe(std::string_view caption, std::string_view headingKey, double top,
+                               std::function<void(const Page&)> buildPage) {
+    const ScreenMetrics& screen = kit.screen;
+    const Point origin{screen.originX + 20, screen.H > 700 ? top + 15 : top};
+    const Size size{screen.W - 40, screen.H - 15 - origin.y};
+    return {.caption = kit.translate(caption, DailySeries::maxDays),
+            .origin = origin,
+            .build =
+                [this, size, buildPage = std::move(buildPage)](const Group& group) {
+                    buildPage({use, survey, group, size, popup});
+                },
+            .onChosen = [this, headingKey] { setHeading(kit.translate(headingKey, DailySeries::maxDays)); }};
+}
+
+void StatisticsScreen::onTraded() {
+    tabs.rebuild(trading);
+    use.statistics.reCalculateStats();
+    use.recordKeeper.saveData();
+    for (const PageTab page : {overview, analytics, finance, coverage, ecology, trading})
+        tabs.markStale(page);
+}
+
+} // namespace plotmere

@@ -1,0 +1,170 @@
+#include "city/grid/rebuild.hpp"
+#include "journeys/journey.hpp"
+#include "journeys/pictures_on_screen.hpp"
+
+namespace journeys {
+namespace {
+
+using namespace plotmere;
+using testing::HasSubstr;
+using testing::Not;
+
+struct StatisticsScreen : Journey {
+    void choose(std::string_view text) {
+        player->tapText(text);
+        player->wait(400ms);
+    }
+
+    void open() {
+        player->tap({kit().screen.originX + 200, kit().screen.originY + 20});
+        player->wait(500ms);
+        ASSERT_TRUE(player->shows("demand in your city"));
+    }
+
+    /// Every text that has come up over those `beneath` is a proper one, inside the panel and clear of the
+    /// rest.
+    void expectTidy(std::string_view view, const std::vector<engine::VisibleText>& beneath) {
+        SCOPED_TRACE(view);
+        std::vector<engine::VisibleText> texts = player->texts();
+        // What comes before the first tab is the city's, behind the screen.
+        texts.erase(texts.begin(), std::ranges::find(texts, "OVERVIEW", &engine::VisibleText::text));
+        std::erase_if(texts, [&](const engine::VisibleText& text) {
+            return text.bounds.yMax < 90 ||
+                   std::ranges::count(beneath, text.bounds, &engine::VisibleText::bounds);
+        });
+        EXPECT_FALSE(texts.empty());
+        const Bounds window = kit().screen.bounds();
+        for (auto text = texts.begin(); text != texts.end(); ++text) {
+            EXPECT_THAT(text->text, Not(testing::ContainsRegex("\\b(nan|inf)\\b|<>")));
+            EXPECT_GE(text->bounds.xMin, window.xMin + 20) << text->text;
+            EXPECT_LE(text->bounds.xMax, window.xMax - 20) << text->text;
+            for (auto other = text + 1; other != texts.end(); ++other) {
+                // A line's box is a little taller than its letters.
+                const Bounds shared = text->bounds.intersected(other->bounds);
+                EXPECT_FALSE(shared.width() > 0 && shared.height() > 6)
+                    << text->text << " and " << other->text;
+            }
+        }
+    }
+
+    void visitEveryPage() {
+        gameStats().daysPlayed = 1;
+        open();
+        const std::vector<engine::VisibleText> none;
+        expectTidy("OVERVIEW", none);
+        for (const char* tab : {"UTILITIES", "EMPLOYMENT", "HAPPINESS", "ANALYTICS", "FINANCE", "COVERAGE",
+                                "TRADING", "USAGE", "TRANSPORT", "60 DAYS",
+                                // The topmost of two equal captions is the sub-tab's.
+                                "ECOLOGY", "ECOLOGY", "TRANSPORT", "POWER"}) {
+            choose(tab);
+            expectTidy(tab, none);
+        }
+    }
+
+    /// Opens the pop-up behind a row of a page, and closes it again.
+    void expectPopUp(std::string_view row, std::string_view text) {
+        const std::vector<engine::VisibleText> beneath = player->texts();
+        choose(row);
+        EXPECT_TRUE(player->shows(text)) << text;
+        expectTidy(text, beneath);
+        tapFrame(*player, "close");
+        EXPECT_FALSE(player->shows(text)) << text;
+    }
+
+    const ui::Kit& kit() { return player->game.base.kit; }
+};
+
+TEST_F(StatisticsScreen, EveryPageOfANewCityAndOfAnEmptyMapIsTidy) {
+    drive::Driver& game = playNewCity();
+    gameStats().daysPlayed = 0;
+    open();
+    EXPECT_FALSE(game.shows("60 DAYS"));
+    tapFrame(game, "closetop");
+    game.tap({400, 20});
+    game.wait(500ms);
+    EXPECT_TRUE(game.shows("city balance"));
+    tapFrame(game, "closetop");
+    visitEveryPage();
+    tapFrame(game, "closetop");
+
+    for (const TilePos at : wholeMap)
+        city().city.buildings[at].occupant() = {};
+    rebuildBuildings(city().city);
+    city().simulation.statistics.reCalculateStats();
+    game.wait(4s);
+    ASSERT_EQ(gameStats().residential, 0);
+    visitEveryPage();
+}
+
+TEST_F(StatisticsScreen, TheListsOfAMetropolisLeadToTheirBuildings) {
+    options.launch.width = 1280;
+    drive::Driver& game = playSample(bench::SampleCity::metropolis);
+    visitEveryPage();
+    choose("BUILDINGS");
+    expectPopUp("sports", "polluting");
+    choose("COVERAGE");
+    expectPopUp("police", "no coverage");
+    choose("FINANCE");
+    expectPopUp("commercial", "level 0");
+    expectPopUp("total", "income analysis");
+    choose("OVERVIEW");
+    choose("OVERVIEW");
+    expectPopUp("you have", "how to balance your city");
+
+    choose("60 DAYS");
+    choose("residential");
+    choose("total value");
+    EXPECT_THAT(game.texts(), testing::Contains(testing::Field(&engine::VisibleText::text, HasSubstr("$"))));
+    EXPECT_FALSE(game.shows("residential"));
+
+    choose("ANALYTICS");
+    choose("farming");
+    tapFrame(game, "tabstrippollutionpercent");
+    game.tap({kit().screen.originX + 70, 250});
+    game.wait(2s);
+    EXPECT_NE(game.game.base.vistrel.overlayName(), request::CityStats::sceneName);
+    const TilePos reached = city().camera.centreTile();
+    EXPECT_EQ(city().city.tileStats[reached].building->type, BuildingType::farming);
+}
+
+TEST_F(StatisticsScreen, ATradeIsSavedAndThenPaid) {
+    drive::Driver& game = playSample(bench::SampleCity::town);
+    visitEveryPage();
+    choose("TRADING");
+    const Point changePower{850, 162};
+
+    game.tap(changePower);
+    game.wait(400ms);
+    game.drag({145, 198}, {600, 198});
+    tapFrame(game, "close");
+    EXPECT_EQ(gameStats().powerSelling, 0);
+
+    game.tap(changePower);
+    game.wait(400ms);
+    game.drag({145, 198}, {900, 198});
+    tapFrame(game, "calculator");
+    choose("2");
+    choose("0");
+    tapFrame(game, "yes1");
+    choose("CONFIRM");
+    const double spare = std::ceil(gameStats().power - gameStats().powerRequired);
+    ASSERT_GT(spare, 0);
+    EXPECT_TRUE(game.shows("-$60"));
+
+    play();
+    EXPECT_NEAR(gameStats().powerSelling, spare, 1);
+    EXPECT_EQ(gameStats().powerBuying, 20);
+    player->waitUntil(
+        "a trade", [&] { return gameStats().totalPowerSold > 0 && gameStats().totalPowerPurchased > 0; },
+        400s);
+    EXPECT_EQ(gameStats().totalPowerPurchased, 20);
+
+    gameStats().totalFoodCollected = 10;
+    city().overlays.show(request::CityStats{request::CityStats::Page::trading});
+    player->wait(500ms);
+    choose("EXCHANGE NOW");
+    EXPECT_EQ(player->game.base.vistrel.overlayName(), request::CityExchange::sceneName);
+}
+
+} // namespace
+} // namespace journeys

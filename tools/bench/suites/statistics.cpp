@@ -1,0 +1,42 @@
+#include "app/city_game.hpp"
+#include "bench/cities/sample_game.hpp"
+#include "bench/suites/suites.hpp"
+#include "drive/driver.hpp"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+
+namespace bench {
+
+using namespace plotmere;
+
+void measureStatistics(Report& report) {
+    constexpr double frameMs = 16;
+    const std::string home = engine::makePrivateFolder();
+    writeSampleCity(SampleCity::metropolis, home, {});
+    {
+        drive::Options options{.print = [](std::string_view) {}};
+        options.launch.home = home;
+        drive::Driver player(options);
+        player.waitUntil("play to begin",
+                         [&] { return player.game.city && player.city().camera.mapTouchOn; });
+        GameStats& gameStats = player.game.base.gameStats;
+        gameStats.daysPlayed = DailySeries::maxDays;
+        gameStats.lastThirtyDays.assign(Series::residential, std::vector(DailySeries::maxDays, 1000.0));
+
+        // The longest frame from the tap until the page has faded in.
+        const auto measure = [&](std::string_view name, const std::function<void()>& open) {
+            const double tapMs = processorMs(open);
+            report.add(std::string(name), std::max(tapMs, player.measure(400ms).frameMs.max), "ms", frameMs);
+        };
+        measure("opening the screen", [&] { player.city().overlays.show(request::CityStats{}); });
+        for (const char* tab : {"EMPLOYMENT", "HAPPINESS", "FINANCE", "COVERAGE", "TRADING", "USAGE",
+                                "TRANSPORT", "60 DAYS", "ECOLOGY", "ANALYTICS"})
+            measure(fmt::format("the {} page", tab), [&] { player.tapText(tab); });
+        measure("the list of homes", [&] { player.tapText("residential"); });
+    }
+    std::filesystem::remove_all(home);
+}
+
+} // namespace bench
