@@ -91,7 +91,7 @@ CityGame::CityGame(Foundation& base)
                  base.contactSupport, world.view}),
 
       displays({base.kit, base.gameStats, simulation, world, traffic, camera, hud, readouts, messages,
-                levelUp, appRating, adManager}),
+                levelUp, appRating, adManager, base.host.log}),
       commands({base.kit, base.settings, base.host.device, base.connection, base.gameStats, mapSaver, world,
                 traffic, overlays, camera, capture, hud, messages, tutorial, editing, adverts, wheel,
                 carousel}),

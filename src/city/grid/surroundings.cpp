@@ -80,11 +80,4 @@ bool isOnMonorail(const City& city, TilePos base, int size) {
     });
 }
 
-bool isOnRoad(const City& city, TilePos at) {
-    if (!map::contains(at) || isTileABuilding(city, at))
-        return false;
-    const Tile& tile = city.buildings[at];
-    return tile.isRoad && !isTunnelExit(tile) && tile.indexBridge == 0 && !tile.isOverpass;
-}
-
 } // namespace plotmere

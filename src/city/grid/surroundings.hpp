@@ -33,7 +33,5 @@ bool isNextToStationTrack(const City& city, TilePos base, int size);
 bool isOnWater(const City& city, TilePos base, int size);
 /// On a monorail straight; false for a footprint wider than two tiles.
 bool isOnMonorail(const City& city, TilePos base, int size);
-/// Bare road: no building, tree, tunnel mouth, bridge or overpass.
-bool isOnRoad(const City& city, TilePos tile);
 
 } // namespace plotmere

@@ -13,16 +13,4 @@ inline void checkRoads(City& city, EditCache& cache) {
     checkNetwork(city, cache, NetworkKind::road);
 }
 
-inline void checkPaths(City& city, EditCache& cache) {
-    checkNetwork(city, cache, NetworkKind::path);
-}
-
-inline void checkMonorail(City& city, EditCache& cache) {
-    checkNetwork(city, cache, NetworkKind::monorail);
-}
-
-inline void checkTracks(City& city, EditCache& cache) {
-    checkNetwork(city, cache, NetworkKind::railway);
-}
-
 } // namespace plotmere

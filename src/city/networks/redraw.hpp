@@ -20,18 +20,6 @@ inline void redrawRoads(City& city, TilePos centre) {
     redrawNetwork(city, NetworkKind::road, centre);
 }
 
-inline void redrawPaths(City& city, TilePos centre, EditCache& felled) {
-    redrawNetwork(city, NetworkKind::path, centre, &felled);
-}
-
-inline void redrawMonorail(City& city, TilePos centre, EditCache& felled) {
-    redrawNetwork(city, NetworkKind::monorail, centre, &felled);
-}
-
-inline void redrawTracks(City& city, TilePos centre, EditCache& felled) {
-    redrawNetwork(city, NetworkKind::railway, centre, &felled);
-}
-
 inline void redrawSubway(City& city, TilePos centre) {
     redrawNetwork(city, NetworkKind::subway, centre);
 }

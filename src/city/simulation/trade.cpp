@@ -38,10 +38,12 @@ Purchase buyResources(GameStats& gameStats) {
     for (const Utility& utility : utilities) {
         double& amount = gameStats.*utility.buying;
         const double cost = amount * utility.price;
+        if (amount <= 0)
+            continue;
         if (gameStats.getMoney() < cost) {
             amount = 0;
             purchase.fellShort = true;
-        } else if (amount > 0) {
+        } else {
             gameStats.*utility.totalPurchased += amount;
             gameStats.addMoney(-cost);
             purchase.cost += cost;

@@ -1,6 +1,7 @@
 #include "scene/play/city_displays.hpp"
 
 #include "city/simulation/simulation.hpp"
+#include "engine/core/log.hpp"
 #include "frame/ui/scene_manager.hpp"
 #include "frame/ui/sfx.hpp"
 #include "render/world_rendering.hpp"
@@ -86,7 +87,16 @@ void CityDisplays::hideLoadingBar() {
 }
 
 void CityDisplays::drawNewTiles(TileArea area) {
+    // The bar is up while a whole map is drawn, which is when most textures are loaded.
+    const auto reportMemory = [this](std::string_view moment) {
+        if (loadingBar)
+            use.log.print("texture memory {}: {}mb", moment, use.kit.display.textureBytes() >> 20);
+    };
+    if (area.low == wholeMap.low)
+        reportMemory("start");
     use.world.tiles.drawNewTiles(area);
+    if (area.high == wholeMap.high)
+        reportMemory("end");
 }
 
 void CityDisplays::updateGraphic(TilePos tile) {

@@ -60,6 +60,7 @@ public:
         LevelUpReward& levelUp;
         AppRating& appRating;
         Attachment<AdService>& adManager;
+        const engine::Log& log;
     };
 
     explicit CityDisplays(const Needs& needs);

@@ -3,6 +3,7 @@
 #include "city/grid/building_kinds.hpp"
 #include "city/grid/income.hpp"
 #include "city/grid/service_coverage.hpp"
+#include "city/networks/runways.hpp"
 #include "city/simulation/building_counts.hpp"
 #include "city/simulation/building_figures.hpp"
 #include "frame/core/formatting.hpp"
@@ -32,11 +33,6 @@ bool BuildingReport::yieldsWealth() const {
 
 bool BuildingReport::isClockAhead() const {
     return tile.timeLastYield > gameStats.gameTime;
-}
-
-bool BuildingReport::isPartOfRunway() const {
-    return std::ranges::any_of(
-        city.validRunways, [&](const Runway& runway) { return runway.strip && runway.strip->contains(at); });
 }
 
 std::vector<Fact> BuildingReport::facts() const {
@@ -148,7 +144,7 @@ BuildingWarnings BuildingReport::warnings() const {
     warn(row.needsTrash && !tile.hasTrash, "popupnotrash",
          "you do not have enough trash collection to run your city", Fixit::trash);
 
-    if (row.isRunway && !row.isTaxiway && !isPartOfRunway()) {
+    if (row.isRunway && !row.isTaxiway && !isRunwayTile(city, at)) {
         found.illustration = "images/assets/runway.png";
         if (found.message.empty())
             found.message = language.translate(

@@ -53,7 +53,6 @@ private:
     bool worksOrEarns() const { return row.jobs > 0 || row.yield > 0; }
     bool yieldsWealth() const;
     bool isClockAhead() const;
-    bool isPartOfRunway() const;
     std::optional<InfoButton> actionButton() const;
     void addYield(FactSheet& sheet) const;
     void addRunways(FactSheet& sheet) const;

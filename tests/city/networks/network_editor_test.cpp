@@ -139,6 +139,23 @@ TEST_F(Laying, ConfirmingGivesABridgeItsApproachAndCarriesDirtOntoIt) {
     EXPECT_EQ(tile(50, 44).building, nullptr);
 }
 
+TEST_F(Laying, EveryNetworksBridgeGetsItsApproachOnceTheShoreIsFree) {
+    for (NetworkKind kind :
+         {NetworkKind::road, NetworkKind::path, NetworkKind::monorail, NetworkKind::railway}) {
+        const TilePos shore = cross(kind, 3).high.moved(0, 1);
+        editor.toggle(kind, shore);
+        put(invent({.name = "t900", .gold = 1}), shore);
+        checkNetwork(city, cache, kind);
+        EXPECT_FALSE(carries(city.buildings[shore], kind)) << "a tree bought with gold stays";
+
+        removeBuilding(city, shore);
+        rebuildBuildings(city);
+        checkNetwork(city, cache, kind);
+        EXPECT_TRUE(carries(city.buildings[shore], kind) && !isLonePiece(city.buildings[shore], kind));
+        EXPECT_FALSE(carries(tile(49, 41), kind) || carries(city.buildings[shore.moved(0, 1)], kind));
+    }
+}
+
 TEST_F(Laying, OnlyPlainRoadsTakeDecoration) {
     cross(NetworkKind::road, 4);
     cache.clear();

@@ -79,6 +79,27 @@ TEST_F(Tunnels, RemovingOneOfTwoCrossingTunnelsKeepsTheOther) {
     EXPECT_THAT(along({{50, 46}, {50, 54}}, &Tile::isRoad), Each(false));
 }
 
+TEST_F(Tunnels, AMouthOpensOntoABridgeOrBesideAnotherOnlyWhenTheyLineUp) {
+    const auto mayEndAt = [this](TilePos start, TilePos end) {
+        tool.addTunnel(start);
+        const bool isOffered = tool.isTileHighlighted(end);
+        tool.cancel();
+        return isOffered;
+    };
+    flood({{60, 48}, {62, 52}});
+    lay(NetworkKind::road, {{63, 50}, {63, 50}});
+    lay(NetworkKind::road, {{62, 50}, {62, 50}});
+    editor.addRoad({59, 50});
+    cache.clear();
+    tapAndConfirm({{70, 70}, {76, 70}});
+
+    EXPECT_TRUE(mayEndAt({50, 50}, {59, 50})) << "straight onto the bridge";
+    EXPECT_FALSE(mayEndAt({50, 51}, {59, 51})) << "onto the water beside it";
+    EXPECT_FALSE(mayEndAt({59, 40}, {59, 50})) << "across its end";
+    EXPECT_TRUE(mayEndAt({64, 71}, {70, 71})) << "parallel to a mouth";
+    EXPECT_FALSE(mayEndAt({70, 60}, {70, 69})) << "into the side of a mouth";
+}
+
 class Overpasses : public MapTest {
 protected:
     void tapAndConfirm(std::initializer_list<TilePos> taps) {

@@ -163,6 +163,13 @@ TEST_F(CityStatistics, TotalsGoIntoTheRecordAndTodaysSeries) {
     EXPECT_EQ(gameStats.adsShown_Today, 0);
 }
 
+TEST_F(CityStatistics, AFarmWithoutAPeriodGrowsNothingPerHour) {
+    add({.type = farming, .food = 10}, {30, 30});
+    recalculate();
+    EXPECT_EQ(gameStats.food, 5);
+    EXPECT_EQ(gameStats.foodPerHour, 0);
+}
+
 TEST_F(CityStatistics, RankingCountsLandUseAndHeapsOfCopies) {
     gameStats.citySize = GameStats::fullCitySize;
     recalculate();

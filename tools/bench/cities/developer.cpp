@@ -23,6 +23,18 @@ bool needsSpecialSite(const BuildingSpec& row) {
            row.canPlaceOnPath || row.canPlaceOnRoadRail || row.isRunway || row.isTaxiway;
 }
 
+// Plots by the water are few, so the buildings that need one choose first, and the largest of them before
+// all.
+std::vector<const BuildingSpec*> inOrderOfChoice(std::span<const BuildingSpec> rows) {
+    std::vector<const BuildingSpec*> order;
+    for (const BuildingSpec& row : rows)
+        if (row.type != BuildingType::admin)
+            order.push_back(&row);
+    std::ranges::stable_sort(order, std::greater{},
+                             [](const BuildingSpec* row) { return row->nextToWater ? row->size : 0; });
+    return order;
+}
+
 std::vector<TileArea> blocksFromTheMiddle(TileArea streets) {
     std::vector<TileArea> blocks;
     for (int x = streets.low.x; x < streets.high.x; x += blockPitch)
@@ -77,9 +89,10 @@ void Developer::buildOneOfEach() {
     std::set<const BuildingSpec*> standing;
     for (TilePos at : wholeMap)
         standing.insert(builder.city.buildings[at].building);
-    for (const BuildingSpec& row : builder.city.catalogue.getBuildings()) {
-        if (row.type == BuildingType::admin || standing.contains(&row))
+    for (const BuildingSpec* next : inOrderOfChoice(builder.city.catalogue.getBuildings())) {
+        if (standing.contains(next))
             continue;
+        const BuildingSpec& row = *next;
         const bool isAirside = row.isRunway || row.isTaxiway || row.isStaticPlane;
         const auto isSite = [&](TilePos base) {
             // Loose pieces of runway keep clear of the strips, and the river is left to the ships.

@@ -13,6 +13,9 @@ namespace {
 // It runs through the harbour and off both ends of the map, which gives ships their way in.
 constexpr TileArea river{{102, 1}, {105, map::maxTilesY}};
 
+// A basin along one side of a block leaves the only waterside plot of five tiles by five.
+constexpr TileArea dock{{122, 122}, {122, 127}};
+
 struct Line {
     NetworkKind kind;
     TilePos from;
@@ -101,6 +104,8 @@ void buildRunway(Builder& builder, TileArea strip, std::string_view piece, std::
 void buildInfrastructure(Builder& builder, TileArea streets) {
     builder.dig(river);
     builder.dig(harbour);
+    if (streets.contains(dock.high))
+        builder.dig(dock);
 
     for (int x = streets.low.x; x <= streets.high.x; x += blockPitch)
         layStreet(builder, {x, streets.low.y}, {x, streets.high.y});
