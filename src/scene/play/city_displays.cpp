@@ -88,15 +88,15 @@ void CityDisplays::hideLoadingBar() {
 
 void CityDisplays::drawNewTiles(TileArea area) {
     // The bar is up while a whole map is drawn, which is when most textures are loaded.
-    const auto reportMemory = [this](std::string_view moment) {
+    const auto reportMemory = [this](std::string_view label) {
         if (loadingBar)
-            use.log.print("texture memory {}: {}mb", moment, use.kit.display.textureBytes() >> 20);
+            use.log.print("{}{}mb", label, use.kit.display.textureBytes() >> 20);
     };
     if (area.low == wholeMap.low)
-        reportMemory("start");
+        reportMemory("texture memory start: ");
     use.world.tiles.drawNewTiles(area);
     if (area.high == wholeMap.high)
-        reportMemory("end");
+        reportMemory("texture memory end: ");
 }
 
 void CityDisplays::updateGraphic(TilePos tile) {
