@@ -68,16 +68,18 @@ void MessageBar::addMessage(const Announcement& message) {
     currentMessage = use.layers.uiDisplayGroup.addGroup();
     // Beneath the bars, so that it never covers a side icon or an open column.
     currentMessage.toBack();
-    const auto place = [&screen = kit.screen, group = currentMessage] {
-        group.setPosition({screen.centre().x, screen.originY + screen.H - 100});
+    // The tutorial's guide stands on the left end of the line, where the side icons will be.
+    const double indent = use.gameStats.firstLoad ? 190 : 0;
+    const auto place = [&screen = kit.screen, group = currentMessage, indent] {
+        group.setPosition({screen.centre().x + indent / 2, screen.originY + screen.H - 100});
     };
     place();
     kit.display.resized.connect(currentMessage.scope(), place);
 
-    ui::addFadedBar(currentMessage, {}, {kit.screen.W, 40}, theme::UIColour3, 0.7);
+    ui::addFadedBar(currentMessage, {}, {kit.screen.W - indent, 40}, theme::UIColour3, 0.7);
     const Text line = ui::addTextNoWidth(kit, currentMessage, {0, -2}, text, 24, theme::UIColour1);
     const bool hasPicture = message.warning || !message.building.empty();
-    line.shrinkToFit({(kit.screen.W - (hasPicture ? 350 : 210)) / line.xScale(), 40});
+    line.shrinkToFit({(kit.screen.W - indent - (hasPicture ? 350 : 210)) / line.xScale(), 40});
     addPicture(message, -ui::scaledWidth(line) / 2 - 40);
     if (message.warning && lookOf(*message.warning).afflicts)
         armTap(*message.warning);
