@@ -76,7 +76,7 @@ WorldRendering::WorldRendering(const Needs& needs)
       tiles(layers, needs.city, graphics,
             {groundDrawing, buildingDrawing, specialAnimations, effects, eyeTool, heatMap}, view,
             needs.gameStats),
-      renderer(layers, needs.city, graphics, tiles, textureBuffer, view, needs.gameStats, needs.language,
+      renderer(layers, needs.city, graphics, tiles, textureBuffer, needs.gameStats, needs.language,
                needs.clock, needs.log),
       fireworks(needs.display, needs.sfx, needs.gameStats, random),
       weather(layers.weatherDisplayGroup, needs.sfx, needs.gameStats, random),

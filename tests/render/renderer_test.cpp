@@ -36,18 +36,16 @@ TEST_F(Rendering, StandsStillUntilPlayBegins) {
     EXPECT_TRUE(world.graphics[middle].isVisible);
 }
 
-TEST_F(Rendering, KeepsTallMovedAndAnimatedBuildingsOnShow) {
+TEST_F(Rendering, KeepsTallAndAnimatedBuildingsOnShow) {
     const std::string& tower = firstId([](const BuildingSpec& row) { return row.height > 400; });
     const TileGraphics& belowTheView = build(tower, {130, 130});
     EXPECT_TRUE(belowTheView.isVisible);
     EXPECT_FALSE(world.graphics[(TilePos{131, 129})].isVisible);
 
-    world.view.movedFrom = TilePos{101, 100};
     const TileGraphics& launchSite = build("m28");
     wait(1s);
     screen.look({10, 10}, 1);
     EXPECT_TRUE(launchSite.isVisible);
-    EXPECT_TRUE(world.graphics[*world.view.movedFrom].isVisible);
     EXPECT_FALSE(belowTheView.isVisible);
 }
 

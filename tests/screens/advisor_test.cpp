@@ -137,7 +137,6 @@ TEST_F(Advisor, WarningsPutUtilitiesFirstThenTheMostAndTheMostUrgentReasons) {
     city.buildings[{3, 1}].occupant() = {.building = &home, .hasRoad = true};
     city.buildings[{4, 1}].occupant() = {.building = &pump};
     city.buildings[{5, 1}].occupant() = {.building = &pump, .hasPower = true};
-    city.buildings[{6, 1}].occupant() = {.building = &pump, .activeBuilding = true};
 
     using enum Reason;
     const std::vector<Warning> warnings = findWarnings(city);

@@ -82,7 +82,6 @@ void moveBuildingFrom(City& city, TilePos from, TilePos to) {
     clearOccupant(city.buildings[from]);
 
     const int size = tile.size();
-    tile.activeBuilding = false;
     tile.warningDisplayed = false;
     tile.isOnWater = isOnWater(city, to, size);
     tile.isOnRoad = tile.isRoad;

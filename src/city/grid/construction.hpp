@@ -22,7 +22,6 @@ void removeBuilding(City& city, TilePos base);
 void removeTree(City& city, TilePos tile);
 
 /// Takes the building, with its level and clocks, to another tile and tests its connections there.
-/// `from` may be a border tile that holds a building not yet placed.
 void moveBuildingFrom(City& city, TilePos from, TilePos to);
 
 } // namespace plotmere

@@ -74,7 +74,6 @@ struct TileBuilding {
 
     bool canYield = false;
     bool isDiamondYield = false; ///< a bonus diamond is pending
-    bool activeBuilding = false; ///< still being placed: the statistics leave it out
 
     bool hasPower = false;
     bool hasWater = false;

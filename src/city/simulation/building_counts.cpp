@@ -5,7 +5,7 @@ namespace plotmere {
 void countBuildings(City& city) {
     city.buildingsPlaced.clear();
     for (TilePos at : wholeMap)
-        if (const Tile& tile = city.buildings[at]; holdsSettledBuilding(tile))
+        if (const Tile& tile = city.buildings[at]; tile.building)
             city.buildingsPlaced.add(*tile.building);
 }
 

@@ -4,7 +4,7 @@
 
 namespace plotmere {
 
-/// Recounts `buildingsPlaced`. A building that is still being placed is left out.
+/// Recounts `buildingsPlaced`.
 void countBuildings(City& city);
 
 struct Copies {
@@ -14,12 +14,7 @@ struct Copies {
     bool operator==(const Copies&) const = default;
 };
 
-/// Counts on the map itself, a building that is being placed included.
+/// Counts on the map itself, so it holds between two recounts too.
 Copies getCountOfBuildings(const City& city, const BuildingSpec& row);
-
-/// The tile holds a building that the player is not still placing.
-inline bool holdsSettledBuilding(const Tile& tile) {
-    return tile.building && !tile.activeBuilding;
-}
 
 } // namespace plotmere

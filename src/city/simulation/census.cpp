@@ -1,7 +1,6 @@
 #include "city/simulation/census.hpp"
 
 #include "city/grid/building_kinds.hpp"
-#include "city/simulation/building_counts.hpp"
 #include "city/simulation/building_figures.hpp"
 #include "city/simulation/pollution.hpp"
 #include "frame/core/numbers.hpp"
@@ -123,7 +122,7 @@ void assessBuildings(City& city, GameStats& gameStats) {
     for (TilePos at : wholeMap) {
         Tile& tile = city.buildings[at];
         tile.rt_residential = tile.rt_jobs = tile.rt_happiness = tile.rt_price = 0;
-        if (!holdsSettledBuilding(tile))
+        if (!tile.building)
             continue;
         if (lackOf(tile))
             shutDown(tile, gameStats);
@@ -136,7 +135,7 @@ void sumUpCity(City& city, GameStats& gameStats) {
     Totals totals;
     for (TilePos at : wholeMap) {
         Tile& tile = city.buildings[at];
-        if (holdsSettledBuilding(tile)) {
+        if (tile.building) {
             applyHappinessFactor(tile, city.tileStats[at]);
             totals.residents += std::max(tile.rt_residential, 0.0);
             totals.jobs(employerType(*tile.building)) += std::max(tile.rt_jobs, 0.0);

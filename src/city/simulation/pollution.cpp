@@ -1,7 +1,6 @@
 #include "city/simulation/pollution.hpp"
 
 #include "city/grid/building_kinds.hpp"
-#include "city/simulation/building_counts.hpp"
 #include "city/simulation/building_figures.hpp"
 #include "frame/core/numbers.hpp"
 
@@ -81,7 +80,7 @@ void applyPollutionFactors(City& city, const PollutionKernels& kernels, TileArea
     for (TilePos at : area) {
         Tile& tile = city.buildings[at];
         tile.pollutionFactor = 0;
-        if (!holdsSettledBuilding(tile))
+        if (!tile.building)
             continue;
         tile.pollutionFactor = pollutionFactorAt(city.tileStats, kernels.forSize(tile.size()), at);
         const double factor = isScenery(*tile.building) ? 0 : tile.pollutionFactor;

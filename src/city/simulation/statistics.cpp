@@ -130,7 +130,7 @@ void Statistics::redraw(TileArea slice) {
         Tile& tile = use.city.buildings[at];
         if (!std::exchange(tile.needsRedraw, false))
             continue;
-        tile.warningDisplayed = use.gameStats.myMap && holdsSettledBuilding(tile) && lackOf(tile);
+        tile.warningDisplayed = use.gameStats.myMap && tile.building && lackOf(tile);
         use.display->updateGraphic(at);
     }
 }

@@ -1,7 +1,6 @@
 #include "city/simulation/supply.hpp"
 
 #include "city/grid/surroundings.hpp"
-#include "city/simulation/building_counts.hpp"
 #include "city/simulation/building_figures.hpp"
 #include "city/simulation/utilities.hpp"
 #include "engine/core/log.hpp"
@@ -111,7 +110,7 @@ void connectBuildings(City& city, GameStats& gameStats) {
         gameStats.*utility.produced = 0;
     for (TilePos at : wholeMap) {
         const Tile& tile = city.buildings[at];
-        if (holdsSettledBuilding(tile))
+        if (tile.building)
             testConnections(city, at);
         if (tile.building)
             addProduction(tile, gameStats);
@@ -126,7 +125,7 @@ bool supplyConsumers(City& city, GameStats& gameStats, const engine::Log& log) {
     for (TilePos at : wholeMap) {
         Tile& tile = city.buildings[at];
         tile.rt_power = tile.rt_water = tile.rt_trash = tile.rt_utilities = 0;
-        if (!holdsSettledBuilding(tile))
+        if (!tile.building)
             continue;
         for (const Utility& utility : utilities)
             supply(tile, utility, gameStats);

@@ -171,11 +171,6 @@ void readBuilding(const RecordReader& record, const BuildingSpec& row, double ga
 } // namespace
 
 std::string writeTileRecord(const Tile& tile) {
-    if (tile.activeBuilding) {
-        Tile bare = tile;
-        bare.occupant() = {};
-        return writeTileRecord(bare);
-    }
     int flags = 0;
     for (std::size_t bit = 0; bit < tileFlags.size(); ++bit)
         flags |= (tile.*tileFlags[bit] ? 1 : 0) << bit;

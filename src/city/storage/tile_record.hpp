@@ -11,7 +11,6 @@ class Log;
 // fields at the end are left off, so bare land is just its height.
 namespace plotmere {
 
-/// A building that is still being placed has not been paid for, and is left out.
 std::string writeTileRecord(const Tile& tile);
 
 /// Any text gives a sound tile: a number outside its range reads as 0, and a building that the catalogue

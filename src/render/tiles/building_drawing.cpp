@@ -186,7 +186,7 @@ void BuildingDrawing::applyTransparency(TilePos at) {
 void BuildingDrawing::updateGraphic(TilePos at) {
     if (!graphics[at].buildingGraphic || !city.buildings[at].building)
         return;
-    if (gameStats.myMap && !city.buildings[at].activeBuilding)
+    if (gameStats.myMap)
         updateWarning(at);
     addMovingParts(at);
     updateGreying(at);
@@ -233,7 +233,7 @@ void BuildingDrawing::addMovingParts(TilePos at) {
         for (const engine::Emitter& emitter : drawn.emitters)
             emitter.stop();
 
-    if (tile.activeBuilding || drawn.buildingAnimations[0])
+    if (drawn.buildingAnimations[0])
         return;
     const BuildingSprites parts = animations.getBuildingAnimation(row.name, drawn.buildingGraphic,
                                                                   gameStats.isNight, tile.mirrorBuilding);

@@ -36,8 +36,7 @@ public:
 
     /// Readies the picture of a building that will be drawn later.
     void predrawGraphic(TilePos at);
-    /// Replaces whatever was drawn, and returns the picture; an empty handle without a building. The corner
-    /// (0, 0) of the border may hold a building that is being placed.
+    /// Replaces whatever was drawn, and returns the picture; an empty handle without a building.
     engine::Image drawGraphic(TilePos at);
     /// Shows the first need that the building lacks, and greys it for as long as it lacks one.
     void updateGraphic(TilePos at);

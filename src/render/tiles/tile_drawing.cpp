@@ -52,7 +52,7 @@ void TileDrawing::drawSubway(TilePos at) {
 }
 
 engine::Image TileDrawing::drawGraphic(TilePos at) {
-    if (!TileArea{{0, 0}, wholeMap.high}.contains(at))
+    if (!wholeMap.contains(at))
         return {};
     noteRedraw(at);
     if (graphics[at].drawn == Drawn::nothing)
@@ -99,7 +99,7 @@ void TileDrawing::prepareToShow(TilePos at, bool noEmitterRestart) {
     if (tile.isOnFire && drawn.emitterGroup.empty())
         painters.effects.startFire(at);
     switchEmitters(at, true);
-    if (view.eyeToolView && !tile.activeBuilding)
+    if (view.eyeToolView)
         painters.eyeTool.showEyeTool(at, true, view.eyeToolView_Show);
     if (clearsTreesInReach(view.uiMode) && isBuildingATree(tile.buildingId()) &&
         std::ranges::find(view.highlightedTiles, at) != view.highlightedTiles.end())

@@ -46,14 +46,13 @@ int squaredDistanceFromMiddle(TilePos tile) {
 } // namespace
 
 Renderer::Renderer(WorldLayers& layers, const City& city, Grid<TileGraphics>& graphics, TileDrawing& tiles,
-                   TextureBuffer& textureBuffer, const ViewState& view, const GameStats& gameStats,
-                   const Language& language, const engine::Clock& clock, const engine::Log& log)
+                   TextureBuffer& textureBuffer, const GameStats& gameStats, const Language& language,
+                   const engine::Clock& clock, const engine::Log& log)
     : layers(layers),
       city(city),
       graphics(graphics),
       tiles(tiles),
       textureBuffer(textureBuffer),
-      view(view),
       gameStats(gameStats),
       language(language),
       clock(clock),
@@ -80,7 +79,6 @@ void Renderer::preRender(bool all) {
         sweep = Sweep{.centre = std::clamp(middle.x, 1, map::maxTilesX), .width = batchWidth()};
         swept = camera();
     }
-    raisePlacedBuilding();
 }
 
 void Renderer::onEnterFrame() {
@@ -94,7 +92,6 @@ void Renderer::onEnterFrame() {
         sweepColumns(centre - distance - width, centre - distance);
         sweepColumns(centre + distance, centre + distance + width);
     }
-    raisePlacedBuilding();
 
     distance += width;
     if (centre - distance <= 1 && centre + distance >= map::maxTilesX)
@@ -156,20 +153,10 @@ bool Renderer::visitTile(TilePos at) {
     const Point centre = tileCentre(at);
     const TileGraphics& tile = graphics[at];
     const bool isWanted = cellBounds(centre).overlaps(area) ||
-                          contentBounds(city.buildings[at], centre).overlaps(area) || tile.isAnimating ||
-                          view.movedFrom == at;
+                          contentBounds(city.buildings[at], centre).overlaps(area) || tile.isAnimating;
     if (isWanted != tile.isVisible)
         tiles.showHide(at, isWanted);
     return isWanted;
-}
-
-// Also a runway, which lies among the roads once it is built, and a building that waits on the border.
-void Renderer::raisePlacedBuilding() const {
-    if (view.uiMode != UiMode::building || !view.movedFrom)
-        return;
-    const engine::Group building = graphics[*view.movedFrom].buildingGraphic;
-    if (building.parent() != layers.display_buildingDisplayGroup)
-        layers.insertIntoBuildingsGroup(building);
 }
 
 bool& Renderer::holdsShownTiles(TilePos at) {

@@ -24,8 +24,8 @@ struct ViewState;
 class Renderer {
 public:
     Renderer(WorldLayers& layers, const City& city, Grid<TileGraphics>& graphics, TileDrawing& tiles,
-             TextureBuffer& textureBuffer, const ViewState& view, const GameStats& gameStats,
-             const Language& language, const engine::Clock& clock, const engine::Log& log);
+             TextureBuffer& textureBuffer, const GameStats& gameStats, const Language& language,
+             const engine::Clock& clock, const engine::Log& log);
 
     /// Does nothing until play begins. Without `all` it is cheap enough for every frame: it shows redrawn
     /// tiles again and, once the view has moved enough, starts a sweep that takes a few frames. With `all`
@@ -70,7 +70,6 @@ private:
     void sweepColumns(int first, int last);
     bool isBlockNear(TilePos centre, double zoom) const;
     bool visitTile(TilePos at);
-    void raisePlacedBuilding() const;
     void showForPicture(TilePos at);
     bool& holdsShownTiles(TilePos at);
 
@@ -79,7 +78,6 @@ private:
     Grid<TileGraphics>& graphics;
     TileDrawing& tiles;
     TextureBuffer& textureBuffer;
-    const ViewState& view;
     const GameStats& gameStats;
     const Language& language;
     const engine::Clock& clock;

@@ -3,7 +3,6 @@
 #include "frame/core/map_constants.hpp"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,8 +58,6 @@ struct ViewState {
     int uiModeNumber = 0;
     /// `move` while the map is panned or pinched, and for a moment after.
     TouchMode touchMode = TouchMode::none;
-    /// The tile that holds the building being placed or moved. It stays shown wherever the view goes.
-    std::optional<TilePos> movedFrom;
     /// The tiles under the network tools' reach marks. Trees on them are hidden as they come into view.
     std::vector<TilePos> highlightedTiles;
 

@@ -1,7 +1,6 @@
 #include "screens/advisor/warnings.hpp"
 
 #include "city/grid/city.hpp"
-#include "city/simulation/building_counts.hpp"
 
 #include <algorithm>
 #include <array>
@@ -58,7 +57,7 @@ std::vector<Warning> findWarnings(const City& city) {
     std::vector<Warning> warnings;
     for (const TilePos at : wholeMap) {
         const Tile& tile = city.buildings[at];
-        if (!holdsSettledBuilding(tile))
+        if (!tile.building)
             continue;
         if (std::vector<Reason> reasons = reasonsOf(tile); !reasons.empty())
             warnings.push_back({tile.building, at, std::move(reasons)});

@@ -185,13 +185,12 @@ TEST_F(CityStatistics, RankingCountsLandUseAndHeapsOfCopies) {
     EXPECT_THAT(*gameStats.ranking, ElementsAre(10, 1, 25, 0, 1, 0));
 }
 
-TEST_F(CityStatistics, ABuildingBeingPlacedIsOnlyCountedOnRequest) {
+TEST_F(CityStatistics, CountsCopiesAndThoseFullyUpgraded) {
     put("r1", {5, 5});
     put("r1", {6, 6});
     tile(5, 5).upgrade = maxUpgrade;
-    tile(6, 6).activeBuilding = true;
     countBuildings(city);
-    EXPECT_EQ(city.buildingsPlaced.of(row("r1")), 1);
+    EXPECT_EQ(city.buildingsPlaced.of(row("r1")), 2);
     EXPECT_EQ(getCountOfBuildings(city, row("r1")), (Copies{2, 1}));
 }
 

@@ -49,12 +49,6 @@ TEST_F(MapFile, AnyOtherRecordIsMadeSound) {
     EXPECT_THAT(printed, testing::ElementsAre("ERROR: nosuch does not exist in the data file"));
 }
 
-TEST_F(MapFile, ABuildingStillBeingPlacedIsNotSaved) {
-    Tile site = read("50,,,c2");
-    site.activeBuilding = true;
-    EXPECT_EQ(writeTileRecord(site), "50");
-}
-
 TEST_F(MapFile, AnotherSizeOfMapIsCentred) {
     restoreSquare(100);
     EXPECT_EQ(tile(51, 80).groundType, 1);
