@@ -9,6 +9,13 @@
 
 namespace plotmere {
 
+/// The touch that has pulled a building out of a menu, and is still down.
+struct DragOut {
+    /// On the screen.
+    engine::Point position;
+    int finger = 0;
+};
+
 /// One copy in the warehouse. Slots and copies count from 1.
 struct StoredCopy {
     int slot = 1;
@@ -23,9 +30,8 @@ struct PlacementOrder {
     /// The price is shown and taken. Whether it can be paid is the caller's question.
     bool charge = false;
 
-    /// The finger that dragged a card out of a menu, on the screen: it goes on to drag the building.
-    std::optional<engine::Point> dragFrom{};
-    int finger = 0;
+    /// It goes on to drag the building.
+    std::optional<DragOut> dragFrom{};
     /// The building to start beside and to face like; by default it starts at the middle of the screen.
     std::optional<TilePos> beside{};
 

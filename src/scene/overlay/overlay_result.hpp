@@ -3,6 +3,7 @@
 #include "city/storage/city_reset.hpp"
 #include "engine/core/geometry.hpp"
 #include "render/world/view_state.hpp"
+#include "scene/editing/placement_order.hpp"
 #include "scene/overlay/overlay_request.hpp"
 #include "state/server_records.hpp"
 
@@ -25,8 +26,7 @@ struct LeaderboardClosed {};
 /// Place a building from the build menu, at its price.
 struct Building {
     std::string building;
-    /// For a card that was dragged out: where the finger is on the screen.
-    std::optional<engine::Point> drag;
+    std::optional<DragOut> drag;
 };
 
 /// Try a building out on the map, without being able to confirm it.
@@ -40,7 +40,7 @@ struct AddFromWarehouse {
     /// Of the copy within its slot, and of the slot; both from 1.
     int index = 1;
     int slot = 1;
-    std::optional<engine::Point> drag;
+    std::optional<DragOut> drag;
 };
 
 /// Place a gift. The notice counts as collected when the placement is confirmed.

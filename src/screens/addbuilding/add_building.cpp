@@ -154,8 +154,9 @@ void AddBuildingScreen::addThumbnail(std::size_t index, const Group& cell) {
 
     Strip::Gestures gestures{.onTap = [this, index] { openBuildingCard(index); }};
     if (isAffordable && !needs.gameStats.firstLoad)
-        gestures.onDragOut = [this, &row](Point finger) {
-            overlays.close(result::Building{row.name, finger}, Overlays::Removal::later);
+        gestures.onDragOut = [this, &row](const TouchEvent& touch) {
+            overlays.close(result::Building{row.name, DragOut{touch.position, touch.id}},
+                           Overlays::Removal::later);
         };
     strip->listen(cell, picture, std::move(gestures));
 }

@@ -107,7 +107,10 @@ void CityWarehouseScreen::drawBuilding(const WarehouseCell& cell, const Group& g
                  {.size = 14, .colour = muted, .align = Align::centre, .room = width - 6});
     strip->listen(group, picture,
                   {.onTap = [this, cell] { showWarehouseCard(cell); },
-                   .onDragOut = [this, cell](Point finger) { takeOut(cell, finger); }});
+                   .onDragOut =
+                       [this, cell](const TouchEvent& touch) {
+                           takeOut(cell, DragOut{touch.position, touch.id});
+                       }});
 }
 
 void CityWarehouseScreen::drawPiece(CellPiece piece, const Group& group) {
@@ -239,7 +242,7 @@ void CityWarehouseScreen::showWarehouseCard(const WarehouseCell& cell) {
     card.from(50ms).alpha(0);
 }
 
-void CityWarehouseScreen::takeOut(const WarehouseCell& cell, std::optional<Point> drag) {
+void CityWarehouseScreen::takeOut(const WarehouseCell& cell, std::optional<DragOut> drag) {
     overlays.close(result::AddFromWarehouse{cell.building->name, cell.upgrade, cell.index, cell.slot, drag},
                    Overlays::Removal::later);
 }

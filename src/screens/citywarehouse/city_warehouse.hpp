@@ -44,7 +44,7 @@ private:
     void showFilterList();
 
     void showWarehouseCard(const WarehouseCell& cell);
-    void takeOut(const WarehouseCell& cell, std::optional<Point> drag);
+    void takeOut(const WarehouseCell& cell, std::optional<DragOut> drag);
     void deleteCopy(const WarehouseCell& cell);
 
     const Needs needs;

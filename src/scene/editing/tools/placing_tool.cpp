@@ -22,7 +22,7 @@ int upgradeOf(const PlacementOrder& order) {
 std::optional<TilePos> findSite(const Workbench& use, const PlacementOrder& order,
                                 const Placement& building) {
     if (order.dragFrom)
-        return use.world.layers.screenXYToGrid(*order.dragFrom);
+        return use.world.layers.screenXYToGrid(order.dragFrom->position);
     const TilePos wanted = order.beside.value_or(use.tileAtScreenCentre());
     const TilePos near{std::clamp(wanted.x, 1, map::maxTilesX), std::clamp(wanted.y, 1, map::maxTilesY)};
     return canPlace(use.city, building, near) ? near : getFreeTile(use.city, building, near);
@@ -62,7 +62,7 @@ void beginPlacing(Workbench& use, const PlacementOrder& order, std::optional<Sta
         use.camera.centreOn(*site);
     const PlacingTool& tool = use.open<PlacingTool>(order, building, *site, chain);
     if (order.dragFrom)
-        tool.follow(order.finger);
+        tool.follow(order.dragFrom->finger);
 }
 
 PlacingTool::PlacingTool(Workbench& use, PlacementOrder given, const Placement& building, TilePos base,

@@ -163,7 +163,7 @@ void Strip::listen(const Group& cell, const Node& picture, Gestures gestures) co
         if (event.phase == TouchPhase::ended)
             gestures.onTap();
         else if (event.phase == TouchPhase::moved && lift > dragThreshold)
-            gestures.onDragOut(event.position);
+            gestures.onDragOut(event);
         else
             view.takeOver(event);
         return true;

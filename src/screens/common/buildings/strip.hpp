@@ -47,8 +47,8 @@ public:
 
     struct Gestures {
         std::function<void()> onTap;
-        /// The cell has been pulled up and out; told where the finger is. Without it the cell stays put.
-        std::function<void(Point)> onDragOut;
+        /// The cell has been pulled up and out by this touch. Without it the cell stays put.
+        std::function<void(const TouchEvent&)> onDragOut;
     };
     /// Has a cell answer touches, while a sideways drag still scrolls the strip.
     void listen(const Group& cell, const Node& picture, Gestures gestures) const;
