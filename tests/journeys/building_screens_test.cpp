@@ -1,7 +1,7 @@
 #include "city/simulation/building_counts.hpp"
+#include "drive/icons.hpp"
 #include "journeys/journey.hpp"
 #include "journeys/pictures_on_screen.hpp"
-#include "scene/hud/icon_sheet.hpp"
 #include "screens/addbuilding/building_menu.hpp"
 
 namespace journeys {
@@ -19,12 +19,8 @@ protected:
     void tapAt(Point where) {
         tapAndWait([&] { player->tap(where); });
     }
-    /// On the pop-up over the map, or else on a bar.
     void press(Icon icon) {
-        const Picture picture = iconPicture(player->game.base.kit, icon);
-        const WorldLayers& layers = city().world.layers;
-        const std::optional<Point> overMap = findPicture(layers.overlayUIDisplayGroup, picture);
-        tapAt(overMap ? *overMap : findPicture(layers.root, picture).value());
+        tapAndWait([&] { drive::tapIcon(*player, icon); });
     }
     void tapAndWait(const std::function<void()>& tap) {
         tap();

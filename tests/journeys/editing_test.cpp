@@ -5,6 +5,7 @@
 #include "city/storage/tile_record.hpp"
 #include "drive/icons.hpp"
 #include "journeys/journey.hpp"
+#include "journeys/pictures_on_screen.hpp"
 #include "scene/editing/rules/city_survey.hpp"
 
 namespace journeys {
@@ -32,23 +33,28 @@ protected:
         player->look(middle);
     }
 
-    /// As if a screen had closed with it.
-    void choose(OverlayResult result) {
-        city().overlays.setResult(std::move(result));
-        city().scene.overlayEnded("");
-        player->wait(400ms);
-    }
-
     void open(UiMode tool) {
         const std::map<UiMode, HudControl> terrainTools{{UiMode::water, HudControl::water},
                                                         {UiMode::texture, HudControl::textures},
                                                         {UiMode::trees, HudControl::trees},
                                                         {UiMode::bulldoze, HudControl::bulldoze}};
+        const std::map<UiMode, std::string> pictures{{UiMode::road2, "dirtroad"},
+                                                     {UiMode::road, "road"},
+                                                     {UiMode::overpass, "overpass"},
+                                                     {UiMode::roadTunnel, "roadtunnel"},
+                                                     {UiMode::roadUpgrade, "upgrade"},
+                                                     {UiMode::path, "path"},
+                                                     {UiMode::monorail, "monorail"},
+                                                     {UiMode::railway, "track"},
+                                                     {UiMode::railwayTunnel, "tracktunnel"},
+                                                     {UiMode::subway, "subway"}};
         if (terrainTools.contains(tool)) {
             tap(HudControl::terrain);
             tap(terrainTools.at(tool));
         } else {
-            choose(result::AddRoad{tool});
+            tap(HudControl::transport);
+            tapPicture(*player, player->machine.display.textures().picture("images/assets/addroad/" +
+                                                                           pictures.at(tool) + ".png"));
         }
         ASSERT_EQ(mode(), tool);
     }
@@ -70,11 +76,31 @@ protected:
         }
     }
 
-    void build(const std::string& id, TilePos at) {
-        choose(result::Building{id});
+    /// The first building of the build menu.
+    void chooseCaravan() {
+        tap(HudControl::build);
+        tapText("caravan");
+        tapText("BUILD");
+    }
+
+    void buildCaravan(TilePos at) {
+        chooseCaravan();
         player->look(middle);
         tapTiles({at});
         press(Icon::yes);
+    }
+
+    /// As on a touch screen, where a finger does not have the mouse's id.
+    void dragWithAFinger(Point from, Point to) {
+        constexpr int finger = 7;
+        constexpr int moves = 20;
+        for (int move = 0; move <= moves; ++move) {
+            player->machine.input.sendTouch(move == 0 ? TouchPhase::began : TouchPhase::moved, finger,
+                                            from + (to - from) * (static_cast<double>(move) / moves));
+            player->wait(engine::stepTime);
+        }
+        player->machine.input.sendTouch(TouchPhase::ended, finger, to);
+        player->wait(1200ms);
     }
 
     Point onScreen(TilePos at) { return city().world.layers.worldToScreen(gridToScreenXY(at)); }
@@ -99,9 +125,12 @@ protected:
 TEST_F(EditingTheCity, EveryMapToolUndoesOnNoAndKeepsOnYes) {
     playOnThePlot();
     gameStats().texturingMode = true;
-    city().editing.openTool(UiMode::texture);
+    open(UiMode::texture);
+    player->tap({932, 32});
     player->wait(400ms);
     player->tap({290, 30});
+    player->wait(400ms);
+    EXPECT_EQ(city().world.view.uiModeNumber, 32) << "the third card of the palette's second page";
     press(Icon::no);
 
     struct Stroke {
@@ -148,6 +177,12 @@ TEST_F(EditingTheCity, UnconfirmedEditsReachNoSave) {
     const SavedMap before = records();
     open(UiMode::trees);
     tapTiles({{36, 36}, {42, 42}});
+    const SavedMap firstDraw = records();
+    press(Icon::flip);
+    const SavedMap secondDraw = records();
+    EXPECT_NE(secondDraw, firstDraw);
+    press(Icon::flip);
+    EXPECT_EQ(records(), secondDraw) << "the trees are still fading in";
     gameStats().setMoney(0);
     press(Icon::yes);
     EXPECT_EQ(mode(), UiMode::trees) << "it cannot be paid for";
@@ -176,11 +211,8 @@ TEST_F(EditingTheCity, AllRoadsAreUpgradedAtOnceAndNoTakesItBack) {
 
 TEST_F(EditingTheCity, ABuildingIsPlacedMovedFlippedCopiedStoredRetrievedAndDeleted) {
     playOnThePlot();
-    choose(result::Building{"nosuch"});
-    EXPECT_EQ(mode(), UiMode::none);
-
     const double built = gameStats().totalBuildingsBuilt;
-    build("r1", tree);
+    buildCaravan(tree);
     ASSERT_EQ(tile(tree).buildingId(), "r1");
     EXPECT_EQ(gameStats().totalBuildingsBuilt, built + 1);
     tile(tree).upgrade = 4;
@@ -215,7 +247,9 @@ TEST_F(EditingTheCity, ABuildingIsPlacedMovedFlippedCopiedStoredRetrievedAndDele
 
     const double spent = gameStats().totalMoneySpent;
     player->look({42, 38});
-    choose(result::AddFromWarehouse{"r1", 4});
+    tap(HudControl::warehouse);
+    tapText("level 4");
+    tapText("BUILD");
     press(Icon::yes);
     EXPECT_EQ(tile({42, 38}).upgrade, 4);
     EXPECT_EQ(gameStats().totalMoneySpent, spent);
@@ -230,12 +264,68 @@ TEST_F(EditingTheCity, ABuildingIsPlacedMovedFlippedCopiedStoredRetrievedAndDele
     expectKeptAcrossARestart();
 }
 
+TEST_F(EditingTheCity, ABuildingPulledOutOfAMenuStaysUnderTheFinger) {
+    playOnThePlot();
+    gameStats().warehouse.init({{"r2", {3}}}, 1);
+    for (const auto& [menu, id, target] : {std::tuple{HudControl::build, "r1", TilePos{36, 39}},
+                                           {HudControl::warehouse, "r2", TilePos{36, 41}}}) {
+        tap(menu);
+        dragWithAFinger({70, 440}, onScreen(target));
+        press(Icon::yes);
+        EXPECT_EQ(tile(target).buildingId(), id);
+    }
+    expectKeptAcrossARestart();
+}
+
+TEST_F(EditingTheCity, WhatHasNoRoomIsNeitherPlacedNorStored) {
+    playOnThePlot();
+    city().editing.beginPlacing({.building = "nosuch"});
+    EXPECT_EQ(mode(), UiMode::none);
+
+    gameStats().warehouse.init({{"m2", {0}}}, 1);
+    buildCaravan(middle);
+    tapTiles({middle, middle});
+    press(Icon::warehouse);
+    press(Icon::yes);
+    tapText("NO");
+    ASSERT_EQ(mode(), UiMode::warehouse);
+    press(Icon::yes);
+    tapText("YES");
+    ASSERT_TRUE(player->shows("your warehouse"));
+    EXPECT_EQ(tile(middle).buildingId(), "r1");
+
+    for (TilePos at : wholeMap)
+        tile(at).isRailway = false;
+    player->tap({70, 440});
+    player->wait(400ms);
+    tapText("BUILD");
+    EXPECT_TRUE(player->shows("must be placed on monorail"));
+    EXPECT_EQ(mode(), UiMode::none);
+    EXPECT_EQ(gameStats().warehouse.getCountOfBuilding("m2"), 1);
+}
+
+TEST_F(EditingTheCity, AVisitorIsPaidForEachFireAndInGoldForEveryFifth) {
+    playOnThePlot();
+    buildCaravan(middle);
+    player->wait(3s);
+    gameStats().myMap = false;
+    const double money = gameStats().getMoney();
+    const double gold = gameStats().getGold();
+    for (int fire = 0; fire < 5; ++fire) {
+        tile(middle).isOnFire = true;
+        tapTiles({middle});
+        EXPECT_FALSE(tile(middle).isOnFire);
+    }
+    EXPECT_EQ(gameStats().getMoney(), money + 40'000);
+    EXPECT_EQ(gameStats().getGold(), gold + 1);
+}
+
 TEST_F(EditingTheCity, RapidBuildGoesOnUntilTheMoneyRunsOutAndEveryEndSaves) {
     playOnThePlot();
     gameStats().rapidBuild = true;
     const BuildingSpec& house = *city().city.catalogue.getBuilding("r1");
     const int owned = city().city.buildingsPlaced.of(house);
-    choose(result::Building{"r1"});
+    chooseCaravan();
     gameStats().setMoney(getBuildPrice(house, owned).amount + getBuildPrice(house, owned + 1).amount +
                          getBuildPrice(house, owned + 2).amount);
     for (int copies = 0; copies < 3; ++copies)
@@ -246,7 +336,7 @@ TEST_F(EditingTheCity, RapidBuildGoesOnUntilTheMoneyRunsOutAndEveryEndSaves) {
     expectKeptAcrossARestart();
 
     gameStats().setMoney(1e9);
-    choose(result::Building{"r1"});
+    chooseCaravan();
     press(Icon::yes);
     player->suspend();
     play();

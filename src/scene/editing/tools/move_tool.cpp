@@ -10,8 +10,6 @@
 namespace plotmere {
 namespace {
 
-constexpr int warehouseLevel = 10;
-
 Placement standingAt(const City& city, TilePos base) {
     return {*city.buildings[base].building, city.buildings[base].mirrorBuilding, base};
 }
@@ -21,7 +19,7 @@ Placement standingAt(const City& city, TilePos base) {
 MoveTool::MoveTool(Workbench& use, TilePos start)
     : FloatingBuilding(use, UiMode::move, standingAt(use.city, start), start,
                        use.city.buildings[start].upgrade) {
-    if (use.gameStats.level >= warehouseLevel) {
+    if (use.gameStats.level >= GameStats::establishedLevel) {
         addToolButton(use.kit, buttons, Icon::warehouse, {2 * buttonPitch, 0}, [this] { store(); });
         buttons.setX(-buttonPitch / 2);
     }
