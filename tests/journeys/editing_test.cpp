@@ -282,7 +282,7 @@ TEST_F(EditingTheCity, WhatHasNoRoomIsNeitherPlacedNorStored) {
     city().editing.beginPlacing({.building = "nosuch"});
     EXPECT_EQ(mode(), UiMode::none);
 
-    gameStats().warehouse.init({{"m2", {0}}}, 1);
+    gameStats().warehouse.init({{"p3", {0}}}, 1);
     buildCaravan(middle);
     tapTiles({middle, middle});
     press(Icon::warehouse);
@@ -295,13 +295,13 @@ TEST_F(EditingTheCity, WhatHasNoRoomIsNeitherPlacedNorStored) {
     EXPECT_EQ(tile(middle).buildingId(), "r1");
 
     for (TilePos at : wholeMap)
-        tile(at).isRailway = false;
+        tile(at).isRoad = false;
     player->tap({70, 440});
     player->wait(400ms);
     tapText("BUILD");
-    EXPECT_TRUE(player->shows("must be placed on monorail"));
+    EXPECT_TRUE(player->shows("must be placed on road"));
     EXPECT_EQ(mode(), UiMode::none);
-    EXPECT_EQ(gameStats().warehouse.getCountOfBuilding("m2"), 1);
+    EXPECT_EQ(gameStats().warehouse.getCountOfBuilding("p3"), 1);
 }
 
 TEST_F(EditingTheCity, AVisitorIsPaidForEachFireAndInGoldForEveryFifth) {

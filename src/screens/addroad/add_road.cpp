@@ -48,9 +48,7 @@ AddRoadScreen::AddRoadScreen(const ui::Kit& kit, Overlays& overlays, const GameS
 void AddRoadScreen::build() {
     const Shape lock = ui::createScreenLock(kit, view, 0);
     if (!gameStats.firstLoad)
-        lock.onTouch([this](const TouchEvent& event) {
-            return event.phase == TouchPhase::ended && (onClose(), true);
-        });
+        lock.onTouchEnded([this] { onClose(); });
 
     const Group panel = view.addGroup(kit.screen.centre());
     cards::addCard(panel, box).swallowTouches();
