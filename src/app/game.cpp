@@ -4,6 +4,7 @@
 #include "app/building_screens.hpp"
 #include "app/city_game.hpp"
 #include "app/mini_game_screens.hpp"
+#include "app/online_screens.hpp"
 #include "app/player_services.hpp"
 #include "app/statistics_reports.hpp"
 
@@ -28,6 +29,7 @@ void Game::prepareCity() {
     buildingScreens = std::make_unique<BuildingScreens>(base, *city);
     playerServices = std::make_unique<PlayerServices>(base, *city);
     provideAdvisorScreens(base, *city);
+    onlineScreens = std::make_unique<OnlineScreens>(base, *city);
     provideMiniGames(base, city->overlays);
 }
 

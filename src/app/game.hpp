@@ -7,6 +7,7 @@
 
 namespace plotmere {
 
+class OnlineScreens;
 class PlayerServices;
 class BuildingScreens;
 struct CityGame;
@@ -28,6 +29,7 @@ private:
     void enterCity() override;
 
     std::unique_ptr<BuildingScreens> buildingScreens;
+    std::unique_ptr<OnlineScreens> onlineScreens;
     std::unique_ptr<PlayerServices> playerServices;
 };
 

@@ -32,9 +32,10 @@ std::string_view detailName(Detail detail) {
 
 } // namespace
 
-void ContactSupport::show() {
-    device.openUrl(fmt::format("{}#game={}&email={}&debug={}", settings.supportPageUrl,
-                               encode(build::gameName), encode(gameStats.email), encode(getDebugInfo())));
+bool ContactSupport::show() {
+    return device.openUrl(fmt::format("{}#game={}&email={}&debug={}", settings.supportPageUrl,
+                                      encode(build::gameName), encode(gameStats.email),
+                                      encode(getDebugInfo())));
 }
 
 std::string ContactSupport::getDebugInfo() const {

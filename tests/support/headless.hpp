@@ -4,6 +4,8 @@
 #include "engine/core/installation.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/scheduler.hpp"
+#include "engine/core/scope.hpp"
 #include "engine/core/virtual_device.hpp"
 #include "frame/core/build.hpp"
 #include "frame/core/connection.hpp"

@@ -15,6 +15,8 @@ struct DeviceInfo {
     Platform platform = Platform::desktop;
     std::string platformName;
     std::string platformVersion;
+    /// Android only.
+    int apiLevel = 0;
     std::string model;
     std::string architecture;
     Store store = Store::none;

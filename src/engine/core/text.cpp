@@ -136,6 +136,14 @@ std::string lower(std::string_view text) {
     return encode(codePoints);
 }
 
+std::string upper(std::string_view text) {
+    // The capital of "ß" is two letters.
+    std::u32string codePoints = decode(replaceAll(text, "ß", "ss"));
+    for (char32_t& codePoint : codePoints)
+        codePoint = static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(codePoint)));
+    return encode(codePoints);
+}
+
 } // namespace utf8
 
 } // namespace engine

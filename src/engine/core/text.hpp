@@ -38,6 +38,7 @@ std::size_t length(std::string_view text);
 /// Positions count characters from 0.
 std::string substring(std::string_view text, std::size_t first, std::size_t count = std::string::npos);
 std::string lower(std::string_view text);
+std::string upper(std::string_view text);
 
 } // namespace utf8
 

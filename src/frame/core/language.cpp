@@ -61,7 +61,6 @@ const std::string& Language::setLanguage(std::string_view newCode) {
             texts = readTranslations(files.path(engine::Folder::resources, "translations/" + code + ".po"));
     }
     log.print("language set to {}", code);
-    changed.emit(code);
     return code;
 }
 

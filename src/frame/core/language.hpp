@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/signal.hpp"
 #include "engine/core/text.hpp"
 
+#include <array>
 #include <concepts>
 #include <map>
 #include <set>
@@ -47,9 +47,6 @@ public:
 
     /// The keys asked for that the language had no text for.
     const std::set<std::string, std::less<>>& missingTranslations() const { return missing; }
-
-    /// Told the new code, so that the record can keep it.
-    engine::Signal<void(const std::string&)> changed;
 
 private:
     static std::string valueText(std::string_view text) { return std::string(text); }

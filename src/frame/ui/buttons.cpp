@@ -109,7 +109,7 @@ Button addButton(const Kit& kit, const Group& group, Point position, std::string
 
 void Button::setText(std::string_view text) const {
     if (const auto* face = attached<Face>())
-        face->setText(engine::asciiUpper(text));
+        face->setText(engine::utf8::upper(text));
 }
 
 void Button::setColor(Colour colour) const {

@@ -49,9 +49,10 @@ Text addText(const Kit& kit, const Group& group, Point position, std::string_vie
                   .align = style.align,
                   .colour = style.colour})
         .setXScale(stretch)
-        .setAnchor(0.5, style.anchor == TextAnchor::top      ? 0
-                        : style.anchor == TextAnchor::bottom ? 1
-                                                             : 0.5);
+        .setAnchor(style.width > 0 ? 0.5 : (1 - sideOf(style.align)) / 2, style.anchor == TextAnchor::top ? 0
+                                                                          : style.anchor == TextAnchor::bottom
+                                                                              ? 1
+                                                                              : 0.5);
 }
 
 Text addTextNoWidth(const Kit& kit, const Group& group, Point position, std::string_view text, double size,

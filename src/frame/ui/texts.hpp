@@ -9,7 +9,7 @@ enum class TextAnchor : std::uint8_t { centre, top, bottom };
 struct TextStyle {
     double size = 16;
     Colour colour = engine::white;
-    /// Of the box, before the heading font's stretch.
+    /// Of the box, before the heading font's stretch; 0 keeps the text on one line.
     double width = 600;
     /// Left or right makes the text's x that edge of the box.
     Align align = Align::centre;

@@ -6,7 +6,11 @@ namespace plotmere::ui {
 
 void openWebPage(const Kit& kit, Scope& owner, engine::Device& device, std::string_view url) {
     if (!device.openUrl(url))
-        msgbox(kit, owner, "sorry", "this page is not available in this copy of the game.");
+        apologiseForMissingPage(kit, owner);
+}
+
+void apologiseForMissingPage(const Kit& kit, Scope& owner) {
+    msgbox(kit, owner, "sorry", "this page is not available in this copy of the game.");
 }
 
 } // namespace plotmere::ui

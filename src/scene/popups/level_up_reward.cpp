@@ -45,7 +45,7 @@ void LevelUpReward::showLevelUpReward() {
     const auto dismiss = [this, reward] { close(reward); };
     const Group popup = use.popups.open(150ms, dismiss);
     use.popups.addSunburst({});
-    use.popups.addTitle({0, -212}, engine::asciiUpper(level), 1.4, 1);
+    use.popups.addTitle({0, -212}, engine::utf8::upper(level), 1.4, 1);
     use.popups.addLine({0, -142},
                        gained + "\n" + kit.translate("the following new buildings are now unlocked..."), 18);
     const auto buildings = buildingsOfLevel(use.catalogue, gameStats.level);

@@ -14,6 +14,7 @@ struct TabsState {
     std::vector<Entry> entries;
     std::size_t current = 0;
     Task gate;
+    bool isLocked = false;
 };
 
 } // namespace
@@ -58,7 +59,7 @@ Tabs::Tabs(const ui::Kit& kit, const Group& parent, const TabRow& row, std::vect
 
 void Tabs::choose(std::size_t tab) const {
     auto* state = attached<TabsState>();
-    if (!state || state->gate.isActive())
+    if (!state || state->isLocked || state->gate.isActive())
         return;
     state->gate = scope().after(100ms, [] {});
     if (tab == state->current)
@@ -84,8 +85,13 @@ void Tabs::showCurrentPage() const {
         state.entries[index].page.cancelTweens();
         state.entries[index].page.to(100ms).alpha(isShown ? 1 : 0).delay(isShown ? 50ms : 0ms);
     }
-    if (!state.entries[state.current].isBuilt)
+    if (const auto& entry = state.entries[state.current]; !entry.isBuilt && entry.tab.build)
         rebuild(state.current);
+}
+
+void Tabs::setLocked(bool isLocked) const {
+    if (auto* state = attached<TabsState>())
+        state->isLocked = isLocked;
 }
 
 std::size_t Tabs::current() const {

@@ -24,7 +24,7 @@ struct Tab {
     std::string caption;
     /// Of the page's group.
     Point origin;
-    /// Fills the empty page, when it is first shown.
+    /// Fills the empty page, when it is first shown. Without it, the page is left to its owner.
     std::function<void(const Group& page)> build;
     /// Each time that the tab becomes the current one.
     std::function<void()> onChosen;
@@ -41,6 +41,8 @@ public:
 
     /// As a tap on the tab does: for 100 ms after one choice no other gets through.
     void choose(std::size_t tab) const;
+    /// While they are locked, no tab can be chosen.
+    void setLocked(bool isLocked) const;
     std::size_t current() const;
     Group page(std::size_t tab) const;
     ui::TabButton button(std::size_t tab) const;

@@ -195,11 +195,9 @@ void addHelpPage(const SettingsPage& page) {
             {.size = 18, .colour = theme::UIColour2, .width = card.width - 145, .align = Align::left});
     }
     ui::addButton(use.kit, writer.addRow(70), {writer.width / 2, 0}, "contact support",
-                  [open, &use] {
-                      if (use.settings.supportPageUrl.empty())
-                          open(use.settings.supportPageUrl);
-                      else
-                          use.contactSupport.show();
+                  [&use, &scope = page.screenScope] {
+                      if (!use.contactSupport.show())
+                          ui::apologiseForMissingPage(use.kit, scope);
                   },
                   {260, 42});
 }

@@ -8,8 +8,8 @@ namespace art {
 namespace {
 
 constexpr std::array themes{
-    addFallbackFrame,  addControlFrames, addBuildingScreenFrames, addHudFrames,   addMazeFrames,
-    addSettingsFrames, addEditingFrames, addStatisticsFrames,     addWorldFrames,
+    addFallbackFrame, addControlFrames,  addBuildingScreenFrames, addHudFrames,        addMazeFrames,
+    addOnlineFrames,  addSettingsFrames, addEditingFrames,        addStatisticsFrames, addWorldFrames,
 };
 
 Plan atlasPlan() {

@@ -13,6 +13,7 @@ void addControlFrames(Atlas& atlas);
 void addBuildingScreenFrames(Atlas& atlas);
 void addHudFrames(Atlas& atlas);
 void addMazeFrames(Atlas& atlas);
+void addOnlineFrames(Atlas& atlas);
 void addSettingsFrames(Atlas& atlas);
 void addEditingFrames(Atlas& atlas);
 void addStatisticsFrames(Atlas& atlas);

@@ -1,0 +1,163 @@
+#include "engine/graphics/pixels.hpp"
+#include "journeys/journey.hpp"
+#include "journeys/local_site.hpp"
+#include "journeys/pictures_on_screen.hpp"
+#include "server/city_store.hpp"
+
+#include <filesystem>
+
+namespace journeys {
+namespace {
+
+using plotmere::HudControl;
+
+class OnlineScreens : public Journey {
+protected:
+    /// The town, as an old hand plays it. The server also holds a copy of it under another id, a city too
+    /// small to visit and one from a later build.
+    void playAmongOthers() {
+        useSettings(site.settings());
+        playSample(bench::SampleCity::town, [](bench::SampleGame& sample) {
+            sample.gameStats.startVersion = 1.5;
+            sample.gameStats.friends = {"hamlet", "twin"};
+        });
+        const std::string& own = player->game.base.run.deviceID;
+        server::CityStore store(site.folder.path + "/server.db");
+        city().mapSaver.saveMap({.upload = true, .force = true});
+        player->waitUntil("the upload", [&] { return store.map(own).has_value(); });
+        const std::string record = store.record(own).value();
+        const std::string map = store.map(own).value();
+        store.store({.id = "twin",
+                     .name = "twin peaks",
+                     .version = "2.03",
+                     .level = 30,
+                     .residential = 9e6,
+                     .save = {{record, map}}});
+        store.store(
+            {.id = "hamlet", .name = "little hamlet", .version = "2.03", .level = 9, .residential = 40});
+        store.store({.id = "later", .name = "tomorrow", .version = "9", .level = 1000, .residential = 50});
+        store.logContact(server::Contact::view, "twin", own);
+        store.rate("twin", own, 5);
+        store.rate("hamlet", own, 4);
+        store.rate("later", own, 1);
+        player->wait(2s);
+    }
+
+    void choose(std::string_view tab, std::string_view expected) {
+        player->tapText(tab);
+        waitFor(expected, 2s);
+        player->wait(400ms);
+    }
+
+    LocalSite site;
+};
+
+TEST_F(OnlineScreens, TheLeaderboardsRankSearchDropAFriendAndLeadToAVisit) {
+    playAmongOthers();
+    tap(HudControl::leaderboard);
+    for (const char* icon : {"rankpm250", "rankpm500", "rankpm750", "rating", "random", "rankpm"})
+        tapFrame(*player, icon);
+    EXPECT_TRUE(player->shows("you") && player->shows("pm rank"));
+    choose("VIEWS", "your rank: 1st");
+    choose("LIKES", "most liked cities");
+
+    tapFrame(*player, "next");
+    for (const auto& [tab, heading] : {std::pair{"GAME", "top scorers"},
+                                       {"HAPPY", "happiest cities"},
+                                       {"ECO", "most ecological cities"},
+                                       {"VALUE", "highest city value"}})
+        choose(tab, heading);
+    choose("POP", "your rank: 2nd");
+    EXPECT_TRUE(player->shows("please update your game to visit this city"));
+
+    choose("FRIENDS", "little hamlet");
+    tapFrame(*player, "close");
+    player->wait(200ms);
+    EXPECT_THAT(gameStats().friends, testing::ElementsAre("twin"));
+    EXPECT_TRUE(player->shows("twin peaks") && !player->shows("little hamlet"));
+
+    for (const auto& [name, expected] : {std::pair{"atlantis", "nothing found"}, {"Twin", "twin peaks"}}) {
+        tapFrame(*player, "search");
+        player->type(name);
+        choose("SEARCH", expected);
+    }
+    player->tapText("VISIT");
+    waitFor("loading, please wait...");
+    waitForPlay();
+    EXPECT_FALSE(gameStats().myMap);
+    EXPECT_EQ(gameStats().citiesVisited, 1);
+}
+
+TEST_F(OnlineScreens, TheCityInformationShowsFiguresVisitorsRatingsAndGames) {
+    std::filesystem::create_directory(site.folder.path + "/games");
+    ASSERT_FALSE(
+        engine::replaceFile(site.folder.path + "/games/games.json",
+                            R"([{"name": "Orchard", "graphic": "orchard", "google": "https://example.org/o"},
+                                         {"name": "Heavy", "graphic": "heavy", "block": true}])"));
+    ASSERT_FALSE(engine::replaceFile(site.folder.path + "/games/orchard.jpg",
+                                     engine::encodeJpeg({8, 8, {40, 140, 60, 255}})));
+    playAmongOthers();
+    player->tap({40, 45});
+    waitFor("your progress");
+    player->wait(400ms);
+    choose("STATS", "city net worth");
+    choose("LIKES", "nothing found");
+    choose("RATINGS", "3 ratings");
+    EXPECT_TRUE(player->shows("4.5")) << "one-star votes are left out of the mean";
+    choose("MORE GAMES", "Orchard");
+    EXPECT_FALSE(player->shows("Heavy"));
+    player->tapText("Orchard");
+    EXPECT_THAT(player->device.openedUrls, testing::ElementsAre("https://example.org/o"));
+
+    choose("VIEWS", "twin peaks");
+    site.server.reset();
+    player->tapText("VISIT");
+    waitFor("loading, please wait...");
+    waitForPlay();
+    EXPECT_TRUE(gameStats().myMap) << "a visit that cannot be loaded ends at home";
+}
+
+TEST_F(OnlineScreens, ANoticesGiftIsCollectedOnceAndItsLinksAreChecked) {
+    ASSERT_FALSE(engine::replaceFile(site.folder.path + "/notices.json", R"([
+        {"id": 7, "header": "A Gift", "text": "Thank you for playing.", "gold": 5, "diamonds": 9},
+        {"id": 9, "header": "No Such Gift", "text": "Nothing to place.", "building": "../r1"},
+        {"id": 8, "header": "A Link", "text": "Not on the web.", "imageurl": "question.png", "url": "file:///etc"},
+        {"id": 5, "header": "A House", "text": "To be placed.", "building": "r4"}])"));
+    useSettings(site.settings());
+    playNewCity().wait(5s);
+    const auto openAtEnd = [&] {
+        tap(HudControl::menu);
+        tap(HudControl::notifications);
+        waitFor("need help?");
+        player->wait(700ms);
+        player->drag({480, 500}, {480, 20}, 1s);
+        player->wait(2s);
+    };
+    openAtEnd();
+    EXPECT_EQ(gameStats().lastNotificationID, 9);
+    player->tapText("a link");
+    player->wait(400ms);
+    EXPECT_THAT(player->device.openedUrls, testing::IsEmpty());
+    player->key("back");
+    player->wait(400ms);
+
+    const double gold = gameStats().getGold();
+    const auto collectButtons = [&] {
+        return std::ranges::count(player->texts(), "COLLECT", &engine::VisibleText::text);
+    };
+    EXPECT_EQ(collectButtons(), 2);
+    player->tap({825, 85});
+    player->wait(1s);
+    EXPECT_EQ(gameStats().getGold(), gold + 5);
+    EXPECT_EQ(gameStats().getDiamonds(), plotmere::Purse::startDiamonds);
+
+    openAtEnd();
+    EXPECT_EQ(collectButtons(), 1);
+    player->tapText("COLLECT");
+    player->wait(1s);
+    EXPECT_THAT(gameStats().notificationsCollected, testing::ElementsAre(7))
+        << "not until the house is placed";
+}
+
+} // namespace
+} // namespace journeys
