@@ -60,10 +60,24 @@ struct AdvisorScreens : Journey {
             choose(tab);
             expectTidy("ADVISOR");
         }
+        tapAt(firstPicture(gameStats().residential > 0));
+        expectTidy("price");
+        tapFrame(*player, "close");
+        choose("all");
+        expectTidy("all");
+        choose("sports");
+        expectTidy("ADVISOR");
+        if (gameStats().buildingsWithWarnings > 0) {
+            choose("WARNINGS");
+            expectTidy("ADVISOR");
+        }
         close();
         open(HudControl::achievements);
         expectTidy("ACHIEVEMENTS");
         choose("CHALLENGES");
+        expectTidy("ACHIEVEMENTS");
+        choose("SHOW ME");
+        player->wait(1s);
         expectTidy("ACHIEVEMENTS");
         close();
         open(HudControl::cityMap);

@@ -219,6 +219,12 @@ TEST_F(CitySceneJourney, AVisitLikesRatesAndBefriendsAndLeavesTheOwnFilesAlone) 
     chooseToVisit("nobody", {840, 505});
     EXPECT_TRUE(game.shows("the town") && gameStats().canOnFrame && !gameStats().myMap);
 
+    game.tap({780, 505});
+    waitFor("city map");
+    EXPECT_FALSE(game.shows("employment"));
+    game.key("back");
+    game.wait(1s);
+
     game.tap({900, 505});
     waitForPlay();
     EXPECT_TRUE(gameStats().myMap && gameStats().isFriend("neighbour"));

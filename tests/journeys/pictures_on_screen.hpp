@@ -4,16 +4,26 @@
 
 namespace journeys {
 
-/// Where the topmost shown image of a picture is: for controls that have no text.
-inline std::optional<engine::Point> findPicture(const engine::Node& node, const engine::Picture& picture) {
+/// Where the shown images of a picture are, bottom to top: for controls that have no text.
+inline std::vector<engine::Point> findPictures(const engine::Node& node, const engine::Picture& picture) {
+    std::vector<engine::Point> found;
     if (!node.isVisible() || node.alpha() == 0)
-        return std::nullopt;
-    const std::vector<engine::Node> children = node.asGroup().children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-        if (const auto found = findPicture(*child, picture))
-            return found;
-    return engine::Image(node).picture() == picture ? std::optional(node.contentBounds().centre())
-                                                    : std::nullopt;
+        return found;
+    if (engine::Image(node).picture() == picture)
+        found.push_back(node.contentBounds().centre());
+    for (const engine::Node& child : node.asGroup().children())
+        std::ranges::copy(findPictures(child, picture), std::back_inserter(found));
+    return found;
+}
+
+/// The topmost of them.
+inline std::optional<engine::Point> findPicture(const engine::Node& node, const engine::Picture& picture) {
+    const std::vector<engine::Point> found = findPictures(node, picture);
+    return found.empty() ? std::nullopt : std::optional(found.back());
+}
+
+inline std::vector<engine::Point> findFrames(drive::Driver& game, std::string_view frameName) {
+    return findPictures(game.machine.display.root(), game.game.base.assetsManager.picture(frameName));
 }
 
 /// Taps it, and gives what that opens time to come up.

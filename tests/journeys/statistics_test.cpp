@@ -47,17 +47,43 @@ struct StatisticsScreen : Journey {
         }
     }
 
+    /// Whatever the page's markers and CHANGE buttons open, with each sort tab of a list.
+    void visitPopUps(std::string_view tab) {
+        const std::vector<engine::VisibleText> beneath = player->texts();
+        std::vector<Point> openers = findFrames(*player, "info");
+        for (const engine::VisibleText& text : beneath)
+            if (text.text == "CHANGE")
+                openers.push_back(text.bounds.centre());
+        if (tab == "TRADING" && gameStats().food == 0)
+            openers.pop_back();
+
+        for (const Point opener : openers) {
+            player->tap(opener);
+            player->wait(400ms);
+            expectTidy(tab, beneath);
+            for (const char* icon :
+                 {"tabstrippeople", "tabstripjobs", "tabstripincome", "tabstriphappinesspercent",
+                  "tabstrippollutionpercent", "tabstriphappiness", "tabstrippollution"})
+                if (!findFrames(*player, icon).empty()) {
+                    tapFrame(*player, icon);
+                    expectTidy(icon, beneath);
+                }
+            tapFrame(*player, "close");
+        }
+    }
+
     void visitEveryPage() {
         gameStats().daysPlayed = 1;
         open();
-        const std::vector<engine::VisibleText> none;
-        expectTidy("OVERVIEW", none);
+        expectTidy("OVERVIEW", {});
+        visitPopUps("OVERVIEW");
         for (const char* tab : {"UTILITIES", "EMPLOYMENT", "HAPPINESS", "ANALYTICS", "FINANCE", "COVERAGE",
                                 "TRADING", "USAGE", "TRANSPORT", "60 DAYS",
                                 // The topmost of two equal captions is the sub-tab's.
                                 "ECOLOGY", "ECOLOGY", "TRANSPORT", "POWER"}) {
             choose(tab);
-            expectTidy(tab, none);
+            expectTidy(tab, {});
+            visitPopUps(tab);
         }
     }
 
@@ -99,6 +125,7 @@ TEST_F(StatisticsScreen, EveryPageOfANewCityAndOfAnEmptyMapIsTidy) {
 TEST_F(StatisticsScreen, TheListsOfAMetropolisLeadToTheirBuildings) {
     options.launch.width = 1280;
     drive::Driver& game = playSample(bench::SampleCity::metropolis);
+    gameStats().advancedMode = true;
     visitEveryPage();
     choose("BUILDINGS");
     expectPopUp("sports", "polluting");
@@ -150,6 +177,9 @@ TEST_F(StatisticsScreen, ATradeIsSavedAndThenPaid) {
     const double spare = std::ceil(gameStats().power - gameStats().powerRequired);
     ASSERT_GT(spare, 0);
     EXPECT_TRUE(game.shows("-$60"));
+    choose("ECOLOGY");
+    choose("POWER");
+    EXPECT_TRUE(game.shows("20")) << "the page still lacks the power that is bought";
 
     play();
     EXPECT_NEAR(gameStats().powerSelling, spare, 1);

@@ -6,9 +6,11 @@
 #include "frame/ui/effects.hpp"
 #include "frame/ui/panels.hpp"
 #include "frame/ui/texts.hpp"
+#include "render/tiles/tile_graphics.hpp"
 #include "screens/achievements/star_rating.hpp"
 #include "screens/common/buildings/widgets.hpp"
 #include "screens/common/picture_list.hpp"
+#include "screens/common/title_text.hpp"
 
 namespace plotmere {
 namespace {
@@ -18,14 +20,6 @@ constexpr double footY = 118;
 /// For the title and the description, which end before the stars and the tick begin.
 constexpr double textRoom = 535;
 constexpr double shelfHeight = 92;
-
-void greyOut(const Node& node) {
-    const Group group = node.asGroup();
-    if (!group)
-        node.setEffect(effects::grayscale());
-    for (const Node& child : group.children())
-        greyOut(child);
-}
 
 } // namespace
 
@@ -48,9 +42,8 @@ void GoalRows::drawChallenge(const Goal& goal, const Group& row) const {
 }
 
 void GoalRows::addTitle(const Goal& goal, const Group& parent) const {
-    const Text title =
-        ui::addTextNoWidth(kit, parent, {across(50), 28}, kit.translate(goal.name), 30, theme::UIColour5);
-    title.shrinkToFit({across(textRoom) / title.xScale(), 44}).setAnchor(0, 0.5);
+    plotmere::addTitle(kit, parent, {across(50), 28}, kit.translate(goal.name),
+                       {30, theme::UIColour5, across(textRoom), Align::left});
 }
 
 Group GoalRows::addContent(const Goal& goal, const Group& row) const {
@@ -124,7 +117,7 @@ double GoalRows::addRequiredCopy(const RequiredCopy& copy, const Group& shelf, d
     slot.setPosition({left + width / 2, shelfHeight - 6});
 
     if (copy.isOwned) {
-        greyOut(picture.group);
+        setEffectWithin(picture.group, effects::grayscale());
         kit.getImage(slot, "yes1", {0, -30}).setScale(0.2).setFill(theme::UIColour6);
     } else {
         cards::addHitArea(slot, {-width / 2, -shelfHeight, width / 2, 0})

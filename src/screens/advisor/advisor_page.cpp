@@ -1,9 +1,11 @@
 #include "city/grid/city.hpp"
 #include "frame/core/catalogue.hpp"
+#include "frame/core/numbers.hpp"
 #include "frame/ui/bars.hpp"
 #include "frame/ui/buttons.hpp"
 #include "frame/ui/effects.hpp"
 #include "frame/ui/texts.hpp"
+#include "render/tiles/tile_graphics.hpp"
 #include "scene/overlay/overlays.hpp"
 #include "screens/advisor/pages.hpp"
 #include "screens/common/picture_list.hpp"
@@ -87,8 +89,7 @@ private:
             return;
 
         picture.image.setEffect(effects::colourise());
-        for (const Node& piece : picture.base.children())
-            piece.setEffect(effects::grayscale());
+        setEffectWithin(picture.base, effects::grayscale());
         kit.getImage(group, icon, place(120, 205) - Point{0, 30}, Size{60, 60});
         ui::addButton(
             kit, group, {kit.screen.W - 120, place(0, 200).y}, "FIX IT",
@@ -102,7 +103,7 @@ private:
                                  .dimensions = {110, 20},
                                  .scale = rating,
                                  .time = 0ms,
-                                 .text = engine::numberText(std::floor(rating * 100 + 0.5)) + " %",
+                                 .text = engine::numberText(roundHalfUp(rating * 100)) + " %",
                                  .font = kit.textFont(),
                                  .size = 13,
                                  .fillColor = Colour::grey(0.15)});

@@ -1,14 +1,15 @@
 #include "screens/advisor/pages.hpp"
 
 #include "city/grid/city.hpp"
-#include "frame/ui/texts.hpp"
 #include "render/pictures/building_pictures.hpp"
 #include "screens/common/buildings/widgets.hpp"
+#include "screens/common/title_text.hpp"
+#include "screens/common/value_text.hpp"
 
 namespace plotmere::advisor {
 
 Colour colourOf(Severity severity) {
-    constexpr std::array colours{theme::UIColour1, Colour{1, 0.5, 0}, Colour{1, 0.2, 0.2}};
+    constexpr std::array colours{theme::UIColour1, warningOrange, warningRed};
     return colours[static_cast<std::size_t>(severity)];
 }
 
@@ -17,9 +18,7 @@ Bounds Page::listBox() const {
 }
 
 void Page::addTitle(const Group& parent, Point position, std::string_view text, Align align) const {
-    constexpr double room = 420;
-    const Text title = ui::addTextNoWidth(use.kit, parent, position, text, 28, theme::UIColour2);
-    title.shrinkToFit({room / title.xScale(), 40}).setAnchor(align == Align::left ? 0 : 0.5, 0.5);
+    plotmere::addTitle(use.kit, parent, position, text, {28, theme::UIColour2, 420, align});
 }
 
 void Page::addDivider(const Group& row) const {

@@ -2,6 +2,7 @@
 
 #include "frame/core/formatting.hpp"
 #include "frame/core/language.hpp"
+#include "frame/core/numbers.hpp"
 #include "state/game_stats.hpp"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ constexpr auto utilities = std::to_array<Utility>({
 });
 
 double nearestPercent(double share) {
-    return std::floor(share * 100 + 0.5);
+    return roundHalfUp(share * 100);
 }
 
 AdviceLines judgeEmployment(const CityFigures& city, const Language& language) {
@@ -92,26 +93,6 @@ AdviceLine judgeUtility(const Utility& utility, const CityFigures& city, const L
     return {text};
 }
 
-/// For a city with some pollution. A tie goes to the ecology.
-AdviceLine weighPollution(const CityFigures& city, const Language& language) {
-    if (city.ecology >= city.pollution) {
-        const double lead = city.ecology / city.pollution - 1;
-        if (lead > 2)
-            return {language.translate("your ecology rating is very good and your pollution is very low")};
-        if (lead > 1.3)
-            return {language.translate("your ecology rating is good and your pollution is low")};
-        return {language.translate(
-            "your ecology rating is average but your pollution will become a problem soon")};
-    }
-    if (city.ecology <= 0 || city.pollution / city.ecology > 2)
-        return {language.translate("your pollution is critical and your ecology is far too low"), problem};
-    if (city.pollution / city.ecology > 1.3)
-        return {language.translate("your pollution rating is too high and your ecology is low"), problem};
-    return {language.translate(
-                "your pollution rating is below average and your ecology will become a problem soon"),
-            warning};
-}
-
 AdviceLines judgePollution(const CityFigures& city, const Language& language) {
     if (city.pollution == 0)
         return {{language.translate("you have no pollution!")}};
@@ -151,6 +132,25 @@ AdviceLines judgeIncome(double multiplier, const Language& language) {
 }
 
 } // namespace
+
+AdviceLine weighPollution(const CityFigures& city, const Language& language) {
+    if (city.ecology >= city.pollution) {
+        const double lead = city.ecology / city.pollution - 1;
+        if (lead > 2)
+            return {language.translate("your ecology rating is very good and your pollution is very low")};
+        if (lead > 1.3)
+            return {language.translate("your ecology rating is good and your pollution is low")};
+        return {language.translate(
+            "your ecology rating is average but your pollution will become a problem soon")};
+    }
+    if (city.ecology <= 0 || city.pollution / city.ecology > 2)
+        return {language.translate("your pollution is critical and your ecology is far too low"), problem};
+    if (city.pollution / city.ecology > 1.3)
+        return {language.translate("your pollution rating is too high and your ecology is low"), problem};
+    return {language.translate(
+                "your pollution rating is below average and your ecology will become a problem soon"),
+            warning};
+}
 
 int Verdicts::count(Severity severity) const {
     std::ptrdiff_t total = 0;

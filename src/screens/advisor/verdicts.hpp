@@ -43,6 +43,8 @@ struct Verdicts {
 };
 
 Verdicts judgeCity(const CityFigures& figures, const Language& language);
+/// For a city with some pollution. A tie goes to the ecology.
+AdviceLine weighPollution(const CityFigures& city, const Language& language);
 
 } // namespace advisor
 

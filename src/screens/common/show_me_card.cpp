@@ -3,11 +3,11 @@
 #include "frame/core/building_spec.hpp"
 #include "frame/ui/buttons.hpp"
 #include "frame/ui/panels.hpp"
-#include "frame/ui/texts.hpp"
 #include "render/pictures/building_pictures.hpp"
 #include "scene/editing/rules/purchase.hpp"
 #include "scene/overlay/overlays.hpp"
 #include "screens/common/buildings/widgets.hpp"
+#include "screens/common/title_text.hpp"
 
 #include <fmt/format.h>
 
@@ -47,9 +47,8 @@ void ShowMeCard::showBuildingCard(const Group& parent, const BuildingSpec& row, 
     kit.getImage(card, "close", {310, -100}, Size{40, 40});
     cards::addPortrait(pictures, card, {-322, -72, -37, 152}, row, pictureScale(row), {});
 
-    const Text name = ui::addTextNoWidth(
-        kit, card, {0, -100}, engine::asciiLower(shownName(kit.language, row)), 30, theme::UIColour1);
-    name.shrinkToFit({500 / name.xScale(), 44});
+    addTitle(kit, card, {0, -100}, engine::asciiLower(shownName(kit.language, row)),
+             {30, theme::UIColour1, 500});
     const std::vector<Fact> facts = showMeFacts(
         row, cost.value_or(priceText(kit.language, priceOfNextCopy(city, gameStats, row))), kit.language);
     double y = 25 - 14 * (static_cast<double>(facts.size()) - 1);

@@ -8,8 +8,8 @@
 #include "render/tiles/tile_graphics.hpp"
 #include "scene/overlay/overlays.hpp"
 #include "screens/common/picture_list.hpp"
+#include "screens/common/title_text.hpp"
 #include "screens/statistics/colours.hpp"
-#include "screens/statistics/page_dialog.hpp"
 #include "state/game_stats.hpp"
 
 namespace plotmere::stats {

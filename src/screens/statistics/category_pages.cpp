@@ -1,3 +1,4 @@
+#include "frame/ui/texts.hpp"
 #include "screens/statistics/building_popups.hpp"
 #include "screens/statistics/figures/category_figures.hpp"
 #include "screens/statistics/figures/coverage_figures.hpp"

@@ -1,6 +1,7 @@
 #include "frame/core/numbers.hpp"
 #include "frame/ui/bars.hpp"
 #include "frame/ui/panels.hpp"
+#include "frame/ui/texts.hpp"
 #include "screens/common/graph.hpp"
 #include "screens/common/pie_chart.hpp"
 #include "screens/common/tabs.hpp"

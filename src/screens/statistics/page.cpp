@@ -1,6 +1,6 @@
 #include "screens/statistics/page.hpp"
 
-#include "screens/statistics/page_dialog.hpp"
+#include "screens/common/title_text.hpp"
 
 namespace plotmere::stats {
 

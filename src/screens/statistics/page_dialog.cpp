@@ -2,6 +2,7 @@
 
 #include "frame/ui/buttons.hpp"
 #include "frame/ui/panels.hpp"
+#include "screens/common/title_text.hpp"
 
 namespace plotmere::stats {
 namespace {
@@ -13,13 +14,6 @@ struct DialogState {
 };
 
 } // namespace
-
-Text addTitle(const ui::Kit& kit, const Group& group, Point position, std::string_view text,
-              const ui::TextStyle& style) {
-    const Text title = ui::addTextNoWidth(kit, group, position, text, style.size, style.colour);
-    return title.shrinkToFit({style.width / title.xScale(), 2 * style.size})
-        .setAnchor(style.align == Align::left ? 0 : 0.5, 0.5);
-}
 
 PageDialog::PageDialog(const ui::Kit& kit, const Group& screen, Size size, Millis fade)
     : NodeOf(screen.addGroup({kit.screen.centre().x, kit.screen.centreY})) {

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "frame/ui/texts.hpp"
+#include "frame/ui/kit.hpp"
 
 namespace plotmere::stats {
-
-/// One line in the heading font, made smaller rather than wider than the style's width.
-Text addTitle(const ui::Kit& kit, const Group& group, Point position, std::string_view text,
-              const ui::TextStyle& style);
 
 /// A panel with a close icon in the middle of the dimmed screen; its origin is its centre. It fades in.
 class PageDialog : public engine::NodeOf<PageDialog> {

@@ -8,6 +8,7 @@
 #include "frame/ui/slider.hpp"
 #include "render/tiles/tile_graphics.hpp"
 #include "screens/common/picture_list.hpp"
+#include "screens/common/title_text.hpp"
 #include "screens/statistics/page_dialog.hpp"
 
 namespace plotmere::stats {

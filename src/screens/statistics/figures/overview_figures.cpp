@@ -4,6 +4,7 @@
 #include "frame/core/formatting.hpp"
 #include "frame/core/language.hpp"
 #include "frame/core/numbers.hpp"
+#include "screens/advisor/verdicts.hpp"
 
 namespace plotmere::stats {
 namespace {
@@ -44,21 +45,6 @@ std::string_view happinessVerdict(double happiness) {
         return "you're doing well. your citizens are happy";
     return happiness > 0.7 ? "citizens are unhappy. increase city happiness"
                            : "citizens are very unhappy. boost city happiness now";
-}
-
-std::string_view ecologyVerdict(double ecology, double pollution) {
-    if (ecology > pollution) {
-        const double surplus = ecology / pollution - 1;
-        return surplus > 2 ? "your ecology rating is very good and your pollution is very low"
-               : surplus > 1.3
-                   ? "your ecology rating is good and your pollution is low"
-                   : "your ecology rating is average but your pollution will become a problem soon";
-    }
-    if (ecology == 0 || pollution / ecology > 2)
-        return "your pollution is critical and your ecology is far too low";
-    return pollution / ecology > 1.3
-               ? "your pollution rating is too high and your ecology is low"
-               : "your pollution rating is below average and your ecology will become a problem soon";
 }
 
 } // namespace
@@ -152,7 +138,7 @@ std::string utilitiesAdvice(const CityFigures& city, const Language& language) {
         return language.translate("you have no pollution!");
     std::string advice;
     if (city.ecology != city.pollution)
-        advice = language.translate(ecologyVerdict(city.ecology, city.pollution)) + ".  ";
+        advice = advisor::weighPollution(city, language).text + ".  ";
     return advice + language.translate(
                         "improving ecology and reducing pollution increases income and resident happiness");
 }
