@@ -11,8 +11,7 @@ namespace plotmere {
 
 void MiniGames::launchMiniGame(std::string_view building) {
     const bool isChess = building == "d0";
-    if (!(isChess ? use.overlays.show(request::Chess{}) : use.overlays.show(request::BallGame{})))
-        return;
+    use.overlays.show(isChess ? OverlayRequest(request::Chess{}) : request::BallGame{});
     use.sfx.stopMusic();
     use.sfx.stopSounds();
     if (std::exchange(use.gameStats.raining, false))

@@ -138,8 +138,8 @@ void Tutorial::showTextStep(const Group& step, int number) {
         });
         addTextButton(step, screen.centre().x, kit.translate("played before?"), [this] {
             use.dataServer.logEvent("player pressed played before");
-            if (use.overlays.show(request::Settings{request::Settings::Page::welcomeBack}))
-                hide();
+            use.overlays.show(request::Settings{request::Settings::Page::welcomeBack});
+            hide();
         });
     }
     // The guide comes in at the start and after each task, and stays put between her lines.

@@ -86,8 +86,8 @@ void HudCommands::perform(HudControl control) {
         use.overlays.show(request::CityInfo{});
         return;
     case HudControl::build:
-        if (use.overlays.show(request::AddBuilding{}))
-            use.hud.hideBars();
+        use.overlays.show(request::AddBuilding{});
+        use.hud.hideBars();
         return;
     case HudControl::notifications:
         use.hud.bottomBar.showNotificationBadges(0);
@@ -115,10 +115,12 @@ void HudCommands::perform(HudControl control) {
 }
 
 void HudCommands::openWarehouse() {
-    if (use.gameStats.level < GameStats::establishedLevel)
+    if (use.gameStats.level < GameStats::establishedLevel) {
         ui::msgbox(use.kit, scope, "warehouse", "your warehouse is unlocked when you have reached level 10");
-    else if (use.overlays.show(request::CityWarehouse{}))
-        use.hud.hideBars();
+        return;
+    }
+    use.overlays.show(request::CityWarehouse{});
+    use.hud.hideBars();
 }
 
 void HudCommands::openGridView() {
@@ -133,18 +135,19 @@ void HudCommands::openGridView() {
 void HudCommands::openLeaderboard() {
     const bool isOnline = use.connection.test();
     use.mapSaver.saveMap({.upload = true, .force = true});
-    if (!isOnline)
+    if (!isOnline) {
         ui::msgbox(use.kit, scope, "no connection",
                    "you must be connected to the internet to view the leaderboards");
-    else if (use.overlays.show(request::CityLeaderboard{}))
-        use.hud.fadeVisitBar(0, 150ms);
+        return;
+    }
+    use.overlays.show(request::CityLeaderboard{});
+    use.hud.fadeVisitBar(0, 150ms);
 }
 
 void HudCommands::openCityMap() const {
     const ui::Kit& kit = use.kit;
     const WorldLayers& layers = use.world.layers;
-    if (!use.overlays.show(request::CityMap{}))
-        return;
+    use.overlays.show(request::CityMap{});
 
     // The city map takes this still over, as the capture layer's only child.
     const Image picture = use.capture.setScreenCapture();

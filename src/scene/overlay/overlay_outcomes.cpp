@@ -135,9 +135,9 @@ void OverlayOutcomes::act(const result::Delete& chosen) {
 
 void OverlayOutcomes::act(const result::FixIt& problem) {
     if (problem.what == Fixit::transport)
-        use.overlays.show(request::AddRoad{});
-    else if (use.overlays.show(request::AddBuilding{.fixit = problem.what}))
-        use.hud.fadeBarsOut();
+        return use.overlays.show(request::AddRoad{});
+    use.overlays.show(request::AddBuilding{.fixit = problem.what});
+    use.hud.fadeBarsOut();
 }
 
 void OverlayOutcomes::act(const result::GotoBuilding& wanted) {

@@ -2,13 +2,10 @@
 
 namespace plotmere {
 
-bool Overlays::show(OverlayRequest request) {
+void Overlays::show(OverlayRequest request) {
     const Maker& make = makers[request.index()];
-    if (!make)
-        return false;
     const auto sceneName = std::visit([](const auto& screen) { return screen.sceneName; }, request);
     vistrel.showOverlay(sceneName, [&make, request = std::move(request)] { return make(request); });
-    return true;
 }
 
 void Overlays::close(OverlayResult result, Removal removal) {

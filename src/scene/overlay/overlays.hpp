@@ -19,8 +19,7 @@ public:
 
     /// Says how the screen for one kind of request is made; it is made afresh at every opening:
     ///
-    ///     overlays.provide<request::AddRoad>([&](const request::AddRoad&) { return make_unique<...>(...);
-    ///     });
+    ///     overlays.provide<request::AddRoad>([&](const auto&) { return make_unique<...>(...); });
     template <class Request, class Maker>
     void provide(Maker make) {
         makers[OverlayRequest(Request{}).index()] = [make](const OverlayRequest& request) {
@@ -28,8 +27,8 @@ public:
         };
     }
 
-    /// False, with nothing opened, when no screen has been provided for the request.
-    bool show(OverlayRequest request);
+    /// A screen must have been provided for the request.
+    void show(OverlayRequest request);
 
     /// Closes the open screen; the city scene has acted on the result when this returns.
     void close(OverlayResult result, Removal removal = Removal::now);

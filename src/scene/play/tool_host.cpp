@@ -46,8 +46,8 @@ void ToolHost::showExchange(Currency lacking) {
 }
 
 void ToolHost::showWarehouse() {
-    if (overlays.show(request::CityWarehouse{}))
-        hud.hideBars();
+    overlays.show(request::CityWarehouse{});
+    hud.hideBars();
 }
 
 void ToolHost::launchMiniGame(std::string_view buildingId) {
