@@ -1,6 +1,4 @@
-#include "frame/ui/buttons.hpp"
 #include "journeys/journey.hpp"
-#include "screens/common/overlay_screen.hpp"
 #include "server/loopback.hpp"
 #include "state/cipher.hpp"
 
@@ -10,24 +8,6 @@ namespace plotmere {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// Lists one city, whatever the server's leaderboards hold.
-class OneCityList final : public OverlayScreen {
-public:
-    OneCityList(const ui::Kit& kit, CityGame& city, CityRow row)
-        : OverlayScreen(kit, city.overlays, ActiveScene::cityLeaderboard),
-          visits(city.visits),
-          row(std::move(row)) {}
-
-private:
-    void build() override {
-        addFrame();
-        ui::addButton(kit, popup, {480, 200}, "VISIT", [this] { visits.visit(row, popup); });
-    }
-
-    Visits& visits;
-    CityRow row;
-};
 
 class CitySceneJourney : public journeys::Journey {
 protected:
@@ -53,6 +33,7 @@ protected:
         {
             bench::SampleGame town(bench::SampleCity::town, elsewhere.path);
             town.run.deviceID = id;
+            town.gameStats.cityName = "the town";
             town.save();
         }
         drive::Driver device(other);
@@ -60,13 +41,13 @@ protected:
         device.quit();
     }
 
-    void chooseToVisit(const std::string& id, Point leaderboardButton) {
-        city().overlays.provide<request::CityLeaderboard>([this, id](const auto&) {
-            return std::make_unique<OneCityList>(player->game.base.kit, city(),
-                                                 CityRow{.deviceID = id, .name = "the town", .likes = 6});
-        });
-        player->tap(leaderboardButton);
+    void openLeaderboards(Point button) {
+        player->tap(button);
+        waitFor("VISIT");
         player->wait(400ms);
+    }
+
+    void visit() {
         player->tapText("VISIT");
         waitFor("loading, please wait...");
         waitForPlay();
@@ -198,16 +179,13 @@ TEST_F(CitySceneJourney, AVisitLikesRatesAndBefriendsAndLeavesTheOwnFilesAlone) 
     useServer();
     uploadTownAs("neighbour");
     drive::Driver& game = playNewCity();
-    const Point leaderboard = city().hud.bottomBar.button(HudControl::leaderboard).localToContent();
-    chooseToVisit("nobody", leaderboard);
-    EXPECT_TRUE(gameStats().myMap && gameStats().canOnFrame);
-
     const double residents = gameStats().residential;
-    chooseToVisit("neighbour", leaderboard);
+    openLeaderboards(city().hud.bottomBar.button(HudControl::leaderboard).localToContent());
+    visit();
     const auto files = savedFiles();
     game.tap({60, 505});
     game.wait(200ms);
-    EXPECT_TRUE(game.shows("7"));
+    EXPECT_EQ(gameStats().citiesLiked, 1);
     game.tapText("4");
     game.wait(1s);
     game.tap({120, 505});
@@ -216,7 +194,10 @@ TEST_F(CitySceneJourney, AVisitLikesRatesAndBefriendsAndLeavesTheOwnFilesAlone) 
     game.key("back");
     game.wait(300ms);
 
-    chooseToVisit("nobody", {840, 505});
+    // A load that fails ends in the city that was shown.
+    openLeaderboards({840, 505});
+    server.running.reset();
+    visit();
     EXPECT_TRUE(game.shows("the town") && gameStats().canOnFrame && !gameStats().myMap);
 
     game.tap({780, 505});
