@@ -3,16 +3,38 @@
 #include "journeys/journey.hpp"
 #include "journeys/local_site.hpp"
 #include "journeys/pictures_on_screen.hpp"
+#include "scene/hud/icon_sheet.hpp"
 
 namespace journeys {
 namespace {
 
 using namespace plotmere;
 
+constexpr engine::Point diamondsTile{90, 440};
+
 struct Exchange : Journey {
-    void open(std::optional<Currency> page) {
-        city().overlays.show(request::CityExchange{page});
+    /// The town at level 100, with the first building where `open` finds it.
+    drive::Driver& playWith(std::initializer_list<const char*> buildings) {
+        return playSample(bench::SampleCity::town, [&](bench::SampleGame& sample) {
+            for (const char* id : buildings) {
+                const BuildingSpec& row = *sample.catalogue.getBuilding(id);
+                const TilePos tile = getFreeTile(sample.city, {row}, {30, 100}).value();
+                placeBuilding(sample.city, tile, row, false, sample.gameStats.gameTime);
+                stockExchange = stockExchange.value_or(tile);
+            }
+            sample.gameStats.level = 100;
+            sample.gameStats.setMoney(90e6);
+            sample.gameStats.totalFoodCollected = 400'000;
+        });
+    }
+
+    void open() {
+        player->look(*stockExchange, 2);
+        player->wait(1s);
+        player->tapTile(*stockExchange);
         player->wait(500ms);
+        tapPicture(*player, iconPicture(player->game.base.kit, Icon::info));
+        choose({"GET GOLD"});
     }
 
     void choose(std::initializer_list<const char*> texts) {
@@ -21,21 +43,13 @@ struct Exchange : Journey {
             player->wait(400ms);
         }
     }
+
+    std::optional<TilePos> stockExchange;
 };
 
 TEST_F(Exchange, AllThreeExchangesAreSavedAndNothingIsSpentTwice) {
-    drive::Driver& game = playSample(bench::SampleCity::town, [](bench::SampleGame& sample) {
-        for (const char* id : {"c54", "s110"}) {
-            const BuildingSpec& row = *sample.catalogue.getBuilding(id);
-            placeBuilding(sample.city, getFreeTile(sample.city, {row}, {30, 100}).value(), row, false,
-                          sample.gameStats.gameTime);
-        }
-        sample.gameStats.level = 100;
-        sample.gameStats.setMoney(90e6);
-        sample.gameStats.totalFoodCollected = 400'000;
-    });
-
-    open(Currency::gold);
+    drive::Driver& game = playWith({"c54", "s110"});
+    open();
     tapFrame(game, "calculator");
     choose({"6", "0"});
     tapFrame(game, "yes1");
@@ -43,13 +57,14 @@ TEST_F(Exchange, AllThreeExchangesAreSavedAndNothingIsSpentTwice) {
     game.wait(1s);
     EXPECT_EQ(gameStats().moneyExchangedForGold, 60e6);
 
-    open(Currency::diamonds);
+    open();
+    game.tap(diamondsTile);
     game.drag({400, 345}, {548, 345});
     choose({"EXCHANGE NOW"});
     game.wait(1s);
     EXPECT_EQ(gameStats().foodExchangedForDiamonds, 200'000);
 
-    // All the gold, and then the same again before it has been taken.
+    // All the gold, and then the same again before it has been taken, which is quicker than taps can be.
     gameStats().setGold(10);
     for (int time = 0; time < 2; ++time) {
         city().overlays.show(request::CityExchange{Currency::money});
@@ -68,23 +83,26 @@ TEST_F(Exchange, AllThreeExchangesAreSavedAndNothingIsSpentTwice) {
 TEST_F(Exchange, OnlyAnAdvertWatchedToItsEndPaysAndOnlyUpToTheDailyCap) {
     LocalSite site;
     useSettings(site.settings());
-    drive::Driver& game = playNewCity();
+    drive::Driver& game = playWith({"c54"});
     gameStats().adsShown_Today = 29;
-    open(Currency::gold);
-    EXPECT_TRUE(game.shows("a stock exchange is required"));
+    open();
+    game.tap(diamondsTile);
+    EXPECT_TRUE(game.shows("a diamond exchange is required"));
     choose({"BANK"});
     choose({"FREE"});
     tapFrame(game, "close");
     EXPECT_FALSE(gameStats().notRewardedForAdView);
 
-    open({});
+    open();
+    choose({"BANK"});
     choose({"1 remaining"});
     waitFor("COLLECT");
     choose({"COLLECT"});
     game.wait(100s);
     EXPECT_EQ(gameStats().rewardGold, 1);
-    open({});
-    EXPECT_FALSE(game.shows("FREE"));
+    open();
+    choose({"BANK"});
+    EXPECT_TRUE(game.shows("sorry an ad is not available at this time"));
 }
 
 } // namespace

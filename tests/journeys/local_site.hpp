@@ -21,9 +21,13 @@ struct LocalSite {
         return std::string(engine::split(engine::trim(outbox), "\t").back());
     }
 
+    /// Brings the server back at the address that it had.
+    void restart() { server.emplace(folder.path + "/server.db", port); }
+
     support::TemporaryFolder folder;
     /// Reset it to take the server down.
     std::optional<server::LocalServer> server{std::in_place, folder.path + "/server.db", 0};
+    const int port = server->port();
 };
 
 } // namespace journeys

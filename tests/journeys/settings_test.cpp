@@ -37,8 +37,11 @@ struct SettingsScreen : Journey {
     void verifyAddress(
         const LocalSite& site, const std::function<void()>& beforeConfirming = [] {}) {
         player->type("Mayor@example.org");
+        EXPECT_TRUE(player->shows("mayor@example.org")) << "capitals are lowered as they are typed";
         player->key("enter");
-        player->type("mayor@example.org");
+        player->type("mayor@example.org ");
+        EXPECT_TRUE(player->shows("email does not match"));
+        player->key("backspace");
         choose({"SECURE NOW"});
         player->type(site.lastMailedCode());
         beforeConfirming();
@@ -125,6 +128,18 @@ TEST_F(SettingsScreen, ACitySecuredOnOneDeviceIsRestoredOnAnotherAndAFailureIsTo
         std::filesystem::remove(home.path + file);
     options.device.id = "fedcba9876543210";
     playNewCity();
+    open();
+    choose({"city & account", "SECURE NOW"});
+    verifyAddress(site);
+    site.server.reset();
+    choose({"YES"});
+    waitFor("that city could not be downloaded. your current city is unchanged.");
+    EXPECT_NE(gameStats().cityName, "mereside");
+    player->wait(500ms);
+    player->key("back");
+    player->wait(2s);
+
+    site.restart();
     open();
     choose({"city & account", "SECURE NOW"});
     verifyAddress(site);

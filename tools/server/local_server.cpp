@@ -49,6 +49,8 @@ public:
         return fmt::format("http://{}:{}{}", loopback, port, path);
     }
 
+    int boundPort() const { return port; }
+
 private:
     void configure() {
         // The library's default, SO_REUSEPORT, would let a second server share the port unnoticed.
@@ -134,6 +136,10 @@ LocalServer::LocalServer(const std::string& databaseFile, int port)
     : implementation(std::make_unique<Implementation>(databaseFile, port)) {}
 
 LocalServer::~LocalServer() = default;
+
+int LocalServer::port() const {
+    return implementation->boundPort();
+}
 
 std::string LocalServer::dataServerBaseUrl() const {
     return implementation->url(endpointFolder);

@@ -12,6 +12,7 @@ public:
     LocalServer(const std::string& databaseFile, int port);
     ~LocalServer();
 
+    int port() const;
     /// The values for the game's settings of the same names.
     std::string dataServerBaseUrl() const;
     std::string gamesListUrl() const;

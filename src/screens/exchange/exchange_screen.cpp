@@ -1,6 +1,7 @@
 #include "screens/exchange/exchange_screen.hpp"
 
 #include "frame/core/limits.hpp"
+#include "frame/ui/buttons.hpp"
 #include "frame/ui/panels.hpp"
 #include "frame/ui/texts.hpp"
 #include "scene/events/ad_service.hpp"
@@ -16,58 +17,48 @@ constexpr std::array currencies{Currency::money, Currency::gold, Currency::diamo
 ExchangeScreen::ExchangeScreen(const Needs& needs, const request::CityExchange& request)
     : OverlayScreen(needs.page.kit, needs.page.overlays, ActiveScene::cityexchange),
       use(needs),
-      openingTab(request.buyWhat || !needs.isOnline ? trading : bank),
-      chosenCurrency(request.buyWhat.value_or(Currency::money)),
+      openingPage(request.buyWhat || !needs.isOnline ? trading : bank),
+      openingCurrency(request.buyWhat.value_or(Currency::money)),
       isAdvertAvailable(needs.adManager.isAdAvailable()) {}
 
 void ExchangeScreen::build() {
-    const ScreenMetrics& screen = kit.screen;
     addFrame();
     addFolderPanel();
-    const double tabWidth = (screen.W - 40) / 2;
-    for (const Tab tab : {bank, trading}) {
-        tabPages[tab] = popup.addGroup({screen.centre().x, screen.centreY + 35}).setAlpha(0);
-        tabButtons[tab] = ui::newTabButton(
-            kit, {.group = popup,
-                  .position = {screen.originX + 20 + (static_cast<int>(tab) + 0.5) * tabWidth, 65},
-                  .dimensions = {tabWidth, 40},
-                  .text = kit.translate(tab == bank ? "BANK" : "TRADING"),
-                  .font = kit.textFont(),
-                  .size = 15,
-                  .isTabStrip = true,
-                  .onRelease = [this, tab] { selectTab(tab); }});
-    }
-    chooser = tabPages[trading].addGroup({90 - screen.W / 2, 0});
-    for (const Currency currency : currencies) {
-        const Group page = exchangePages[static_cast<std::size_t>(currency)] =
-            tabPages[trading].addGroup({68, 0});
-        page.attach<ExchangePage>(use.page, page, currency);
-    }
-    selectTab(openingTab);
+    const Point middle{kit.screen.centre().x, kit.screen.centreY + 35};
+    const Tab bankTab{.caption = kit.translate("BANK"),
+                      .origin = middle,
+                      .build = [this](const Group& page) { buildBank(page); },
+                      .onChosen = [this] { setHeading(kit.translate("bank")); }};
+    const Tab tradingTab{.caption = kit.translate("TRADING"),
+                         .origin = middle,
+                         .build = [this](const Group& page) { buildTrading(page); },
+                         .onChosen =
+                             [this] {
+                                 setHeading(kit.translate("trading"));
+                                 // So that the card's picture pops up at every visit.
+                                 tabs.markStale(bank);
+                             }};
+    tabs = Tabs(kit, popup, TabRow::strip(kit.screen, pageCount), {bankTab, tradingTab}, openingPage);
 }
 
-void ExchangeScreen::selectTab(Tab chosen) {
-    if (std::exchange(currentTab, chosen) == chosen)
-        return;
-    for (const Tab tab : {bank, trading}) {
-        tabButtons[tab].setSelected(tab == chosen);
-        tabPages[tab].cancelTweens();
-        tabPages[tab].to(100ms).alpha(tab == chosen ? 1 : 0).delay(tab == chosen ? 50ms : 0ms);
-    }
-    setHeading(kit.translate(chosen == bank ? "bank" : "trading"));
-    if (chosen == trading)
-        return chooseCurrency(chosenCurrency);
-
-    tabPages[bank].clear();
+void ExchangeScreen::buildBank(const Group& page) {
     if (isAdvertAvailable)
-        addFreeGoldCard();
+        addFreeGoldCard(page.addGroup());
     else
-        ui::addText(kit, tabPages[bank], {}, kit.translate("sorry an ad is not available at this time"),
+        ui::addText(kit, page, {}, kit.translate("sorry an ad is not available at this time"),
                     {.size = 20, .colour = theme::UIColour2});
 }
 
-void ExchangeScreen::addFreeGoldCard() {
-    const Group card = tabPages[bank].addGroup();
+void ExchangeScreen::buildTrading(const Group& page) {
+    chooser = page.addGroup({90 - kit.screen.W / 2, 0});
+    for (const Currency currency : currencies) {
+        const Group group = exchangePages[static_cast<std::size_t>(currency)] = page.addGroup({68, 0});
+        scope.scheduler().guard("page", [&] { group.attach<ExchangePage>(use.page, group, currency); });
+    }
+    chooseCurrency(openingCurrency);
+}
+
+void ExchangeScreen::addFreeGoldCard(const Group& card) {
     card.addRoundedRect({}, {200, 380}, 12).setFill(theme::UIFillPurchases).setAlpha(0.85);
     ui::addTextNoWidth(kit, card, {0, -155}, kit.translate("free gold"), 32).shrinkToFit({130, 60});
     card.addImage("images/freegold.png")
@@ -92,7 +83,6 @@ void ExchangeScreen::addFreeGoldCard() {
 }
 
 void ExchangeScreen::chooseCurrency(Currency chosen) {
-    chosenCurrency = chosen;
     chooser.clear();
     for (const Currency currency : currencies) {
         const Group tile = chooser.addGroup({0, 135.0 * (static_cast<int>(currency) - 1)});

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/ui/buttons.hpp"
 #include "screens/common/overlay_screen.hpp"
+#include "screens/common/tabs.hpp"
 #include "screens/exchange/exchange_page.hpp"
 
 namespace plotmere {
@@ -21,20 +21,19 @@ public:
     ExchangeScreen(const Needs& needs, const request::CityExchange& request);
 
 private:
-    enum Tab { bank, trading };
+    enum Page : std::size_t { bank, trading, pageCount };
 
     void build() override;
-    void selectTab(Tab tab);
-    void addFreeGoldCard();
+    void buildBank(const Group& page);
+    void buildTrading(const Group& page);
+    void addFreeGoldCard(const Group& card);
     void chooseCurrency(Currency currency);
 
     Needs use;
-    Tab openingTab;
-    std::optional<Tab> currentTab;
-    Currency chosenCurrency;
+    Page openingPage;
+    Currency openingCurrency;
     bool isAdvertAvailable;
-    std::array<ui::TabButton, 2> tabButtons;
-    std::array<Group, 2> tabPages;
+    Tabs tabs;
     std::array<Group, 3> exchangePages;
     Group chooser;
 };

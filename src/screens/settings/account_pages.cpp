@@ -43,9 +43,8 @@ void addEmailRow(const SettingsPage& page, std::string_view button, Reward rewar
             }
             showEmailEntry(use.kit, scope, use.dataServer,
                            [&use, &scope, reward, rebuild](const std::string& address) {
-                               // A returning player may look under the same address again.
-                               if (address != use.gameStats.email || reward == Reward::none)
-                                   registerAddress(use, scope, address, reward, rebuild);
+                               // The stored address too: the last try at restoring may have failed.
+                               registerAddress(use, scope, address, reward, rebuild);
                            });
         });
 }

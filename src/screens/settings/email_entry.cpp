@@ -21,8 +21,12 @@ bool consistsOf(std::string_view text, std::string_view besidesLetters) {
     });
 }
 
-std::string tidied(const engine::TextField& field) {
-    return engine::asciiLower(engine::replaceAll(field.text(), " ", ""));
+/// Rewrites the field only when it holds a capital, since that moves the caret.
+std::string lowerInPlace(const engine::TextField& field) {
+    std::string lower = engine::asciiLower(field.text());
+    if (lower != field.text())
+        field.setText(lower);
+    return lower;
 }
 
 class EmailEntry {
@@ -78,7 +82,7 @@ private:
     }
 
     void askForCode() {
-        address = tidied(addressField);
+        address = addressField.text();
         page.clear();
         codeField = addField(-56, 200, kit.translate("code"), kit.translate("enter your code"),
                              [this] { proceed(); });
@@ -102,8 +106,8 @@ private:
     }
 
     bool checkAddress() const {
-        const std::string typed = tidied(addressField);
-        const std::string again = tidied(confirmField);
+        const std::string typed = lowerInPlace(addressField);
+        const std::string again = lowerInPlace(confirmField);
         if (!typed.empty() && !isEmailAddress(typed))
             return error.setText(kit.translate("email is incorrect")), false;
         if (!typed.empty() && !again.empty() && typed != again)
@@ -112,7 +116,7 @@ private:
     }
 
     bool checkCode() const {
-        const std::string typed = tidied(codeField);
+        const std::string typed = engine::replaceAll(codeField.text(), " ", "");
         if (typed.size() == codeLength && typed != code)
             error.setText(kit.translate("invalid verification code"));
         return typed == code;
