@@ -3,24 +3,19 @@
 #include "journeys/journey.hpp"
 #include "journeys/local_site.hpp"
 #include "journeys/pictures_on_screen.hpp"
-#include "scene/hud/icon_sheet.hpp"
 
 namespace journeys {
 namespace {
 
 using namespace plotmere;
 
-constexpr engine::Point diamondsTile{90, 440};
-
 struct Exchange : Journey {
-    /// The town at level 100, with the first building where `open` finds it.
     drive::Driver& playWith(std::initializer_list<const char*> buildings) {
         return playSample(bench::SampleCity::town, [&](bench::SampleGame& sample) {
             for (const char* id : buildings) {
                 const BuildingSpec& row = *sample.catalogue.getBuilding(id);
-                const TilePos tile = getFreeTile(sample.city, {row}, {30, 100}).value();
-                placeBuilding(sample.city, tile, row, false, sample.gameStats.gameTime);
-                stockExchange = stockExchange.value_or(tile);
+                placeBuilding(sample.city, getFreeTile(sample.city, {row}, {30, 100}).value(), row, false,
+                              sample.gameStats.gameTime);
             }
             sample.gameStats.level = 100;
             sample.gameStats.setMoney(90e6);
@@ -28,13 +23,11 @@ struct Exchange : Journey {
         });
     }
 
+    /// At the diamonds page, by way of the food store in the statistics.
     void open() {
-        player->look(*stockExchange, 2);
         player->wait(1s);
-        player->tapTile(*stockExchange);
-        player->wait(500ms);
-        tapPicture(*player, iconPicture(player->game.base.kit, Icon::info));
-        choose({"GET GOLD"});
+        tap(HudControl::statistics);
+        choose({"TRADING", "EXCHANGE NOW"});
     }
 
     void choose(std::initializer_list<const char*> texts) {
@@ -43,13 +36,12 @@ struct Exchange : Journey {
             player->wait(400ms);
         }
     }
-
-    std::optional<TilePos> stockExchange;
 };
 
 TEST_F(Exchange, AllThreeExchangesAreSavedAndNothingIsSpentTwice) {
     drive::Driver& game = playWith({"c54", "s110"});
     open();
+    tapFrame(game, "gold");
     tapFrame(game, "calculator");
     choose({"6", "0"});
     tapFrame(game, "yes1");
@@ -58,7 +50,6 @@ TEST_F(Exchange, AllThreeExchangesAreSavedAndNothingIsSpentTwice) {
     EXPECT_EQ(gameStats().moneyExchangedForGold, 60e6);
 
     open();
-    game.tap(diamondsTile);
     game.drag({400, 345}, {548, 345});
     choose({"EXCHANGE NOW"});
     game.wait(1s);
@@ -86,7 +77,6 @@ TEST_F(Exchange, OnlyAnAdvertWatchedToItsEndPaysAndOnlyUpToTheDailyCap) {
     drive::Driver& game = playWith({"c54"});
     gameStats().adsShown_Today = 29;
     open();
-    game.tap(diamondsTile);
     EXPECT_TRUE(game.shows("a diamond exchange is required"));
     choose({"BANK"});
     choose({"FREE"});
