@@ -26,7 +26,7 @@ struct Exchange : Journey {
     /// At the diamonds page, by way of the food store in the statistics.
     void open() {
         player->wait(1s);
-        tap(HudControl::statistics);
+        tap(HudControl::stats);
         choose({"TRADING", "EXCHANGE NOW"});
     }
 
