@@ -46,7 +46,8 @@ void addRatingRow(const ui::Kit& kit, const Group& row, const RatingCount& count
                         .time = 0ms,
                         .text = kit.commaValue(count.number),
                         .font = kit.textFont(),
-                        .color = theme::UIColour2});
+                        // Darkened, since the bar brightens along its length under a white label.
+                        .color = theme::UIColour2.scaled(0.45)});
     static constexpr std::array<std::string_view, 6> wordsByStars{"",          "good", "",
                                                                   "very good", "",     "masterful"};
     if (const std::string_view word = wordsByStars[static_cast<std::size_t>(count.rating)]; !word.empty())
