@@ -31,6 +31,8 @@ in vec2 maskUv;
 #ifdef EFFECT
 // The picture's corner in its page in xy, its size there in zw.
 uniform vec4 frame;
+// The corners, in uv, of the part that the page holds. The rest is clear.
+uniform vec4 stored;
 uniform bool repeats;
 uniform vec2 texelSize;
 uniform float runningTime;
@@ -39,6 +41,8 @@ float mipLevel;
 
 vec4 texel(vec2 uv) {
     vec2 inside = repeats ? uv : clamp(uv, 0.0, 1.0);
+    if (!repeats && inside != clamp(inside, stored.xy, stored.zw))
+        return vec4(0.0);
     return textureLod(pages, vec3(frame.xy + inside * frame.zw, place.z), mipLevel);
 }
 

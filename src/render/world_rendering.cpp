@@ -78,7 +78,7 @@ WorldRendering::WorldRendering(const Needs& needs)
             needs.gameStats),
       renderer(layers, needs.city, graphics, tiles, textureBuffer, needs.gameStats, needs.language,
                needs.clock, needs.log),
-      fireworks(needs.display, needs.sfx, needs.gameStats, random),
+      fireworks(layers.fireworksDisplayGroup, needs.sfx, needs.gameStats, random),
       weather(layers.weatherDisplayGroup, needs.sfx, needs.gameStats, random),
       cloudSystem(layers, needs.gameStats, random),
       visitors(layers, needs.city, floatingTexts, needs.assetsManager, needs.gameStats, needs.language,

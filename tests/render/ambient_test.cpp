@@ -74,6 +74,14 @@ TEST_F(Scenery, ThereAreAlwaysFortyClouds) {
     EXPECT_EQ(sky.childCount(), 0);
 }
 
+TEST_F(Scenery, FireworksStayWithinTheSceneAndBurnOut) {
+    world.fireworks.addFireworks(5);
+    wait(1300ms);
+    EXPECT_EQ(layers.fireworksDisplayGroup.childCount(), 5);
+    wait(4s);
+    EXPECT_EQ(layers.fireworksDisplayGroup.childCount(), 0);
+}
+
 TEST_F(Scenery, VisitorsComeInTheirSeasonAndEndWithTheirMap) {
     const struct {
         year_month_day date;

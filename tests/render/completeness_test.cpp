@@ -17,6 +17,20 @@ struct NothingIsMissing : DrawnCity, testing::WithParamInterface<bool> {
     }
 };
 
+TEST_P(NothingIsMissing, ForAnyBuilding) {
+    for (const BuildingSpec& row : catalogue.getBuildings()) {
+        placeBuilding(city, middle, row, false, 0);
+        world.specialAnimations.runEmitter(middle);
+        world.effects.animate(middle, TileAnimation::destroy, {.noParticles = true});
+        EXPECT_TRUE(world.textureBuffer.getMask(row.name)) << row.name;
+        world.pictures.getBuildingImage(row, layers.display_buildingDisplayGroup, {.withTrackPiece = true});
+
+        layers.display_buildingDisplayGroup.clear();
+        world.textureBuffer.destroy();
+        wait(engine::stepTime);
+    }
+}
+
 TEST_P(NothingIsMissing, ForAnyGroundOrNetworkPiece) {
     for (Piece piece = 1; piece <= bridge::lastPiece; ++piece) {
         const auto valid = [piece](NetworkKind kind) { return pieceOrNone(kind, piece); };

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <fnmatch.h>
+#include <map>
 #include <tbb/global_control.h>
 #include <thread>
 #include <unistd.h>
@@ -99,6 +100,19 @@ void writeTestPatches(const Options& options) {
     }
 }
 
+/// Of two jobs that write one file, chance would decide whose stays. Returns whether there are none.
+bool checkFilesAreMadeOnce(const Jobs& jobs, const std::vector<Outcome>& outcomes) {
+    std::map<std::string_view, std::string_view> makers;
+    bool areUnique = true;
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        for (const std::string& path : outcomes[i].paths)
+            if (const auto [first, isNew] = makers.emplace(path, jobs[i].name); !isNew) {
+                fmt::print(stderr, "{}: {} is also made by {}\n", jobs[i].name, path, first->second);
+                areUnique = false;
+            }
+    return areUnique;
+}
+
 bool run(const Options& options) {
     const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, options.threads);
     const Catalogue catalogue = parseCatalogue(readFile(options.catalogue));
@@ -127,7 +141,8 @@ bool run(const Options& options) {
     }
     fmt::print("Pictures: {} of {} jobs rendered\n", std::ranges::count(outcomes, true, &Outcome::made),
                jobs.size());
-    return std::ranges::none_of(outcomes, &Outcome::failed) && (faultless || !options.strict);
+    return checkFilesAreMadeOnce(jobs, outcomes) && std::ranges::none_of(outcomes, &Outcome::failed) &&
+           (faultless || !options.strict);
 }
 
 } // namespace

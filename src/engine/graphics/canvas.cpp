@@ -14,6 +14,11 @@ void Canvas::invalidate() {
     texture->update(display.capture(drawing, Bounds::around({}, size), pixelsPerPoint));
 }
 
+Picture Canvas::still() const {
+    const Pixels pixels = display.capture(drawing, Bounds::around({}, size), pixelsPerPoint);
+    return display.textures().fromPixels(pixels, pixels.width / size.width, Sampling::trimmed);
+}
+
 Bitmap::Bitmap(Display& display, int width, int height, Sampling sampling)
     : pixels(std::max(width, 1), std::max(height, 1)),
       texture(display.textures().fromPixels(pixels, 1, sampling)) {}

@@ -17,6 +17,8 @@ public:
     Group content() const { return drawing; }
     /// Draws the content into the picture, now.
     void invalidate();
+    /// A picture of its own of the content as it is now, for what is composed only once.
+    Picture still() const;
     /// Outlives the canvas if it is kept.
     Picture picture() const { return texture; }
 

@@ -50,6 +50,9 @@ void setFrame(GLint uniform, const TextureRegion& region) {
 void setEffect(const ShaderProgram& program, const Batch& batch, float runningTime) {
     const Texture& picture = *batch.picture;
     setFrame(program.frame, picture.region());
+    const Bounds& stored = picture.storedPart();
+    glUniform4f(program.stored, static_cast<float>(stored.xMin), static_cast<float>(stored.yMin),
+                static_cast<float>(stored.xMax), static_cast<float>(stored.yMax));
     glUniform1i(program.repeats, picture.repeats());
     glUniform2f(program.texelSize, 1.f / picture.pixelWidth(), 1.f / picture.pixelHeight());
     glUniform1f(program.runningTime, runningTime);

@@ -3,6 +3,12 @@
 namespace engine {
 namespace {
 
+/// Exactly `from` at 0 and `to` at 1, so that neighbouring pictures share their edges.
+template <class Value>
+Value between(Value from, Value to, double share) {
+    return from * (1 - share) + to * share;
+}
+
 /// Effects lose precision as their clock grows, so it turns round every 500 seconds.
 float foldedSeconds(Millis now) {
     constexpr double span = 500;
@@ -13,8 +19,6 @@ std::int16_t fixedPoint(float value) {
     return static_cast<std::int16_t>(value > -4 ? std::min(value, 4.f) * PackedMix::one
                                                 : -4 * PackedMix::one);
 }
-
-constexpr std::array<Point, 4> cornerShares{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
 
 } // namespace
 
@@ -136,18 +140,25 @@ void Painter::paintPicture(const NodeRecord& node, const Texture* picture, const
     const PackedMix mix = packMix(node.blend, effect);
     const Rgba tint = fillAt(node, {}, placement.alpha);
     const TextureRegion region = picture->region();
+    // A shader may paint where the picture is clear.
+    const Bounds part = effect && !effect->kind->mix ? Bounds{0, 0, 1, 1} : picture->storedPart();
+    const std::array<Point, 4> shares{
+        {{part.xMin, part.yMin}, {part.xMin, part.yMax}, {part.xMax, part.yMax}, {part.xMax, part.yMin}}};
     Vertex* quad = addQuad(*picture, node.blend, effect, placement);
-    const auto place = [&](std::size_t i, float u, float v) {
-        quad[i] = {
-            static_cast<float>(corners[i].x), static_cast<float>(corners[i].y), u, v, region.page, tint, mix};
-    };
-    place(0, region.u0, region.v0);
-    place(1, region.u0, region.v1);
-    place(2, region.u1, region.v1);
-    place(3, region.u1, region.v0);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto [u, v] = shares[i];
+        const Point at = between(between(corners[0], corners[3], u), between(corners[1], corners[2], u), v);
+        quad[i] = {static_cast<float>(at.x),
+                   static_cast<float>(at.y),
+                   static_cast<float>(between<double>(region.u0, region.u1, u)),
+                   static_cast<float>(between<double>(region.v0, region.v1, v)),
+                   region.page,
+                   tint,
+                   mix};
+    }
     if (node.style && node.style->gradient)
-        for (std::size_t i = 1; i < 4; ++i)
-            quad[i].tint = fillAt(node, cornerShares[i], placement.alpha);
+        for (std::size_t i = 0; i < 4; ++i)
+            quad[i].tint = fillAt(node, shares[i], placement.alpha);
 }
 
 Painter::Mesh Painter::addMesh(const Texture& picture, Blend blend, const Effect* effect,

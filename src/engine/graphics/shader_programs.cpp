@@ -79,6 +79,7 @@ ShaderProgram ShaderPrograms::build(const EffectKind* effect, bool isMasked) con
                           find("toClipSpace"),
                           find("frame"),
                           find("repeats"),
+                          find("stored"),
                           find("texelSize"),
                           find("runningTime"),
                           find("toMask"),

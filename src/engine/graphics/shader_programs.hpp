@@ -13,7 +13,7 @@ class Log;
 /// A linked program and where its uniforms are; -1, which GL ignores, for those that it lacks.
 struct ShaderProgram {
     unsigned name = 0;
-    int toClipSpace, frame, repeats, texelSize, runningTime, toMask, maskFrame, maskPage;
+    int toClipSpace, frame, repeats, stored, texelSize, runningTime, toMask, maskFrame, maskPage;
     std::array<int, maxEffectParameters> parameters;
 };
 

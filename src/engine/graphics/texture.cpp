@@ -3,22 +3,66 @@
 #include <cassert>
 
 namespace engine {
+namespace {
+
+/// The part of `area` that is not clear, with a clear rim for the filtering to fade into.
+PixelRect visiblePart(const Pixels& pixels, PixelRect area) {
+    int left = area.width, top = area.height, right = 0, bottom = 0;
+    for (int y = 0; y < area.height; ++y) {
+        const Rgba* row = &pixels.at(area.x, area.y + y);
+        int first = 0, end = area.width;
+        while (first < end && row[first].a == 0)
+            ++first;
+        while (first < end && row[end - 1].a == 0)
+            --end;
+        if (first == end)
+            continue;
+        left = std::min(left, first);
+        right = std::max(right, end);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (bottom == 0)
+        return {area.x, area.y, 1, 1};
+
+    constexpr int rim = 2;
+    // On the grid of the smallest mip level, so that the frames of an animation are all reduced alike.
+    const auto start = [](int pixel) {
+        return std::max(pixel - rim, 0) / Atlas::alignment * Atlas::alignment;
+    };
+    return {area.x + start(left), area.y + start(top), std::min(right + rim, area.width) - start(left),
+            std::min(bottom + rim, area.height) - start(top)};
+}
+
+} // namespace
 
 Texture::Texture(Atlas& atlas, const Pixels& pixels, PixelRect area, double pixelsPerPoint, Sampling sampling)
-    : atlas(atlas), cell{0, 0, area.width, area.height}, pixelsPerPoint(pixelsPerPoint), sampling(sampling) {
-    if (sampling == Sampling::smooth && Atlas::isWorthPacking(area.width, area.height)) {
-        const RectPacker::Slot place = atlas.allocate(area.width, area.height);
-        slot = place.id;
-        cell.x = place.area.x + Atlas::padding;
-        cell.y = place.area.y + Atlas::padding;
-        const auto share = [](int pixel) { return static_cast<float>(pixel) / Atlas::pageSize; };
-        where = {&atlas.texture(), static_cast<float>(place.page), share(cell.x),
-                 share(cell.y),    share(cell.x + cell.width),     share(cell.y + cell.height)};
-    } else {
-        own = std::make_unique<GpuTexture>(atlas.gpu, area.width, area.height, 1, sampling);
+    : atlas(atlas),
+      width(area.width),
+      height(area.height),
+      cell{0, 0, width, height},
+      pixelsPerPoint(pixelsPerPoint),
+      sampling(sampling) {
+    const bool isSmooth = sampling == Sampling::smooth || sampling == Sampling::trimmed;
+    if (!isSmooth || !Atlas::isWorthPacking(width, height)) {
+        own = std::make_unique<GpuTexture>(atlas.gpu, width, height, 1, sampling);
         where.texture = own.get();
+        upload(pixels, area);
+        return;
     }
-    upload(pixels, area);
+
+    const PixelRect part = sampling == Sampling::trimmed ? visiblePart(pixels, area) : area;
+    const RectPacker::Slot place = atlas.allocate(part.width, part.height);
+    slot = place.id;
+    cell = {place.area.x + Atlas::padding, place.area.y + Atlas::padding, part.width, part.height};
+
+    const double left = part.x - area.x;
+    const double top = part.y - area.y;
+    stored = {left / width, top / height, (left + part.width) / width, (top + part.height) / height};
+    const auto share = [](double pixel) { return static_cast<float>(pixel / Atlas::pageSize); };
+    where = {&atlas.texture(),    static_cast<float>(place.page), share(cell.x - left),
+             share(cell.y - top), share(cell.x - left + width),   share(cell.y - top + height)};
+    upload(pixels, part);
 }
 
 Texture::~Texture() {

@@ -14,6 +14,9 @@ class GpuTexture;
 enum class Sampling : std::uint8_t {
     /// Smooth at any size, and packed with other pictures so that they share draw calls.
     smooth,
+    /// As `smooth`, but its clear margins take no memory. For images and sprites only: not for a mask, a
+    /// pattern or a particle, and it cannot be updated.
+    trimmed,
     /// Repeats beyond its edges.
     repeating,
     /// Shows hard-edged pixels when enlarged.
@@ -39,10 +42,13 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     /// The natural size, in points.
-    Size size() const { return {cell.width / pixelsPerPoint, cell.height / pixelsPerPoint}; }
-    int pixelWidth() const { return cell.width; }
-    int pixelHeight() const { return cell.height; }
+    Size size() const { return {width / pixelsPerPoint, height / pixelsPerPoint}; }
+    int pixelWidth() const { return width; }
+    int pixelHeight() const { return height; }
+    /// Of the whole picture. Only its `storedPart` may be sampled: other pictures lie around that.
     const TextureRegion& region() const { return where; }
+    /// In shares of the width and height. The picture is clear outside it.
+    const Bounds& storedPart() const { return stored; }
     bool repeats() const { return sampling == Sampling::repeating; }
 
     /// Replaces the pixels by others of the same size; everything that shows the picture follows.
@@ -52,10 +58,14 @@ private:
     void upload(const Pixels& pixels, PixelRect area);
 
     TextureRegion where;
+    Bounds stored{0, 0, 1, 1};
     Atlas& atlas;
     /// Only for a picture that is not packed.
     std::unique_ptr<GpuTexture> own;
     int slot = -1;
+    int width;
+    int height;
+    /// The stored part's place in its page.
     PixelRect cell;
     double pixelsPerPoint;
     Sampling sampling;

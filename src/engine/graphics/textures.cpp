@@ -117,7 +117,7 @@ void Textures::addFrame(ImageSheet& sheet, const Pixels& pixels, PixelRect area,
     const bool isOnSheet = area.x >= 0 && area.y >= 0 && area.width > 0 && area.height > 0 &&
                            area.x + area.width <= pixels.width && area.y + area.height <= pixels.height;
     sheet.add(isOnSheet && pixelsPerPoint > 0
-                  ? std::make_shared<Texture>(*packed, pixels, area, pixelsPerPoint, Sampling::smooth)
+                  ? std::make_shared<Texture>(*packed, pixels, area, pixelsPerPoint, Sampling::trimmed)
                   : nullptr,
               name);
 }

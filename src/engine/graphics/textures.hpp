@@ -25,7 +25,7 @@ public:
     std::shared_ptr<Texture> fromPixels(const Pixels& pixels, double pixelsPerPoint = 1,
                                         Sampling sampling = Sampling::smooth);
 
-    /// "X.png" cut by the frame table "X.json" beside it.
+    /// "X.png" cut by the frame table "X.json" beside it. The frames of every sheet are `trimmed`.
     Sheet sheet(std::string_view name);
     /// Equal frames in rows; `count` 0 takes all that fit.
     Sheet gridSheet(std::string_view name, int frameWidth, int frameHeight, int count = 0);

@@ -8,8 +8,8 @@
 
 namespace plotmere {
 
-Fireworks::Fireworks(engine::Display& display, Sfx& sfx, const GameStats& gameStats, engine::Random& random)
-    : display(display), sfx(sfx), gameStats(gameStats), random(random), scope(display.scheduler()) {}
+Fireworks::Fireworks(engine::Group layer, Sfx& sfx, const GameStats& gameStats, engine::Random& random)
+    : layer(layer), sfx(sfx), gameStats(gameStats), random(random), scope(layer.display().scheduler()) {}
 
 void Fireworks::addFireworks(int count) {
     if (gameStats.firstLoad)
@@ -24,11 +24,11 @@ void Fireworks::addFireworks(int count) {
 
 void Fireworks::burst() {
     constexpr double margin = 150;
-    const engine::Bounds screen = display.visibleArea();
+    const engine::Bounds screen = layer.display().visibleArea();
     const engine::Point place{random.uniform(screen.xMin + margin, screen.xMax - margin),
                               random.uniform(screen.yMin + margin, screen.yMax - margin)};
     const engine::Emitter sparks =
-        addEffect(display.stage(), "firework", place).adjust([this](engine::ParticleSettings& particles) {
+        addEffect(layer, "firework", place).adjust([this](engine::ParticleSettings& particles) {
             particles.startColor = engine::white.withAlpha(particles.startColor.a);
             particles.speed = random.between(100, 200);
             particles.duration = random.between(2, 5) / 10.0;

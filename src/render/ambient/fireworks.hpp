@@ -1,21 +1,21 @@
 #pragma once
 
 #include "engine/core/scope.hpp"
+#include "engine/graphics/group.hpp"
 
 namespace engine {
-class Display;
 class Random;
-} // namespace engine
+}
 
 namespace plotmere {
 
 class Sfx;
 struct GameStats;
 
-/// Bursts over the whole screen that celebrate a reward.
+/// Bursts over the city and its pop-ups that celebrate a reward. An overlay screen covers them.
 class Fireworks {
 public:
-    Fireworks(engine::Display& display, Sfx& sfx, const GameStats& gameStats, engine::Random& random);
+    Fireworks(engine::Group layer, Sfx& sfx, const GameStats& gameStats, engine::Random& random);
 
     /// One every 300 ms; none during the first-run tutorial.
     void addFireworks(int count);
@@ -23,7 +23,7 @@ public:
 private:
     void burst();
 
-    engine::Display& display;
+    engine::Group layer;
     Sfx& sfx;
     const GameStats& gameStats;
     engine::Random& random;

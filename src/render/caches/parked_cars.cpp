@@ -77,8 +77,7 @@ engine::Picture composeParkedCars(std::string_view id, const engine::Picture& bu
             fill(backRow, tile.centre);
         fill(frontRow, tile.centre);
     }
-    canvas.invalidate();
-    return canvas.picture();
+    return canvas.still();
 }
 
 } // namespace plotmere

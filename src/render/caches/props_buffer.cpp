@@ -132,8 +132,7 @@ engine::Picture PropsBuffer::compose(const RoadsideProps& props) const {
             .setAnchor(0.5, 1)
             .setPosition({spot.x, spot.y + 2})
             .setFill(gameStats.isNight ? treeNightTint : engine::white);
-    canvas.invalidate();
-    return canvas.picture();
+    return canvas.still();
 }
 
 void PropsBuffer::debug() const {

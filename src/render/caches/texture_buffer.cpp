@@ -137,15 +137,15 @@ TextureBuffer::Entry TextureBuffer::makeEntry(std::string_view key, const Buildi
 }
 
 engine::Picture TextureBuffer::load(std::string_view name) const {
-    return display.textures().picture(fmt::format("images/assets/{}/{}.png", gameStats.dayOrNight(), name));
+    return display.textures().picture(fmt::format("images/assets/{}/{}.png", gameStats.dayOrNight(), name),
+                                      engine::Sampling::trimmed);
 }
 
 engine::Picture TextureBuffer::composeFlag(const BuildingSpec& row) const {
     engine::Canvas canvas(display, {120, 96});
     canvas.content().addImage(load(flagPole));
     assetsManager.getImage(canvas.content(), row.name).setAnchor(0, 0.5).setY(-32).setScale(0.75);
-    canvas.invalidate();
-    return canvas.picture();
+    return canvas.still();
 }
 
 engine::Picture TextureBuffer::composePlane(const BuildingSpec& row) const {
@@ -156,8 +156,7 @@ engine::Picture TextureBuffer::composePlane(const BuildingSpec& row) const {
         .addImage(sheets.frame(WorldSheet::vehicles, frame))
         .setScale(0.9)
         .setX(isTurned ? 5 : -5);
-    canvas.invalidate();
-    return canvas.picture();
+    return canvas.still();
 }
 
 } // namespace plotmere

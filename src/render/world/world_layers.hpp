@@ -48,6 +48,7 @@ public:
     const engine::Group uiDisplayGroup = root.addGroup().setAlpha(0);
     const engine::Group tutorialDisplayGroup = root.addGroup().setAlpha(0);
     const engine::Group popupDisplayGroup = root.addGroup();
+    const engine::Group fireworksDisplayGroup = root.addGroup();
 
     // The world's layers. The renderer fills those that begin with `display_`.
     const engine::Group tunnelDisplayGroup = addSortedLayer().setAlpha(0);

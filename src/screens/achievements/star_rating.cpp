@@ -25,11 +25,7 @@ using LitStars = std::vector<Image>;
 } // namespace
 
 void wipeIn(const Node& picture, double fraction) {
-    // The engine's wipe, since it keeps the picture's tint.
-    picture.setVisible(fraction > 0)
-        .setEffect(engine::effects::linearWipe(1, 0, 0, 0.04))
-        .to(500ms)
-        .effect("progress", fraction);
+    picture.setVisible(fraction > 0).setEffect(effects::linearWipe(0)).to(500ms).effect("progress", fraction);
 }
 
 StarRating newStarRating(const ui::Kit& kit, Point centre, const Group& parent) {

@@ -1,6 +1,7 @@
 #include "screens/addbuilding/building_preview.hpp"
 
 #include "city/grid/building_kinds.hpp"
+#include "engine/graphics/display.hpp"
 #include "frame/core/map_constants.hpp"
 #include "render/caches/texture_buffer.hpp"
 #include "render/caches/world_sheets.hpp"
@@ -161,8 +162,9 @@ void BuildingPreview::addPicture(const Layer& layer) const {
                       .setScale(2)
                       .setFill(Colour::grey(layer.isNight ? 0.7 : 1));
     else
-        picture = layer.scene.addImage(
-            fmt::format("images/assets/{}/{}.png", layer.isNight ? "night" : "day", pictureName(row)));
+        picture = layer.scene.addImage(layer.scene.display().textures().picture(
+            fmt::format("images/assets/{}/{}.png", layer.isNight ? "night" : "day", pictureName(row)),
+            engine::Sampling::trimmed));
     picture.setAnchor(0.5, 1);
 }
 

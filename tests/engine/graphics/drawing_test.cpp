@@ -24,6 +24,26 @@ struct DrawingTest : testing::Test, support::Headed {
     Rgba at(int x, int y) { return display.captureScreen().at(x, y); }
 };
 
+TEST_F(DrawingTest, ATrimmedPictureLooksLikeTheWholeOne) {
+    Pixels pixels(64, 64);
+    for (int i = 0; i < 20 * 20; ++i)
+        pixels.at(25 + i % 20, 30 + i / 20) = i % 20 < 10 ? red : green;
+    const Picture whole = display.textures().fromPixels(pixels);
+    const Picture trimmed = display.textures().fromPixels(pixels, 1, Sampling::trimmed);
+    const Picture neighbour = plain(blue);
+    EXPECT_LT(trimmed->storedPart().width(), 0.5);
+
+    const Image image = stage.addImage(whole).setPosition({40, 40}).setXScale(-1);
+    for (const Effect& effect : {effects::desaturate(0.5), effects::linearWipe(1, 0, 0.6, 0)}) {
+        image.show(whole).setEffect(effect);
+        const Pixels expected = display.captureScreen();
+        image.show(trimmed);
+        const Pixels drawn = display.captureScreen();
+        for (int i = 0; i < 80 * 80; ++i)
+            ASSERT_THAT(drawn.at(i % 80, i / 80), Looks(expected.at(i % 80, i / 80))) << i;
+    }
+}
+
 TEST_F(DrawingTest, TintsBlendsAndColourEffectsShareOneDrawCall) {
     stage.addImage(plain(blue, 200)).setAnchor(0, 0);
     const Picture picture = plain(red);

@@ -191,7 +191,9 @@ Files waterPictures() {
         return pixel(seaColour(p / repeat), ramp(0.01F, -0.01F, beyondTile(onTile(p * (120.0F / 140)))));
     });
     const Image glint = Image::painted(256, 256, [](vec2 p) {
-        const float glare = ramp(150, 0, glm::distance(p, vec2(84, 60)));
+        // It dies away before the picture's edges, which would show as a box on the water.
+        const float margin = std::min({p.x, p.y, 256 - p.x, 256 - p.y});
+        const float glare = ramp(150, 0, glm::distance(p, vec2(104, 92))) * ramp(0, 90, margin);
         return pixel(channels(0xd8f4ff),
                      0.26F * glare * glare + 0.01F * latticeValue(int(p.x), int(p.y)) * glare);
     });

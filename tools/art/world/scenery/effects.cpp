@@ -102,49 +102,6 @@ Files lightning() {
     return {pngFile("images/lightningstrike.png", picture)};
 }
 
-/// `gaze` is the way that it faces on the screen.
-void ghost(cairo_t* cr, Hex colour, Vec2 gaze, bool fierce) {
-    cairo_arc(cr, 50, 42, 33, pi, 0);
-    for (int i = 0; i <= 48; ++i)
-        cairo_line_to(cr, 83 - i * 66 / 48.0 - gaze.x * 6, 86 + 5 * std::cos(i * pi / 8));
-    cairo_close_path(cr);
-    setGradient(cr, 10, lighter(colour, 0.7), 95, colour);
-    cairo_fill_preserve(cr);
-    setColour(cr, darker(colour, 0.25));
-    cairo_set_line_width(cr, 2.5);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-    const Vec2 face = Vec2(50, 42) + gaze * Vec2(11, 9);
-    const auto oval = [&](Vec2 centre, Vec2 radii, Hex paint) {
-        polygon(cr, ellipse(centre, radii));
-        setColour(cr, paint);
-        cairo_fill(cr);
-    };
-    constexpr Hex ink = 0x1c2038;
-    oval(face + Vec2(0, 19), fierce ? Vec2(9, 4) : Vec2(4.5, 6), ink);
-    for (const double side : {-1, 1}) {
-        const Vec2 eye = face + Vec2(side * 12, 0);
-        oval(eye, {6.5, 9}, ink);
-        oval(eye + gaze * 2.5 - Vec2(0, 1), Vec2(2.4), 0xffffff);
-        if (fierce) {
-            polygon(cr, {eye + Vec2(-side * 9, -4), eye + Vec2(side * 8, -12), eye + Vec2(side * 9, -8),
-                         eye + Vec2(-side * 8, 0)});
-            setColour(cr, ink);
-            cairo_fill(cr);
-        }
-    }
-}
-
-/// The wanderer and then the chaser, each facing down, up, right and left.
-Files ghosts() {
-    std::vector<Image> frames;
-    for (const bool chaser : {false, true})
-        for (const Vec2 gaze : {Vec2(0, 1), {0, -1}, {1, 0}, {-1, 0}})
-            frames.push_back(drawn(
-                100, 100, 1, [&](cairo_t* cr) { ghost(cr, chaser ? 0xc3a6ff : 0x7fe6d2, gaze, chaser); }));
-    return {pngFile("minigame/images/ghosts.png", gridSheet(frames, 4))};
-}
-
 Files lights() {
     // The searchlight's beam leaves the lamp near the bottom left corner and widens to the top right.
     const Image beam = Image::painted(220, 300, [](vec2 p) {
@@ -170,7 +127,6 @@ Jobs effectJobs() {
     for (const auto& [name, make] : {std::pair("particles", &particleTextures),
                                      {"clouds", clouds},
                                      {"lightning", lightning},
-                                     {"ghosts", ghosts},
                                      {"lights", lights}})
         jobs.push_back(paintedJob(name, "effects", "world/scenery", make));
     return jobs;
