@@ -1,6 +1,8 @@
 #include "drive/driver.hpp"
 
 #include "app/city_game.hpp"
+#include "engine/audio/device_mixer.hpp"
+#include "engine/audio/silent_mixer.hpp"
 #include "engine/core/installation.hpp"
 #include "frame/core/build.hpp"
 
@@ -36,13 +38,15 @@ Driver::Driver(const Options& options)
       clock(machine.scheduler, options.time),
       random(options.seed),
       http(machine.scheduler),
+      mixer(options.hasSound ? engine::openMixer(machine.scheduler, files, log)
+                             : std::make_unique<engine::SilentMixer>()),
       game(describe(options), plotmere::loadSettings(files, options.launch.settingsFile)) {}
 
 plotmere::Host Driver::describe(const Options& options) {
     device.description = options.device;
     device.measureMemory = [this] { return machine.memoryUse(); };
     return {
-        machine.scheduler, machine.display, machine.input, mixer, http, device, files, clock, random, log};
+        machine.scheduler, machine.display, machine.input, *mixer, http, device, files, clock, random, log};
 }
 
 void Driver::step() {

@@ -2,7 +2,7 @@
 
 #include "app/game.hpp"
 #include "app/launch_options.hpp"
-#include "engine/audio/silent_mixer.hpp"
+#include "engine/audio/mixer.hpp"
 #include "engine/core/curl_http_client.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/virtual_device.hpp"
@@ -19,6 +19,8 @@ struct Options {
     /// A summer's noon, when it is day in the game too.
     std::int64_t time = 1'781'524'800;
     engine::DeviceInfo device = engine::VirtualDevice().description;
+    /// Plays on the sound device, which keeps real time.
+    bool hasSound = false;
     /// Where the game's printing goes; the standard error stream when empty.
     engine::Log::Sink print;
 };
@@ -89,7 +91,7 @@ public:
     engine::VirtualClock clock;
     engine::Random random;
     engine::CurlHttpClient http;
-    engine::SilentMixer mixer;
+    const std::unique_ptr<engine::Mixer> mixer;
     plotmere::Game game;
 
 private:
