@@ -17,10 +17,10 @@ struct Stop {
 class LanguageTour : public Journey, public testing::WithParamInterface<std::string_view> {
 protected:
     std::vector<Stop> stops() {
-        const TilePos shop = *std::find_if(wholeMap.begin(), wholeMap.end(), [&](TilePos at) {
-            const BuildingSpec* row = city().city.buildings[at].building;
-            return row && row->yield > 0;
-        });
+        TilePos shop;
+        for (const TilePos at : wholeMap)
+            if (const BuildingSpec* row = city().city.buildings[at].building; row && row->yield > 0)
+                shop = at;
         return {
             {request::AddBuilding{}},
             {request::AddBuilding{.building = "c178"}},
