@@ -29,8 +29,8 @@ protected:
             {request::BuildingInfo{shop, request::BuildingInfo::Mode::upgrade}},
             {request::CityWarehouse{}},
             {request::CityStats{},
-             {"UTILITIES", "EMPLOYMENT", "HAPPINESS", "ANALYTICS", "FINANCE", "COVERAGE", "TRADING",
-              "BUILDINGS", "USAGE", "TRANSPORT", "ECOLOGY", "POWER"}},
+             {"UTILITIES", "EMPLOYMENT", "HAPPINESS", "ANALYTICS", "FINANCE", "COVERAGE", "TRADING", "USAGE",
+              "TRANSPORT", "ECOLOGY", "POWER", "BUILDINGS"}},
             {request::CityAdvisor{}, {"BUILDINGS", "HISTORY"}},
             {request::CityAchievements{}, {"CHALLENGES"}},
             {request::CityMap{}},
@@ -65,8 +65,10 @@ protected:
 // A missing glyph counts as a missing asset, which every journey checks for.
 TEST_P(LanguageTour, EveryScreenFindsItsTextsAndGlyphs) {
     useSettings(site.settings());
-    playSample(bench::SampleCity::town,
-               [](bench::SampleGame& sample) { sample.language.setLanguage(GetParam()); });
+    playSample(bench::SampleCity::town, [](bench::SampleGame& sample) {
+        sample.language.setLanguage(GetParam());
+        sample.gameStats.appRated = true;
+    });
     Foundation& base = player->game.base;
     ASSERT_EQ(base.language.getLanguage(), GetParam());
     settle();

@@ -74,9 +74,9 @@ void BulldozeTool::clearMarked() {
         const NetworkTraits& network = traitsOf(kind);
         const bool strandsTrain =
             network.isTrainHere && std::ranges::any_of(marks, [&](const BulldozeMark& mark) {
-                return (use.traffic.*network.isTrainHere)(mark.tile);
+                return std::invoke(network.isTrainHere, use.traffic, mark.tile);
             });
-        (use.traffic.*network.stop)();
+        std::invoke(network.stop, use.traffic);
         if (strandsTrain)
             resumes.push_back(network.restart);
         resumes.push_back(network.start);
@@ -84,7 +84,7 @@ void BulldozeTool::clearMarked() {
     use.gameStats.totalBuildingsDestroyed += bulldoze(use.city, use.cache, marks);
     rebuildNetworks();
     for (const NetworkTraits::Switch resume : resumes)
-        (use.traffic.*resume)();
+        std::invoke(resume, use.traffic);
     use.sfx.play(SoundEffect::remove);
 }
 

@@ -25,7 +25,7 @@ NetworkKind networkOf(UiMode mode) {
 }
 
 void pauseNetwork(const Workbench& use, const NetworkTraits& network) {
-    (use.traffic.*network.stop)();
+    std::invoke(network.stop, use.traffic);
     if (network.isStation)
         markStations(use, use.world.layers.tunnelHighlightDisplayGroup, network.isStation);
 }
@@ -87,9 +87,10 @@ void LineTool::layLine(TilePos from, TilePos to) {
 
 void LineTool::commit() {
     const std::vector<TileEdit>& edits = use.cache.uiMoves();
-    const bool strandsTrain = network.isTrainHere && std::ranges::any_of(edits, [this](const TileEdit& edit) {
-                                  return !edit.added && (use.traffic.*network.isTrainHere)(edit.tile);
-                              });
+    const bool strandsTrain =
+        network.isTrainHere && std::ranges::any_of(edits, [this](const TileEdit& edit) {
+            return !edit.added && std::invoke(network.isTrainHere, use.traffic, edit.tile);
+        });
     use.gameStats.*network.placed += countAdded();
     if (!edits.empty()) {
         if (mode != UiMode::subway)
@@ -97,7 +98,7 @@ void LineTool::commit() {
         rebuildNetworks();
     }
     if (strandsTrain)
-        (use.traffic.*network.restart)();
+        std::invoke(network.restart, use.traffic);
     commitEdits();
 }
 
@@ -105,7 +106,7 @@ void LineTool::resumeCity() {
     if (mode == UiMode::subway)
         hideSubwayView(use);
     else
-        (use.traffic.*network.start)();
+        std::invoke(network.start, use.traffic);
 }
 
 SpanningTool::SpanningTool(Workbench& use, UiMode mode)
@@ -150,7 +151,7 @@ void SpanningTool::cancel() {
 }
 
 void SpanningTool::resumeCity() {
-    (use.traffic.*network.start)();
+    std::invoke(network.start, use.traffic);
 }
 
 void SpanningTool::showPreview() {
