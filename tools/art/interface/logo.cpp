@@ -1,6 +1,8 @@
 #include "art/interface/interface.hpp"
 #include "art/interface/style.hpp"
 
+#include <fmt/format.h>
+
 namespace art {
 namespace {
 
@@ -88,12 +90,18 @@ Files logoPictures() {
         setGradient(cr, 415, style::white, 525, 0xbcd4e6);
         cairo_fill(cr);
     });
-    const Image icon = drawn(256, 256, 1, [](cairo_t* cr) {
-        roundedRectangle(cr, 6, 6, 244, 244, 54);
-        style::fillRaised(cr, 0x27507a, 4);
-        drawEmblem(cr, {128, 128}, 0.54);
-    });
-    return {pngFile("images/logo.png", logo), pngFile("images/icon.png", icon)};
+    const auto icon = [](int size) {
+        return drawn(256, 256, size / 256.0, [](cairo_t* cr) {
+            roundedRectangle(cr, 6, 6, 244, 244, 54);
+            style::fillRaised(cr, 0x27507a, 4);
+            drawEmblem(cr, {128, 128}, 0.54);
+        });
+    };
+    Files files{pngFile("images/logo.png", logo), pngFile("images/icon.png", icon(256))};
+    // The desktop's icon theme, which the game itself never reads.
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        files.push_back(pngFile(fmt::format("desktop/hicolor/{0}x{0}/apps/plotmere.png", size), icon(size)));
+    return files;
 }
 
 } // namespace art
