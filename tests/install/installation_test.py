@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Installs a build into a prefix of its own and starts the game there, away from the source and build trees.
+
+Runs on a display: the installed game opens a real window."""
+import json
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+
+def check(condition, failure):
+    if not condition:
+        sys.exit(f"installation: {failure}")
+
+
+def check_layout(prefix):
+    for path in ["bin/plotmere", "bin/plotmere-server", "bin/plotmere-local", "share/plotmere/data/settings.json",
+                 "share/plotmere/fonts/pm.ttf", "share/plotmere/images/ui.png", "share/plotmere/audio/build.mp3"]:
+        check((prefix / path).is_file(), f"{path} is not installed")
+    assets = prefix / "share/plotmere"
+    strays = [str(path.relative_to(assets)) for path in assets.rglob(".*")] + \
+        [name for name in ["desktop"] if (assets / name).exists()]
+    check(not strays, f"the assets hold what the game never reads: {strays}")
+
+    entry = dict(line.split("=", 1) for line in (prefix / "share/applications/plotmere.desktop").read_text().splitlines()
+                 if "=" in line)
+    check(entry["Exec"] == f'"{prefix}/bin/plotmere-local"', f"the desktop entry runs {entry['Exec']}")
+    for size in [16, 32, 48, 128, 256]:
+        icon = prefix / f"share/icons/hicolor/{size}x{size}/apps/{entry['Icon']}.png"
+        check(icon.is_file(), f"there is no icon of {size} pixels")
+        header = icon.read_bytes()[:24]
+        check(header[:8] == b"\x89PNG\r\n\x1a\n" and int.from_bytes(header[16:20], "big") == size,
+              f"{icon} is not a PNG of {size} pixels")
+
+    licences = prefix / "share/doc/plotmere/licences"
+    for package in ["fonts-roboto-unhinted", "fonts-play", "fonts-noto-cjk", "fonts-material-design-icons-iconfont",
+                    "iso-flags-svg", "timgm6mb-soundfont"]:
+        check((licences / package).is_file() and "License" in (licences / package).read_text(),
+              f"the licence of {package} is missing")
+
+
+def check_assets_found(build, prefix, folder):
+    """Plays past the terms into a new city with the driver set among the installed programs, so that it looks
+    for the assets where the game does. The game records every asset it fails to find."""
+    driver = prefix / "bin/plotmere-drive"
+    shutil.copy(build / "bin/plotmere-drive", driver)
+    script = "wait 15000\ntapText ACCEPT\nwait 15000\nstatus\nquit\n"
+    replies = subprocess.run([driver, "--home", folder], input=script, capture_output=True, text=True, check=True,
+                             cwd=folder).stdout.splitlines()
+    driver.unlink()
+    status = json.loads(replies[3])
+    check(all(json.loads(reply)["ok"] for reply in replies), f"the driver failed: {replies}")
+    check(status["scene"] == "level", f"the city did not come up: {status}")
+    check(not status["missingAssets"], f"the installed game misses {status['missingAssets']}")
+
+
+def check_game_runs(prefix, folder):
+    """The desktop entry's command comes up with its server beside it and ends cleanly when asked to."""
+    game = subprocess.Popen([prefix / "bin/plotmere-local", "--home", folder], cwd=folder,
+                            stderr=subprocess.PIPE, text=True)
+    try:
+        # The launcher starts the game once the server listens; then the game is given a few seconds to fail.
+        deadline = time.monotonic() + 120
+        while not (folder / "server/plotmere.db").is_file() and game.poll() is None and time.monotonic() < deadline:
+            time.sleep(0.2)
+        check((folder / "server/plotmere.db").is_file(), "the local server did not start")
+        time.sleep(5)
+        if game.poll() is not None:
+            check(False, f"the game ended early: {game.communicate()[1]}")
+        game.send_signal(signal.SIGTERM)
+        _, errors = game.communicate(timeout=30)
+        check(game.returncode == 0, f"the game failed: {errors}")
+    finally:
+        game.kill()
+
+
+def main():
+    build = Path(sys.argv[1])
+    with tempfile.TemporaryDirectory(prefix="plotmere-install-") as temporary:
+        prefix = Path(temporary) / "prefix"
+        subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
+        check_layout(prefix)
+        for name in ["driven", "played"]:
+            (Path(temporary) / name).mkdir()
+        check_assets_found(build, prefix, Path(temporary) / "driven")
+        check_game_runs(prefix, Path(temporary) / "played")
+
+
+if __name__ == "__main__":
+    main()
