@@ -25,10 +25,11 @@ protected:
         int built = 0;
     };
 
-    void playFor(engine::Millis time) {
-        const double end = gameStats().gameTime + std::chrono::duration<double>(time).count();
+    /// Until the game has been played this long, from the first step of the tutorial.
+    void playUntil(engine::Millis time) {
+        const double end = std::chrono::duration<double>(time).count();
         double brokeSince = -1;
-        while (gameStats().gameTime < end) {
+        while (gameStats().timePlayed < end) {
             closePopUps();
             const bool built = buildWhatIsNeeded();
             figures.built += built;
@@ -38,7 +39,7 @@ protected:
     }
 
     void record(double& brokeSince, bool built) {
-        const double now = gameStats().gameTime - startTime;
+        const double now = gameStats().timePlayed;
         const double minute = std::floor(now / 60);
         while (static_cast<double>(figures.moneyByMinute.size()) <= minute)
             figures.moneyByMinute.push_back(gameStats().getMoney());
@@ -215,7 +216,7 @@ protected:
     }
 
     void start() {
-        playNewCity();
+        playThroughTutorial("Newtown");
         gameStats().appRated = true;
         // The grid of roads runs through a crossing of the town's own.
         const auto isCrossing = [&](TilePos tile) {
@@ -223,18 +224,16 @@ protected:
                    (isRoad({tile.x, tile.y + 1}) || isRoad({tile.x, tile.y - 1}));
         };
         centre = findAround(city().camera.centreTile(), isCrossing).value();
-        startTime = gameStats().gameTime;
     }
 
     Figures figures;
     TilePos centre;
-    double startTime = 0;
     int turn = 0;
 };
 
 TEST_F(Newcomer, GrowsACityByTheAdvisorAndRisesQuicklyAtFirst) {
     start();
-    playFor(std::chrono::minutes(40));
+    playUntil(std::chrono::minutes(40));
     if (std::getenv("PLOTMERE_BALANCE_REPORT")) {
         for (const auto& [level, minute] : figures.minuteOfLevel)
             std::printf("level %d at minute %.1f\n", level, minute);
