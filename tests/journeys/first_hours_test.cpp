@@ -12,7 +12,7 @@ namespace {
 using namespace plotmere;
 
 /// What a new player wants next, as the advisor puts it.
-enum class Need { residents, jobs, power, water, trash, greenery };
+enum class Need { residents, jobs, power, water, trash, greenery, happiness };
 
 /// A new player who does what the advisor says, and otherwise builds homes and jobs by turns.
 class Newcomer : public Journey {
@@ -60,10 +60,13 @@ protected:
         }
     }
 
+    /// As the advisor takes its turns: a word on happiness on every tenth, the most pressing problem on
+    /// others.
     std::optional<Need> advice() {
-        // A turn that is no multiple of 5 gives the city's most pressing problem.
         const std::optional<Announcement> said =
-            giveAdvice(gameStats(), 1, player->game.base.kit.language, player->random);
+            giveAdvice(gameStats(), turn % 10 == 0 ? 0 : 1, player->game.base.kit.language, player->random);
+        if (said && said->warning == WarningKind::happiness)
+            return said->text.starts_with("well done!") ? std::nullopt : std::optional(Need::happiness);
         if (!said)
             return std::nullopt;
         if (said->warning == WarningKind::nopower)
@@ -92,6 +95,7 @@ protected:
         case Need::water: return row.type == BuildingType::utilities ? row.water : 0;
         case Need::trash: return row.type == BuildingType::utilities ? row.trash : 0;
         case Need::greenery: return row.type == BuildingType::decorations ? -row.pollution : 0;
+        case Need::happiness: return row.type == BuildingType::decorations ? row.happiness : 0;
         }
         return 0;
     }
@@ -130,7 +134,8 @@ protected:
     }
 
     bool buildWhatIsNeeded() {
-        Need need = advice().value_or(++turn % 2 == 0 ? Need::residents : Need::jobs);
+        ++turn;
+        const Need need = advice().value_or(turn % 2 == 0 ? Need::residents : Need::jobs);
         const BuildingSpec* row = bestBuy(need);
         if (!row)
             return false;
