@@ -239,6 +239,7 @@ protected:
 TEST_F(Newcomer, GrowsACityByTheAdvisorAndRisesQuicklyAtFirst) {
     start();
     playUntil(std::chrono::minutes(40));
+    // For whoever tunes the catalogue: the figures behind the verdicts below.
     if (std::getenv("PLOTMERE_BALANCE_REPORT")) {
         for (const auto& [level, minute] : figures.minuteOfLevel)
             std::printf("level %d at minute %.1f\n", level, minute);
