@@ -38,43 +38,7 @@ protected:
 };
 
 TEST_F(BuildingScreensJourney, TheTutorialLeadsFromANewInstallToANamedCity) {
-    drive::Driver& game = playTutorial();
-    const auto readOnUntil = [&](int step) {
-        for (int taps = 0; gameStats().tutorialStep < step && taps < 5; ++taps) {
-            game.wait(1500ms);
-            game.tap({480, 100});
-        }
-        game.wait(1500ms);
-        ASSERT_EQ(gameStats().tutorialStep, step);
-    };
-    const auto buildTheFirst = [&](std::string_view prompt) {
-        tap(HudControl::build);
-        EXPECT_TRUE(game.shows(prompt));
-        tapAt(firstThumbnail);
-        tapText("BUILD");
-        press(Icon::yes);
-    };
-    readOnUntil(3);
-    buildTheFirst("your first task is to boost population, so build a house");
-    readOnUntil(6);
-    buildTheFirst("your next task is to build a business to provide jobs");
-    readOnUntil(9);
-    tap(HudControl::transport);
-    tapText("railway");
-    tapAt({20, 20});
-    ASSERT_EQ(overlay(), "addroad");
-    tapText("road");
-    EXPECT_EQ(city().world.view.uiMode, UiMode::road);
-    press(Icon::yes);
-    readOnUntil(12);
-    buildTheFirst("add some decorations to boost happiness");
-    for (int taps = 0; !game.shows("city name") && taps < 10; ++taps) {
-        game.tap({480, 100});
-        game.wait(1500ms);
-    }
-    enter("Tapton");
-    game.wait(2s);
-
+    playThroughTutorial("Tapton");
     play();
     EXPECT_FALSE(gameStats().firstLoad);
     EXPECT_EQ(gameStats().cityName, "tapton");

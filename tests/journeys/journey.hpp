@@ -3,6 +3,7 @@
 #include "app/city_game.hpp"
 #include "bench/cities/sample_game.hpp"
 #include "drive/driver.hpp"
+#include "drive/icons.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <gmock/gmock.h>
@@ -36,6 +37,64 @@ protected:
         waitForPlay();
         player->wait(1500ms);
         return *player;
+    }
+
+    /// Taps the guide's texts away until the tutorial has reached `step`.
+    void readTutorialUntil(int step) {
+        for (int taps = 0; gameStats().tutorialStep < step && taps < 5; ++taps) {
+            player->wait(1500ms);
+            player->tap({480, 100});
+        }
+        player->wait(1500ms);
+        ASSERT_EQ(gameStats().tutorialStep, step);
+    }
+
+    /// A building step of the tutorial: the first building that the build menu offers, where it starts.
+    void buildTheFirstOffered(std::string_view prompt) {
+        tap(plotmere::HudControl::build);
+        EXPECT_TRUE(player->shows(prompt));
+        player->tap({65, 440});
+        player->wait(700ms);
+        player->tapText("BUILD");
+        player->wait(700ms);
+        drive::tapIcon(*player, plotmere::Icon::yes);
+        player->wait(700ms);
+    }
+
+    /// A new install, through every step of the tutorial to the city's name.
+    drive::Driver& playThroughTutorial(std::string_view cityName) {
+        playTutorial();
+        readTutorialUntil(3);
+        buildTheFirstOffered("your first task is to boost population, so build a house");
+        readTutorialUntil(6);
+        buildTheFirstOffered("your next task is to build a business to provide jobs");
+        readTutorialUntil(9);
+        tap(plotmere::HudControl::transport);
+        // Here the menu offers roads alone, and a tap beside it does not close it.
+        player->tapText("railway");
+        player->wait(700ms);
+        player->tap({20, 20});
+        player->wait(700ms);
+        EXPECT_EQ(player->game.base.vistrel.overlayName(), "addroad");
+        player->tapText("road");
+        player->wait(700ms);
+        EXPECT_EQ(city().world.view.uiMode, plotmere::UiMode::road);
+        drive::tapIcon(*player, plotmere::Icon::yes);
+        player->wait(700ms);
+        readTutorialUntil(12);
+        buildTheFirstOffered("add some decorations to boost happiness");
+        nameTheCity(cityName);
+        return *player;
+    }
+
+    void nameTheCity(std::string_view cityName) {
+        for (int taps = 0; !player->shows("city name") && taps < 10; ++taps) {
+            player->tap({480, 100});
+            player->wait(1500ms);
+        }
+        player->type(cityName);
+        player->key("enter");
+        player->wait(2s);
     }
 
     /// A new install with the tutorial skipped.

@@ -1,8 +1,12 @@
 #include "bench/cities/sample_cities.hpp"
+#include "city/grid/prices.hpp"
 #include "city/simulation/advice.hpp"
 #include "city/simulation/simulation_fixture.hpp"
+#include "city/simulation/trade.hpp"
+#include "city/simulation/utilities.hpp"
 #include "city/terrain/new_map.hpp"
 #include "frame/core/limits.hpp"
+#include "frame/core/numbers.hpp"
 #include "state/saved_fields.hpp"
 
 // The authored data, tried under the real rules.
@@ -83,6 +87,35 @@ TEST_F(Balance, EveryChallengeCanBeBuiltFromTheMenu) {
     for (const Challenge& each : sim.tables.challenges)
         for (const Challenge::Part& part : each.parts)
             EXPECT_TRUE(isOffered(catalogue.getBuilding(part.ids.front()))) << each.name;
+}
+
+TEST_F(Balance, NoBuildingPaysForItselfWithinHalfAnHour) {
+    // In money a second, at the best income multiplier, with what it needs bought and what it makes sold.
+    constexpr double bestIncomeMultiplier = 1.5;
+    const auto earning = [](const BuildingSpec& row) {
+        double money = divideOr(row.yield * bestIncomeMultiplier, row.timeToYield);
+        for (const Utility& utility : utilities)
+            money += row.*utility.amount * utility.price / tradeInterval;
+        if (row.type == BuildingType::farming)
+            money += row.food * limits::sellPrice.food / tradeInterval;
+        return money;
+    };
+    std::vector<std::pair<double, std::string>> paybacks;
+    for (const BuildingSpec& row : catalogue.getBuildings()) {
+        const BuildPrice price = getBuildPrice(row, 0);
+        if (isOffered(&row) && !price.isGold() && !price.isDiamonds() && earning(row) > 0)
+            paybacks.emplace_back(price.amount / earning(row), row.name);
+    }
+    std::ranges::sort(paybacks);
+    ASSERT_GT(paybacks.size(), 300);
+    EXPECT_GE(paybacks.front().first, 1800) << paybacks.front().second;
+    EXPECT_LE(paybacks[paybacks.size() / 2].first, 2 * 3600) << "the middle of the catalogue earns its keep";
+}
+
+TEST_F(Balance, WhatIsFreeGivesNoExperience) {
+    // Or placing it over and over would pay every level's reward.
+    for (const BuildingSpec& row : catalogue.getBuildings())
+        EXPECT_TRUE(!getBuildPrice(row, 0).isPremium() || row.xp == 0) << row.name;
 }
 
 TEST_F(Balance, TheLastLevelLiesWithinWhatASaveHolds) {
