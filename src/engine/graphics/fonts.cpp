@@ -126,6 +126,7 @@ TextLayout Fonts::layOut(std::string_view text, std::string_view font, double si
 
         for (const LineSpan span :
              breakLines(items, width > 0 ? width : std::numeric_limits<double>::infinity())) {
+            layout.splitsWord = layout.splitsWord || span.splitsWord;
             Point pen{0, ascent + lineHeight * static_cast<double>(lines.size())};
             for (std::size_t i = span.first; i < span.end; ++i) {
                 layout.glyphs.push_back(

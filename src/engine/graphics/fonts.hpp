@@ -29,6 +29,8 @@ struct TextLayout {
     double inkLeft = 0;
     double inkRight = 0;
     int lineCount = 1;
+    /// A word was wider than the line, and goes on on the next.
+    bool splitsWord = false;
 };
 
 /// Measures, wraps and rasterises text. Characters that a font lacks come from the fall-back fonts.

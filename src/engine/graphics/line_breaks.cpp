@@ -38,11 +38,12 @@ std::vector<LineSpan> breakLines(std::span<const LineItem> items, double width) 
         if (used <= width + 1e-6 || i == first || items[i].character == U' ')
             continue;
 
-        const std::size_t next = lastChance > first ? lastChance : i;
+        const bool splitsWord = lastChance <= first;
+        const std::size_t next = splitsWord ? i : lastChance;
         std::size_t end = next;
         while (end > first && items[end - 1].character == U' ')
             --end;
-        lines.push_back({first, end});
+        lines.push_back({first, end, splitsWord});
         first = next;
         i = next - 1;
         used = 0;

@@ -13,6 +13,8 @@ struct LineItem {
 struct LineSpan {
     std::size_t first;
     std::size_t end;
+    /// The line ends within a word that is wider than the line.
+    bool splitsWord = false;
 };
 
 /// Breaks a paragraph at blanks, after hyphens and between Japanese characters, and within a word only

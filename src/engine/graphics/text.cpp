@@ -156,7 +156,7 @@ Text Text::shrinkToFit(Size room) const {
     constexpr double smallestLegible = 7;
     const auto* lettering = contentOf<Lettering>(*this);
     while (lettering && lettering->fontSize > smallestLegible &&
-           (textWidth() > room.width || height() > room.height))
+           (textWidth() > room.width || height() > room.height || lettering->layout.splitsWord))
         setFontSize(lettering->fontSize * 0.95);
     return *this;
 }

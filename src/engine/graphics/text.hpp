@@ -30,7 +30,8 @@ public:
     int lineCount() const;
     /// Of the longest line, before scaling; `width` is that of the box.
     double textWidth() const;
-    /// Lowers the font size until the text takes no more room than this, before scaling.
+    /// Lowers the font size until the text takes no more room than this, before scaling, and splits no
+    /// word across lines.
     Text shrinkToFit(Size room) const;
 };
 

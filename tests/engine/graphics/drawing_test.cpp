@@ -141,6 +141,18 @@ TEST_F(DrawingTest, TextWrapsInEveryScript) {
     EXPECT_THAT(display.textures().missingAssets(), testing::IsEmpty());
 }
 
+// A caption of two lines has room for a long word, but not for half of it on each line.
+TEST_F(DrawingTest, ShrinkingToFitKeepsAWordWhole) {
+    const auto shrunk = [&](const char* text) {
+        return stage.addText({.text = text, .font = "fonts/pm.ttf", .size = 14, .width = 80})
+            .shrinkToFit({80, 40});
+    };
+    const Text oneWord = shrunk("luxuswohnwagen");
+    EXPECT_EQ(oneWord.lineCount(), 1);
+    EXPECT_LE(oneWord.textWidth(), 80);
+    EXPECT_EQ(shrunk("two short words").lineCount(), 2) << "blanks are for breaking, not for shrinking";
+}
+
 TEST(RectPacker, NeverOverlapsAndWinsItsPagesBack) {
     RectPacker packer(256);
     Random random(1);
