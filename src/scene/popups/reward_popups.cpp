@@ -12,6 +12,8 @@
 #include "scene/play/screen_capture.hpp"
 #include "state/game_stats.hpp"
 
+#include <cmath>
+
 namespace plotmere {
 
 RewardPopups::RewardPopups(const ui::Kit& kit, const WorldLayers& layers, GameStats& gameStats,
@@ -72,8 +74,11 @@ void RewardPopups::addLine(Point position, std::string_view text, double size, s
         popup,
         {.text = text, .position = position, .font = font.empty() ? kit.textFont() : font, .size = size},
         {1, 1.5}, Colour::grey(0, 0.8));
+    // A line beside the button has the room from there to the edge of the screen.
+    constexpr double margin = 10;
+    const double room = std::min(880.0, kit.screen.W - 2 * (std::abs(position.x) + margin));
     for (const Text& line : {lines.shadow, lines.text})
-        line.shrinkToFit({880, 100});
+        line.shrinkToFit({room, 100});
 }
 
 double scaleToShow(const BuildingSpec& row, Size room, double singleTileScale) {
