@@ -1,6 +1,9 @@
+#include "drive/icons.hpp"
 #include "engine/graphics/fonts.hpp"
 #include "journeys/journey.hpp"
 #include "journeys/local_site.hpp"
+#include "journeys/pictures_on_screen.hpp"
+#include "scene/events/tutorial_steps.hpp"
 
 namespace journeys {
 namespace {
@@ -16,11 +19,16 @@ struct Stop {
 
 class LanguageTour : public Journey, public testing::WithParamInterface<std::string_view> {
 protected:
-    std::vector<Stop> stops() {
-        TilePos shop;
+    TilePos shop() {
+        TilePos found;
         for (const TilePos at : wholeMap)
             if (const BuildingSpec* row = city().city.buildings[at].building; row && row->yield > 0)
-                shop = at;
+                found = at;
+        return found;
+    }
+
+    std::vector<Stop> stops() {
+        const TilePos shop = this->shop();
         return {
             {request::AddBuilding{}},
             {request::AddBuilding{.building = "c178"}},
@@ -51,14 +59,112 @@ protected:
         };
     }
 
+    static constexpr Point popupButton{480, 498};
+
+    /// Every tool's bar, and the help behind its info button.
+    void tourTools(TilePos shop) {
+        using enum UiMode;
+        for (const UiMode tool : {road, road2, path, monorail, railway, subway, water, roadTunnel,
+                                  railwayTunnel, overpass, roadUpgrade, texture, trees, bulldoze}) {
+            city().editing.openTool(tool);
+            settle();
+            showHelp();
+            city().editing.cancelTool();
+            player->wait(500ms);
+        }
+        city().editing.showGridView();
+        settle();
+        city().editing.cancelTool();
+
+        city().editing.beginPlacing({.building = "c178"});
+        settle();
+        showHelp();
+        city().editing.cancelPlacement();
+        player->wait(500ms);
+
+        player->look(shop);
+        city().editing.selectBuilding(shop);
+        settle();
+        press(Icon::remove);
+        settle();
+        showHelp();
+        press(Icon::no);
+        city().editing.hideOverlays();
+        player->wait(500ms);
+    }
+
+    void showHelp() {
+        tapFrame(*player, "info");
+        settle();
+        player->tap({480, 270});
+        player->wait(500ms);
+    }
+
+    void press(Icon icon) {
+        drive::tapIcon(*player, icon);
+        player->wait(400ms);
+    }
+
+    /// The level-up, the daily wheel before and after its spin, the bonus building, and the messages of
+    /// a challenge and an achievement that are paid.
+    void tourRewards() {
+        const Language& language = player->game.base.language;
+        city().levelUp.showLevelUpReward();
+        settle();
+        player->tapText(language.translate("CLOSE"));
+        player->wait(1s);
+
+        city().wheel.showDailyBonusWheel();
+        settle();
+        player->tap(popupButton);
+        waitFor(language.translate("CLOSE"), 10s);
+        settle();
+        player->tapText(language.translate("CLOSE"));
+        player->wait(1s);
+        settle();
+
+        city().carousel.showBonusBuildingCarousel();
+        settle();
+        player->tap(popupButton);
+        waitFor(language.translate("BUILD"), 10s);
+        settle();
+        player->tapText(language.translate("BUILD"));
+        player->wait(1s);
+        city().editing.cancelPlacement();
+
+        // The town's own rewards may still be queued in the message bar.
+        gameStats().challenges.at(0).active = true;
+        city().simulation.rewards.payNextReward();
+        waitForMessage(language.translate("new challenge"));
+        AchievementProgress& achievement = gameStats().achievements.at(0);
+        achievement.star = std::max(achievement.star, 1);
+        achievement.active = true;
+        city().simulation.rewards.payNextReward();
+        waitForMessage(language.translate("new achievement"));
+    }
+
+    void waitForMessage(const std::string& start) {
+        player->waitUntil(
+            start,
+            [&] {
+                return std::ranges::any_of(player->texts(), [&](const engine::VisibleText& shown) {
+                    return shown.text.starts_with(start);
+                });
+            },
+            60s);
+        settle();
+    }
+
     /// With PLOTMERE_TOUR_SHOTS naming a folder, every page is left there as a picture.
     void settle() {
-        player->wait(900ms);
+        // The guide's lines are wiped in over a second.
+        player->wait(tour == "tutorial" ? 1500ms : 900ms);
         if (const char* folder = std::getenv("PLOTMERE_TOUR_SHOTS"))
-            player->shot(fmt::format("{}/{}-{:02}.png", folder, GetParam(), ++pagesSeen));
+            player->shot(fmt::format("{}/{}-{}-{:02}.png", folder, GetParam(), tour, ++pagesSeen));
     }
 
     LocalSite site;
+    std::string_view tour = "screens";
     int pagesSeen = 0;
 };
 
@@ -84,12 +190,45 @@ TEST_P(LanguageTour, EveryScreenFindsItsTextsAndGlyphs) {
         city().overlays.close();
         player->wait(1s);
     }
+    tourTools(shop());
+    tourRewards();
     EXPECT_THAT(base.language.missingTranslations(), testing::IsEmpty());
 
     const std::string file = fmt::format("translations/{}.po", GetParam());
     const std::string everyText = player->files.read(engine::Folder::resources, file).value();
     for (const std::string_view line : engine::split(everyText, "\n"))
         player->machine.display.fonts().layOut(line, base.language.textFont(), 16);
+}
+
+// A new install in the device's language: the terms, each step of the guide, the menus that its tasks open,
+// the naming and the parting hint.
+TEST_P(LanguageTour, TheTutorialFindsItsTextsAndGlyphs) {
+    options.device.uiLanguage = std::string(GetParam());
+    tour = "tutorial";
+    launch();
+    const Language& language = player->game.base.language;
+    player->waitUntil("the device's language", [&] { return language.getLanguage() == GetParam(); });
+    waitFor(language.translate("ACCEPT"));
+    settle();
+    player->tapText(language.translate("ACCEPT"));
+    waitForPlay();
+
+    for (int step = 1; step <= static_cast<int>(tutorialSteps.size()) + 1; ++step) {
+        gameStats().tutorialStep = step;
+        city().tutorial.showTutorialStep();
+        settle();
+        if (step <= static_cast<int>(tutorialSteps.size()))
+            if (const std::optional<HudControl> control = tutorialSteps[step - 1].control) {
+                tap(*control);
+                settle();
+                city().overlays.close();
+                player->wait(1s);
+            }
+    }
+    player->tapText(language.translate("RENAME"));
+    settle();
+    EXPECT_FALSE(gameStats().firstLoad);
+    EXPECT_THAT(language.missingTranslations(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, LanguageTour, testing::ValuesIn(languageCodes.begin() + 1, languageCodes.end()),
