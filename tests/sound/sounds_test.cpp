@@ -60,7 +60,8 @@ TEST_F(Sounds, EffectsDoNotClipAndEndInSilence) {
     for (const char* name :
          {"firework", "collect", "place", "build", "remove", "extinguish", "warning", "thunder"}) {
         const auto samples = load(name);
-        EXPECT_LT(std::ranges::max(samples), 0.8) << name;
+        EXPECT_LT(std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); })), 0.8)
+            << name;
         EXPECT_NEAR(samples.back(), 0, 0.002) << name;
     }
 }
