@@ -91,6 +91,23 @@ protected:
         press(Icon::no);
         city().editing.hideOverlays();
         player->wait(500ms);
+
+        // A drag moves the selected building; from there it may go to the warehouse.
+        player->tapTile(shop);
+        player->wait(400ms);
+        const auto onScreen = [&](TilePos at) {
+            return city().world.layers.worldToScreen(gridToScreenXY(at));
+        };
+        player->drag(onScreen(shop), onScreen(shop.moved(2, 2)));
+        player->wait(400ms);
+        ASSERT_EQ(city().world.view.uiMode, UiMode::move);
+        settle();
+        press(Icon::warehouse);
+        ASSERT_EQ(city().world.view.uiMode, UiMode::warehouse);
+        settle();
+        showHelp();
+        press(Icon::no);
+        player->wait(500ms);
     }
 
     void showHelp() {
