@@ -38,16 +38,23 @@ Seeds saveSampleCity() {
             writeTiles(game.city, {{1, 1}, {20, 20}})};
 }
 
+/// The seeds of one target, and beside them the list of their paths that libFuzzer's `-seed_inputs=@` reads.
 class Folder {
 public:
-    Folder(const fs::path& root, std::string_view name) : path(root / name) { fs::create_directories(path); }
+    Folder(const fs::path& root, std::string_view name)
+        : path(root / name), list(root / fmt::format("{}.list", name)) {
+        fs::create_directories(path);
+        std::ofstream{list};
+    }
 
     void put(std::string_view name, std::string_view contents) const {
         std::ofstream(path / name, std::ios::binary) << contents;
+        std::ofstream(list, std::ios::app) << (fs::file_size(list) > 0 ? "," : "") << (path / name).string();
     }
 
 private:
     fs::path path;
+    fs::path list;
 };
 
 std::string request(std::string_view method, std::string_view target, std::string_view device,
