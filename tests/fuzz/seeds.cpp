@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 struct Seeds {
     std::string record;
-    SavedMap town, coast;
+    SavedMap town, coast, odd; ///< The odd one is a size apart from the map's by an odd number.
 };
 
 Seeds saveSampleCity() {
@@ -35,7 +35,7 @@ Seeds saveSampleCity() {
     stats.logMessage("Welcome, mayor", 0);
     game.recordKeeper.saveData();
     return {game.recordKeeper.savedGameStats(), writeTiles(game.city, {{91, 91}, {110, 110}}),
-            writeTiles(game.city, {{1, 1}, {20, 20}})};
+            writeTiles(game.city, {{1, 1}, {20, 20}}), writeTiles(game.city, {{100, 80}, {120, 100}})};
 }
 
 /// The seeds of one target, and beside them the list of their paths that libFuzzer's `-seed_inputs=@` reads.
@@ -155,10 +155,17 @@ int main(int argc, char** argv) {
     const Folder records(root, "saved-record");
     records.put("town", seeds.record);
     records.put("empty", "{}");
+    // The older forms of the warehouse and the history, and lists of ids with a stray entry.
+    records.put(
+        "older",
+        R"({"warehouse":[{"building":"c2","upgrade":3},{"building":"c2","upgrade":1}],)"
+        R"("warehouseCapacity":3,"lastThirtyDays":{"residential":[5,6],"commercial":[1]},)"
+        R"("friends":"'bob',cy,'d d'","notificationsCollected":"'7','0','x'","level":"9","firstLoad":0})");
 
     const Folder maps(root, "saved-map");
     maps.put("town", encodeMap(seeds.town));
     maps.put("coast", encodeMap(seeds.coast));
+    maps.put("odd", encodeMap(seeds.odd));
 
     writeReplies(Folder(root, "server-replies"), seeds);
     writeRequests(Folder(root, "server-requests"), seeds);
