@@ -1,7 +1,7 @@
 # A thin front for the CMake presets. JOBS limits the parallel work; ARGS goes to the program run.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup bench test-sanitized format check-format clean
+.PHONY: run test build setup bench test-sanitized fuzz format check-format clean
 
 run: setup
 	@$(MAKE) --no-print-directory build
@@ -25,6 +25,12 @@ test-sanitized: build
 	cmake --preset sanitized
 	cmake --build --preset sanitized -j $(JOBS)
 	ctest --preset sanitized -j $(JOBS) $(ARGS)
+
+# The fuzzing targets, built by Clang, each run for a few seconds from its seeds. They borrow the assets too.
+fuzz: build
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	ctest --preset fuzz -j $(JOBS) $(ARGS)
 
 format:
 	scripts/format

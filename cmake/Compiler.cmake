@@ -22,6 +22,13 @@ if(PLOTMERE_SANITIZE)
     link_libraries(sanitizer_support)
 endif()
 
+if(PLOTMERE_FUZZ)
+    # Every library reports its coverage to the fuzzer; only the fuzzing targets link its driver.
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+    add_compile_options(${sanitizers} -fsanitize=fuzzer-no-link -fno-omit-frame-pointer)
+    add_link_options(${sanitizers})
+endif()
+
 # With paths taken relative to the checkout, every checkout on a machine shares one cache.
 find_program(CCACHE ccache)
 if(CCACHE)

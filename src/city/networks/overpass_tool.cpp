@@ -21,7 +21,9 @@ Piece startRamp(const Neighbourhood& around) {
             return beside.indexBridge == 0 && !beside.isTunnel ? 3 : 2;
         return beside.indexOverpass == spanEnd(opposite(side)) ? 1 : 0;
     };
-    const Direction best = std::ranges::max({north, south, east, west}, {}, rank);
+    // Clang 14 cannot instantiate the projected std::ranges::max over a list.
+    const Direction best =
+        std::max({north, south, east, west}, [&](Direction a, Direction b) { return rank(a) < rank(b); });
     return spanEnd(rank(best) > 0 ? best : south);
 }
 
