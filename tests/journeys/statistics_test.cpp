@@ -122,6 +122,24 @@ TEST_F(StatisticsScreen, EveryPageOfANewCityAndOfAnEmptyMapIsTidy) {
     visitEveryPage();
 }
 
+TEST_F(StatisticsScreen, AWiderWindowLaysTheOpenPageOutAgainToItsEdges) {
+    drive::Driver& game = playNewCity();
+    open();
+    choose("FINANCE");
+    const auto rightmost = [&] {
+        double edge = -1e9;
+        for (const engine::VisibleText& text : game.texts())
+            edge = std::max(edge, text.bounds.xMax);
+        return edge;
+    };
+    const double before = rightmost();
+    game.resize(1280, 540);
+    game.wait(500ms);
+    EXPECT_TRUE(game.shows("collected"));
+    EXPECT_GT(rightmost(), before + 100);
+    expectTidy("FINANCE", {});
+}
+
 TEST_F(StatisticsScreen, TheListsOfAMetropolisLeadToTheirBuildings) {
     options.launch.width = 1280;
     drive::Driver& game = playSample(bench::SampleCity::metropolis);

@@ -21,6 +21,13 @@ public:
     /// frame, so a handler may close its own screen and carry on.
     virtual void destroyScene() {}
 
+    /// For an overlay, which is made afresh when the window changes shape so that it is laid out anew. False
+    /// for one that would lose too much: a game under way.
+    virtual bool isRemadeOnResize() const { return true; }
+    /// For an overlay made afresh, before `createScene`: `previous` is the one that it replaces, still whole,
+    /// and of the same kind. What the player chose in it, such as the page, may be taken over.
+    virtual void takeOver(const Scene& /*previous*/) {}
+
     /// For the full scene: an overlay has been asked for, and one has been closed.
     virtual void overlayBegan(std::string_view /*sceneName*/) {}
     virtual void overlayEnded(std::string_view /*sceneName*/) {}

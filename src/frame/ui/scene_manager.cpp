@@ -33,6 +33,11 @@ SceneManager::SceneManager(engine::Display& display, engine::Input& input)
         if (!disableAutoPurge && loadedSceneMods.size() > 2 && loadedSceneMods.front() != current.scene)
             purgeScene(*loadedSceneMods.front());
     });
+    // Later than the listeners that work out the new screen metrics, and once for a whole drag.
+    display.resized.connect(scope, [this] {
+        remaking.cancel();
+        remaking = scope.after(100ms, [this] { remakeOverlay(); });
+    });
 }
 
 SceneManager::~SceneManager() {
@@ -113,23 +118,46 @@ void SceneManager::setUpOverlay(std::string name, const OverlayMaker& make) {
     overlayBlocker.remove();
     canOverlay = false;
 
+    if (!buildOverlay(std::move(name), make, nullptr))
+        return;
+    const Scene* entered = overlay.scene.get();
+    sceneBlocker.setHitTestable(true).toFront();
+    overlay.scene->view.setAlpha(0).to(scope, 100ms).alpha(1).onComplete([this, entered] {
+        sceneBlocker.setHitTestable(false);
+        if (overlay.scene.get() == entered)
+            overlay.scene->enterScene();
+    });
+}
+
+bool SceneManager::buildOverlay(std::string name, const OverlayMaker& make, const Scene* previous) {
     // Recorded first: a screen that fails halfway through building itself can still be closed.
     const std::shared_ptr<Scene> scene = make();
-    overlay = {std::move(name), scene};
-    overlayBlocker = addBlocker();
+    if (previous)
+        scene->takeOver(*previous);
+    overlay = {std::move(name), scene, make};
+    if (!overlayBlocker)
+        overlayBlocker = addBlocker();
     scene->view = stage.addGroup();
     scene->createScene();
     if (overlay.scene != scene)
-        return;
+        return false;
     scene->willEnterScene();
+    scene->view.setPosition({}).setScale(1).setRotation(0).setVisible(true);
+    return true;
+}
 
-    sceneBlocker.setHitTestable(true).toFront();
-    scene->view.setPosition({}).setScale(1).setRotation(0).setAlpha(0).setVisible(true);
-    scene->view.to(scope, 100ms).alpha(1).onComplete([this, entered = scene.get()] {
-        sceneBlocker.setHitTestable(false);
-        if (overlay.scene.get() == entered)
-            entered->enterScene();
-    });
+void SceneManager::remakeOverlay() {
+    if (!overlay.scene || !overlay.scene->isRemadeOnResize() || isUserInput)
+        return;
+    const Overlay replaced = overlay;
+    replaced.scene->exitScene();
+    replaced.scene->didExitScene();
+    const bool isBuilt = buildOverlay(replaced.name, replaced.make, replaced.scene.get());
+    removeScene(replaced);
+    if (!isBuilt)
+        return;
+    sceneBlocker.setHitTestable(false);
+    overlay.scene->enterScene();
 }
 
 void SceneManager::hideOverlay(Removal removal) {

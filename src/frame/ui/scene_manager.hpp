@@ -48,7 +48,8 @@ public:
     std::string_view getPrevious() const { return previous.name; }
 
     /// The full scene is told at once; the overlay is made 50 ms later, afresh each time, and takes touches
-    /// after another 100 ms.
+    /// after another 100 ms. When the window changes shape, the open overlay is made afresh once more, unless
+    /// the player is typing in it; the full scene is not told.
     void showOverlay(std::string_view sceneName, OverlayMaker make);
     void hideOverlay(Removal removal = Removal::now);
 
@@ -82,10 +83,14 @@ private:
     struct Overlay {
         std::string name;
         std::shared_ptr<Scene> scene;
+        OverlayMaker make;
     };
 
     void enter(const SceneEffect& effect, Millis time, const Group& outgoing);
     void setUpOverlay(std::string name, const OverlayMaker& make);
+    /// Records a new overlay and builds its view; false when it was closed or replaced meanwhile.
+    bool buildOverlay(std::string name, const OverlayMaker& make, const Scene* previous);
+    void remakeOverlay();
     void finishPendingRemoval();
     void removeScene(Overlay removed);
     void purgeScene(Scene& scene);
@@ -99,6 +104,8 @@ private:
     Overlay overlay;
     Overlay lingering;
     Task lingeringRemoval;
+    /// A window that is being dragged changes shape many times.
+    Task remaking;
     /// Over everything while a view fades in.
     Shape sceneBlocker;
     /// Just under the overlay.

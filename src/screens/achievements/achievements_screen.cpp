@@ -21,9 +21,9 @@ void AchievementsScreen::build() {
     addFrame();
     addFolderPanel();
     addSortToggle();
-    tabs = Tabs(kit, popup, TabRow::strip(kit.screen, 2, 15, 250),
-                {tabFor("ACHIEVEMENTS", "achievements", achievements, &GoalRows::drawAchievement),
-                 tabFor("CHALLENGES", "challenges", challenges, &GoalRows::drawChallenge)});
+    tabs = addPageTabs(TabRow::strip(kit.screen, 2, 15, 250),
+                       {tabFor("ACHIEVEMENTS", "achievements", achievements, &GoalRows::drawAchievement),
+                        tabFor("CHALLENGES", "challenges", challenges, &GoalRows::drawChallenge)});
 }
 
 void AchievementsScreen::addSortToggle() {

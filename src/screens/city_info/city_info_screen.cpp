@@ -42,7 +42,7 @@ void CityInfoScreen::build() {
         drawStatistics(kit, page, cityStatistics(kit.language, use.gameStats, use.city, use.tables));
     };
     const bool offersGames = all.size() > more;
-    tabs = Tabs(kit, popup, TabRow::strip(kit.screen, places), std::move(all));
+    tabs = addPageTabs(TabRow::strip(kit.screen, places), std::move(all));
     status.emplace(kit, popup);
     if (offersGames)
         loadGames();

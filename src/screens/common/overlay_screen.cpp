@@ -15,6 +15,18 @@ void OverlayScreen::createScene() {
     build();
 }
 
+void OverlayScreen::takeOver(const Scene& previous) {
+    if (const auto* screen = dynamic_cast<const OverlayScreen*>(&previous); screen && screen->pageTabs)
+        takenOverPage = screen->pageTabs.current();
+}
+
+Tabs OverlayScreen::addPageTabs(const TabRow& row, std::vector<Tab> tabs, std::size_t first) {
+    if (takenOverPage && *takenOverPage < tabs.size())
+        first = *takenOverPage;
+    pageTabs = Tabs(kit, popup, row, std::move(tabs), first);
+    return pageTabs;
+}
+
 void OverlayScreen::addFrame(double darkness) {
     ui::createScreenLock(kit, popup, darkness);
     // The top bar's figures would show faintly through the heading.

@@ -3,6 +3,7 @@
 #include "frame/ui/kit.hpp"
 #include "frame/ui/scene.hpp"
 #include "scene/overlay/overlays.hpp"
+#include "screens/common/tabs.hpp"
 
 namespace plotmere {
 
@@ -12,6 +13,8 @@ public:
     OverlayScreen(const ui::Kit& kit, Overlays& overlays, ActiveScene label);
 
     void createScene() final;
+    /// A screen made afresh for a new window shape opens on the page of the folder tabs that was shown.
+    void takeOver(const Scene& previous) override;
 
 protected:
     /// Builds into `popup`.
@@ -26,6 +29,8 @@ protected:
     Text setHeading(std::string_view text);
     /// The panel under a strip of tabs, which fills the rest of the screen.
     void addFolderPanel() const;
+    /// The screen's own tabs over its pages, which open on `first` unless the screen takes over another's.
+    Tabs addPageTabs(const TabRow& row, std::vector<Tab> tabs, std::size_t first = 0);
 
     const ui::Kit& kit;
     Overlays& overlays;
@@ -35,6 +40,8 @@ protected:
 private:
     ActiveScene label;
     Text heading;
+    Tabs pageTabs;
+    std::optional<std::size_t> takenOverPage;
 };
 
 } // namespace plotmere

@@ -38,7 +38,7 @@ void ExchangeScreen::build() {
                                  // So that the card's picture pops up at every visit.
                                  tabs.markStale(bank);
                              }};
-    tabs = Tabs(kit, popup, TabRow::strip(kit.screen, pageCount), {bankTab, tradingTab}, openingPage);
+    tabs = addPageTabs(TabRow::strip(kit.screen, pageCount), {bankTab, tradingTab}, openingPage);
 }
 
 void ExchangeScreen::buildBank(const Group& page) {

@@ -36,6 +36,11 @@ void SettingsScreen::exitScene() {
     use.recordKeeper.saveData();
 }
 
+void SettingsScreen::takeOver(const Scene& previous) {
+    if (const auto* screen = dynamic_cast<const SettingsScreen*>(&previous))
+        shown = screen->shown;
+}
+
 void SettingsScreen::build() {
     addFrame();
     const Bounds area = scrollArea();

@@ -13,6 +13,7 @@ public:
     SettingsScreen(const SettingsNeeds& needs, const request::Settings& request);
 
     void exitScene() override;
+    void takeOver(const Scene& previous) override;
 
 private:
     using Page = request::Settings::Page;

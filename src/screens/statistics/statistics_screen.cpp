@@ -37,7 +37,7 @@ void StatisticsScreen::build() {
         pages.push_back(describe("<> DAYS", "<> days", 100, buildSixtyDaysPage));
 
     const TabRow strip = TabRow::strip(kit.screen, pages.size(), 13);
-    tabs = Tabs(kit, popup, strip, std::move(pages), showWhat == Opening::trading ? trading : overview);
+    tabs = addPageTabs(strip, std::move(pages), showWhat == Opening::trading ? trading : overview);
 }
 
 Tab StatisticsScreen::describe(std::string_view caption, std::string_view headingKey, double top,

@@ -1,6 +1,7 @@
 #include "support/fake_http_client.hpp"
 #include "support/headed_kit.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace plotmere {
@@ -24,6 +25,10 @@ public:
     void destroyScene() override { note("destroy"); }
     void overlayBegan(std::string_view) override { note("began"); }
     void overlayEnded(std::string_view) override { note("ended"); }
+    bool isRemadeOnResize() const override { return !isPrecious; }
+    void takeOver(const Scene& previous) override {
+        note(("takes over " + dynamic_cast<const Diarist&>(previous).name).c_str());
+    }
 
     void ask(engine::HttpClient& http) {
         http.send(scope, {}, [this](const auto&) { note("answered"); });
@@ -34,6 +39,9 @@ private:
 
     std::string name;
     std::vector<std::string>& diary;
+
+public:
+    bool isPrecious = false;
 };
 
 struct SceneManagerTest : testing::Test, support::HeadedKit {
@@ -51,11 +59,24 @@ struct SceneManagerTest : testing::Test, support::HeadedKit {
         });
     }
 
+    /// Each opening, and each remaking, is numbered.
+    void showNumbered(bool isPrecious = false) {
+        vistrel.showOverlay("menu", [this, isPrecious] {
+            auto scene = std::make_unique<Diarist>(scheduler, fmt::format("menu{}", ++made), diary);
+            scene->isPrecious = isPrecious;
+            latest = scene.get();
+            return scene;
+        });
+        scheduler.run(200ms);
+        takeDiary();
+    }
+
     std::vector<std::string> takeDiary() { return std::exchange(diary, {}); }
 
     std::vector<std::string> diary;
     Diarist city{scheduler, "city", diary};
     Diarist* latest = nullptr;
+    int made = 0;
 };
 
 TEST_F(SceneManagerTest, AnOverlayComesAndGoesInOrderAndHearsNothingOnceClosed) {
@@ -89,6 +110,36 @@ TEST_F(SceneManagerTest, ReopeningWithinASecondOfADelayedRemovalKeepsTheNewOverl
     EXPECT_THAT(takeDiary(), ElementsAre("first destroy", "city began", "second create", "second willEnter",
                                          "second enter"));
     EXPECT_FALSE(vistrel.canOverlay);
+}
+
+TEST_F(SceneManagerTest, ANewWindowShapeRemakesTheOverlayOnceWithoutTellingTheCity) {
+    showNumbered();
+    support::FakeHttpClient http;
+    http.delay = 150ms;
+    latest->ask(http);
+    display.resize(1280, 540);
+    display.resize(1400, 600);
+    scheduler.run(200ms);
+    tap({100, 100});
+    EXPECT_THAT(takeDiary(),
+                ElementsAre("menu1 exit", "menu1 didExit", "menu2 takes over menu1", "menu2 create",
+                            "menu2 willEnter", "menu1 destroy", "menu2 enter", "menu2 touched"));
+    EXPECT_FALSE(vistrel.canOverlay);
+
+    vistrel.hideOverlay();
+    EXPECT_THAT(takeDiary(), ElementsAre("menu2 exit", "menu2 didExit", "menu2 destroy", "city ended"));
+}
+
+TEST_F(SceneManagerTest, AGameUnderWayOrATypingPlayerKeepsTheOverlayAsItIs) {
+    for (const bool isTyping : {false, true}) {
+        showNumbered(!isTyping);
+        vistrel.isUserInput = isTyping;
+        display.resize(isTyping ? 1280 : 1100, 540);
+        scheduler.run(200ms);
+        tap({100, 100});
+        EXPECT_THAT(takeDiary(), ElementsAre(fmt::format("menu{} touched", made)));
+        vistrel.isUserInput = false;
+    }
 }
 
 } // namespace

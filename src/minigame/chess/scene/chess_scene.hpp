@@ -17,6 +17,8 @@ public:
     ChessScene(const ui::Kit& kit, Overlays& overlays, engine::Random& random, const engine::Clock& clock);
 
     void createScene() override;
+    /// The game under way is worth more than a layout that fits.
+    bool isRemadeOnResize() const override { return false; }
 
 private:
     void askForLevel();

@@ -33,6 +33,8 @@ public:
         : Scene(needs.kit.scheduler()), use(needs), sheet(needs.kit.display) {}
 
     void createScene() override;
+    /// The round under way is worth more than a layout that fits.
+    bool isRemadeOnResize() const override { return false; }
 
 private:
     enum class Spark { small, large };

@@ -82,11 +82,12 @@ void EyeTool::showEyeToolLegend() {
     const auto rows = legendRows(use.city);
     const double height = rowHeight * static_cast<double>(rows.size()) + 2 * padding;
 
-    // Above the bar's label, and beside the icons along the left edge.
-    constexpr Point corner{104, -90};
+    // Above the bar's label, and beside the icons along the left edge, which keep the bar's margin.
+    constexpr Point corner{84, -90};
     eyeToolLegendOverlay = use.hud.uiBottomButtons().addGroup({0, corner.y - height});
-    keepUpdated(eyeToolLegendOverlay,
-                [=, &kit, legend = eyeToolLegendOverlay] { legend.setX(kit.screen.originX + corner.x); });
+    keepUpdated(eyeToolLegendOverlay, [=, &kit, legend = eyeToolLegendOverlay] {
+        legend.setX(kit.screen.originX + kit.screen.cornerOffset + corner.x);
+    });
     const Group panel = eyeToolLegendOverlay.addGroup();
     panel.addRoundedRect({width / 2, height / 2}, {width, height}, 10)
         .setFill(theme::UIColour3.withAlpha(0.9))
@@ -105,8 +106,8 @@ void EyeTool::showEyeToolLegend() {
             .setX(42);
         y += rowHeight;
     }
-    kit.getImage(panel, "close", {width - 20, 20}, Size{32, 32}).onTouchEnded([=] {
-        panel.to(100ms).x(-width - corner.x).removeAtEnd();
+    kit.getImage(panel, "close", {width - 20, 20}, Size{32, 32}).onTouchEnded([=, &kit] {
+        panel.to(100ms).x(-width - kit.screen.cornerOffset - corner.x).removeAtEnd();
     });
     panel.setAlpha(0).to(100ms).alpha(1);
 }
