@@ -17,6 +17,7 @@ void measureAdvisor(Report& report);
 void measureStatistics(Report& report);
 void measureChess(Report& report);
 void measureBuildMenu(Report& report);
+void measurePlay(Report& report);
 
 struct Suite {
     const char* name;
@@ -34,6 +35,7 @@ constexpr auto suites = std::to_array<Suite>({
     {"statistics", measureStatistics},
     {"chess", measureChess},
     {"buildmenu", measureBuildMenu},
+    {"play", measurePlay},
 });
 
 } // namespace bench

@@ -1,0 +1,91 @@
+#include "app/city_game.hpp"
+#include "bench/cities/sample_game.hpp"
+#include "bench/suites/suites.hpp"
+#include "drive/driver.hpp"
+
+#include <filesystem>
+#include <numbers>
+
+namespace bench {
+namespace {
+
+using namespace plotmere;
+
+constexpr double frameBudgetMs = 16;
+constexpr double startBudgetMs = 500;
+constexpr double heapBudgetMiB = 150;
+constexpr double textureBudgetMiB = 256;
+
+void addMemory(Report& report, const drive::Driver& player, std::string_view when) {
+    constexpr double mebibyte = 1 << 20;
+    const engine::MemoryUse memory = player.device.memoryUse();
+    report.add(fmt::format("{}: heap", when), std::floor(static_cast<double>(memory.heapBytes) / mebibyte),
+               "MiB", heapBudgetMiB);
+    report.add(fmt::format("{}: textures", when),
+               std::floor(static_cast<double>(memory.textureBytes) / mebibyte), "MiB", textureBudgetMiB);
+}
+
+/// Ten seconds of a brisk drag in circles, with all traffic out, while the statistics are recalculated
+/// and the map is saved as the game does it now and then.
+void measurePanning(Report& report, drive::Driver& player) {
+    CityGame& city = player.city();
+    const engine::Group master = city.world.layers.masterDisplayGroup;
+    int frame = 0;
+    const drive::Measurement measured = player.measure(10s, [&] {
+        const double angle = 2 * std::numbers::pi * frame / 300;
+        master.translate({10 * std::cos(angle), -5 * std::sin(angle)});
+        if (frame % 300 == 30)
+            city.simulation.statistics.reCalculateStats();
+        if (frame % 300 == 150)
+            city.mapSaver.saveMap();
+        ++frame;
+    });
+    report.add("panning through recalculations and saves: worst frame", measured.frameMs.max, "ms",
+               frameBudgetMs);
+    report.add("and at the median", measured.frameMs.median, "ms");
+    report.add("its draw calls", measured.drawn.drawCalls, "", 100);
+}
+
+} // namespace
+
+void measurePlay(Report& report) {
+    const std::string home = engine::makePrivateFolder();
+    writeSampleCity(SampleCity::metropolis, home, {});
+    {
+        drive::Options options{.print = [](std::string_view) {}};
+        options.launch.home = home;
+        drive::Driver player(options);
+        GameStats& gameStats = player.game.base.gameStats;
+
+        // The waits of start-up are frames on the virtual clock, and cost only what those frames do.
+        player.waitUntil("the loading screen", [&] { return player.game.base.loadingScreen.isShown(); });
+        const double startMs = processorMs([&] {
+            player.waitUntil(
+                "play to begin", [&] { return player.game.city && gameStats.loaded; }, 120s);
+        });
+        report.add("from the loading screen to play", startMs, "ms", startBudgetMs);
+
+        // Without public transport the roads are as full as they can be once traffic starts.
+        gameStats.detail = Detail::maximum;
+        gameStats.busStations = gameStats.busStationUpgrades = 0;
+        gameStats.trainStations = gameStats.trainStationUpgrades = 0;
+        double warmingMs = 0;
+        while (!player.city().world.renderer.isWarm() || !gameStats.canAnimate)
+            warmingMs = std::max(warmingMs, player.measure(engine::stepTime).frameMs.max);
+        report.add("from play until the city is drawn: worst frame", warmingMs, "ms", frameBudgetMs);
+        player.wait(3s);
+
+        measurePanning(report, player);
+        addMemory(report, player, "in play");
+
+        player.city().overlays.show(request::CityMap{});
+        player.wait(1s);
+        addMemory(report, player, "with the city map open");
+        player.key("back");
+        player.wait(1s);
+        addMemory(report, player, "after the city map");
+    }
+    std::filesystem::remove_all(home);
+}
+
+} // namespace bench
