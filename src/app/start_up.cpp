@@ -1,7 +1,10 @@
 #include "app/start_up.hpp"
 
 #include "app/foundation.hpp"
+#include "engine/graphics/atlas.hpp"
+#include "engine/graphics/textures.hpp"
 #include "frame/core/build.hpp"
+#include "frame/core/limits.hpp"
 #include "frame/ui/buttons.hpp"
 #include "frame/ui/modal.hpp"
 #include "frame/ui/panels.hpp"
@@ -76,6 +79,7 @@ void StartUp::loadServices() {
         host.log.warn(refusal);
     base.catalogue.printTotals(host.log, base.language);
 
+    host.display.textures().atlas().reserve(limits::atlasPages);
     base.assetsManager.init();
     base.recordLoader.getData();
     scope.after(build::debug ? 1000ms : 5000ms, [this] { handOver(); });

@@ -33,12 +33,19 @@ public:
     }
     void release(int slot) { packer.release(slot); }
 
+    /// Makes room for this many pages at once. Growing later copies every page into new graphics memory,
+    /// which stalls a frame, and growing step by step allocates the early pages many times over.
+    void reserve(int pageCount) {
+        if (pageCount > pages.pageCount())
+            pages.grow(pageCount);
+    }
+
     GpuTexture& texture() { return pages; }
 
     Gpu& gpu;
 
 private:
-    static constexpr int pagesPerGrowth = 2;
+    static constexpr int pagesPerGrowth = 1;
 
     GpuTexture pages;
     RectPacker packer{pageSize};

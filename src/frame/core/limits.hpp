@@ -19,6 +19,9 @@ constexpr int maxWarehouseDepth = 10;
 /// In tiles.
 constexpr int maxRunwayLength = 8;
 constexpr int maxCars = 5000;
+/// Atlas pages that hold the pictures of one of every building, the world's sheets and the interface, so
+/// that a city never waits for the atlas to grow. A page with its mip levels is 21 MiB.
+constexpr int atlasPages = 12;
 constexpr int maxRandomPlanes = 12;
 constexpr int maxAdsPerDay = 30;
 /// In seconds.

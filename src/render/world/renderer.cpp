@@ -20,6 +20,9 @@ using engine::Point;
 
 constexpr int fullRenderColumnsPerFrame = 10;
 constexpr engine::Millis warmupBudget = 3ms;
+constexpr int picturesBoundPerFrame = 12;
+/// For the warm-up and the binding together. Large pictures take long to load, and a frame binds fewer.
+constexpr engine::Millis loadingBudget = 5ms;
 
 Bounds cellBounds(Point centre) {
     return Bounds::around(centre, {map::tileW, map::tileH});
@@ -64,7 +67,7 @@ Renderer::Renderer(WorldLayers& layers, const City& city, Grid<TileGraphics>& gr
 void Renderer::preRender(bool all) {
     if (!gameStats.loaded || showsWholeMap)
         return;
-    textureBuffer.tickBindQueue();
+    bindQueuedPictures();
     updateViewRect();
     for (TilePos at : tiles.takeRedrawn())
         if (map::contains(at) && visitTile(at))
@@ -79,6 +82,13 @@ void Renderer::preRender(bool all) {
         sweep = Sweep{.centre = std::clamp(middle.x, 1, map::maxTilesX), .width = batchWidth()};
         swept = camera();
     }
+}
+
+void Renderer::bindQueuedPictures() {
+    const bool hasWarmedUp = warmedStep == layers.root.display().scheduler().stepCount();
+    const engine::Millis start = clock.workTime() - (hasWarmedUp ? warmedFor : 0ms);
+    for (int bound = 0; bound < picturesBoundPerFrame && clock.workTime() - start < loadingBudget; ++bound)
+        textureBuffer.tickBindQueue(1);
 }
 
 void Renderer::onEnterFrame() {
@@ -222,11 +232,13 @@ void Renderer::buildWarmupQueue() {
 
     warmupStep = scope.everyFrameWhile([this, isWaiting, queue = std::move(queue)]() mutable {
         const engine::Millis start = clock.workTime();
+        warmedStep = layers.root.display().scheduler().stepCount();
         while (!queue.empty()) {
             if (isWaiting(queue.back()))
                 tiles.drawGraphic(queue.back());
             queue.pop_back();
-            if (!queue.empty() && clock.workTime() - start > warmupBudget)
+            warmedFor = clock.workTime() - start;
+            if (!queue.empty() && warmedFor > warmupBudget)
                 return true;
         }
         log.print("warmup finished");

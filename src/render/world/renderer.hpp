@@ -62,6 +62,8 @@ private:
         int distance = 0;
     };
 
+    /// Loads queued pictures, in what the warm-up has left of the frame's time for loading.
+    void bindQueuedPictures();
     void onEnterFrame();
     Camera camera() const;
     bool hasViewMoved() const;
@@ -89,6 +91,9 @@ private:
     std::array<bool, map::maxTilesX / blockSize * blocksPerColumn> shownBlocks{};
     bool showsWholeMap = false;
     bool warm = false;
+    /// The step in which the warm-up last ran, and the processor time that it took then.
+    std::uint64_t warmedStep = 0;
+    engine::Millis warmedFor{};
     engine::Task fullRenderStep;
     engine::Task warmupStep;
     engine::Scope scope;

@@ -58,7 +58,10 @@ void measurePlay(Report& report) {
         GameStats& gameStats = player.game.base.gameStats;
 
         // The waits of start-up are frames on the virtual clock, and cost only what those frames do.
-        player.waitUntil("the loading screen", [&] { return player.game.base.loadingScreen.isShown(); });
+        const double splashMs = processorMs([&] {
+            player.waitUntil("the loading screen", [&] { return player.game.base.loadingScreen.isShown(); });
+        });
+        report.add("start-up until the loading screen, within its waits", splashMs, "ms");
         const double startMs = processorMs([&] {
             player.waitUntil(
                 "play to begin", [&] { return player.game.city && gameStats.loaded; }, 120s);
