@@ -2,6 +2,9 @@
 #include "bench/screen/city_on_screen.hpp"
 #include "bench/suites/suites.hpp"
 #include "drive/driver.hpp"
+#include "engine/graphics/atlas.hpp"
+#include "engine/graphics/textures.hpp"
+#include "frame/core/limits.hpp"
 
 #include <filesystem>
 
@@ -48,6 +51,10 @@ void measureRendering(Report& report) {
     WorldRendering& world = screen.world;
 
     screen.look(middle, widestZoom);
+    // As start-up does while the splash is up.
+    report.add("reserving the atlas",
+               processorMs([&] { screen.machine.display.textures().atlas().reserve(limits::atlasPages); }),
+               "ms");
     report.add("drawing the metropolis for the first time", processorMs([&] { screen.beginPlay(); }), "ms");
     world.cloudSystem.start();
     while (!world.renderer.isWarm())
