@@ -46,7 +46,13 @@ void Display::resize(int pixelWidth, int pixelHeight) {
 Pixels Display::capture(const Node& node, Bounds area, double pixelsPerPoint) {
     if (!node || !(area.width() > 0 && area.height() > 0))
         return {1, 1};
-    return gpu.drawToPixels(paint(node, area, pixelsPerPoint), transparent);
+    const DrawList& list = paint(node, area, pixelsPerPoint);
+    // A picture of the whole map holds many times what a frame does, and the frames need none of its room.
+    const bool outgrowsFrames = list.indices.size() > 2 * 3 * static_cast<std::size_t>(stats.triangles);
+    Pixels pixels = gpu.drawToPixels(list, transparent);
+    if (outgrowsFrames)
+        painter->forget();
+    return pixels;
 }
 
 Picture Display::snapshot(const Node& node, Bounds area, double pixelsPerPoint) {

@@ -47,6 +47,8 @@ public:
         return list.openings[placement.opening].clip.overlaps(pixels);
     }
     const Texture& blank() const { return *blankPicture; }
+    /// Gives back the room that the draw list has grown to.
+    void forget() { list = {}; }
     double pixelsPerPoint() const { return targetScale; }
 
 private:
