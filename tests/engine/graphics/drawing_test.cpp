@@ -1,4 +1,5 @@
 #include "engine/core/random.hpp"
+#include "engine/graphics/atlas.hpp"
 #include "engine/graphics/canvas.hpp"
 #include "engine/graphics/fonts.hpp"
 #include "engine/graphics/rect_packer.hpp"
@@ -88,6 +89,18 @@ TEST_F(DrawingTest, PicturesSurviveTheGrowthOfTheAtlasAndDoNotBleedWhenSmall) {
         others.push_back(plain(green, others.empty() ? 118 : 1000));
     EXPECT_THAT(at(0, 0), Looks(red));
     EXPECT_THAT(at(9, 9), Looks(red));
+
+    // Reserving takes the pages at once, and never gives back any that hold pictures.
+    Atlas& atlas = display.textures().atlas();
+    const std::size_t grown = display.textureBytes();
+    atlas.reserve(atlas.texture().pageCount() + 3);
+    const std::size_t reserved = display.textureBytes();
+    EXPECT_GT(reserved, grown);
+    atlas.reserve(1);
+    for (int i = 0; i < 3; ++i)
+        others.push_back(plain(green, 1000));
+    EXPECT_EQ(display.textureBytes(), reserved);
+    EXPECT_THAT(at(0, 0), Looks(red));
 }
 
 TEST_F(DrawingTest, CanvasesNestAndAreTheRightWayUp) {
