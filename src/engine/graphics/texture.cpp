@@ -97,15 +97,23 @@ std::optional<int> ImageSheet::getFrameIndex(std::string_view name) const {
     return found == numbers.end() ? std::nullopt : std::optional(found->second);
 }
 
-HitMask::HitMask(const Pixels& pixels) : width(pixels.width), height(pixels.height) {
+void HitMask::take(const Pixels& pixels) const {
+    width = pixels.width;
+    height = pixels.height;
     bits.reserve(pixels.data.size());
     for (const Rgba pixel : pixels.data)
         bits.push_back(pixel.r >= 64);
 }
 
 bool HitMask::covers(double u, double v) const {
+    if (!encoded.empty()) {
+        if (const auto pixels = decodePicture(std::exchange(encoded, {})))
+            take(*pixels);
+    }
     if (!(u >= 0 && u <= 1 && v >= 0 && v <= 1))
         return false;
+    if (bits.empty())
+        return true;
     const int x = std::min(static_cast<int>(u * width), width - 1);
     const int y = std::min(static_cast<int>(v * height), height - 1);
     return bits[static_cast<std::size_t>(y) * width + x];

@@ -97,15 +97,21 @@ using Sheet = std::shared_ptr<const ImageSheet>;
 /// Which parts of a picture take touches: one bit a pixel, stretched over the object that it is set on.
 class HitMask {
 public:
-    explicit HitMask(const Pixels& pixels);
+    explicit HitMask(const Pixels& pixels) { take(pixels); }
+    /// From a picture file, read when the mask is first asked: most buildings are never touched. One that
+    /// cannot be read takes every touch, as no mask does.
+    explicit HitMask(std::string encoded) : encoded(std::move(encoded)) {}
 
     /// `u` and `v` run from 0 to 1 across and down.
     bool covers(double u, double v) const;
 
 private:
-    int width;
-    int height;
-    std::vector<bool> bits;
+    void take(const Pixels& pixels) const;
+
+    mutable std::string encoded;
+    mutable int width = 0;
+    mutable int height = 0;
+    mutable std::vector<bool> bits;
 };
 
 } // namespace engine

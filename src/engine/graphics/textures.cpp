@@ -94,9 +94,9 @@ Sheet Textures::sheet(std::string_view name, std::span<const PixelRect> frames) 
 }
 
 std::shared_ptr<const HitMask> Textures::hitMask(std::string_view name) {
-    return cached(hitMasks, std::string(name), [&] {
-        const auto loaded = decodePicture(files.read(Folder::resources, name).value_or(""));
-        return loaded ? std::make_shared<const HitMask>(*loaded) : nullptr;
+    return cached(hitMasks, std::string(name), [&]() -> std::shared_ptr<const HitMask> {
+        std::string encoded = files.read(Folder::resources, name).value_or("");
+        return encoded.empty() ? nullptr : std::make_shared<const HitMask>(std::move(encoded));
     });
 }
 

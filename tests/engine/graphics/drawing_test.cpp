@@ -103,6 +103,16 @@ TEST_F(DrawingTest, PicturesSurviveTheGrowthOfTheAtlasAndDoNotBleedWhenSmall) {
     EXPECT_THAT(at(0, 0), Looks(red));
 }
 
+TEST_F(DrawingTest, AHitMaskIsReadWhenFirstAskedAndTakesEveryTouchWhenItCannotBe) {
+    Pixels pixels(2, 1);
+    pixels.at(0, 0) = {255, 255, 255, 255};
+    const HitMask mask(encodePng(pixels));
+    EXPECT_TRUE(mask.covers(0.25, 0.5));
+    EXPECT_FALSE(mask.covers(0.75, 0.5));
+    EXPECT_FALSE(mask.covers(1.5, 0.5));
+    EXPECT_TRUE(HitMask(std::string("not a picture")).covers(0.75, 0.5));
+}
+
 TEST_F(DrawingTest, CanvasesNestAndAreTheRightWayUp) {
     Canvas inner(display, {20, 20}, 2);
     inner.content().addRect({0, -5}, {20, 10}).setFill(Colour{1, 0, 0});
