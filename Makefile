@@ -1,7 +1,7 @@
 # A thin front for the CMake presets. JOBS limits the parallel work; ARGS goes to the program run.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup bench test-sanitized fuzz format check-format clean
+.PHONY: run test build setup bench test-sanitized fuzz format check-format tidy clean
 
 run: setup
 	@$(MAKE) --no-print-directory build
@@ -37,6 +37,10 @@ format:
 
 check-format:
 	scripts/format --check
+
+# clang-tidy needs only the compile commands of a configured release build.
+tidy: setup build/build.ninja
+	JOBS=$(JOBS) scripts/tidy
 
 clean:
 	rm -rf build

@@ -100,10 +100,11 @@ void DataServer::updateScore() {
 }
 
 void DataServer::getServerTime(Scope& scope, Answer<double> answer) {
-    channel.send(scope, {.endpoint = "gettime.php", .idHeader = ""}, [answer](const HttpResponse& response) {
-        const std::optional<double> time = engine::parseNumber(response.body);
-        answer(time >= earliestServerTime && time < latestServerTime ? time : std::nullopt);
-    });
+    channel.send(scope, {.endpoint = "gettime.php", .idHeader = ""},
+                 [answer = std::move(answer)](const HttpResponse& response) {
+                     const std::optional<double> time = engine::parseNumber(response.body);
+                     answer(time >= earliestServerTime && time < latestServerTime ? time : std::nullopt);
+                 });
 }
 
 // The query means nothing to the server; it keeps caches from answering in its place.
@@ -115,23 +116,26 @@ ServerCall DataServer::wholeCityCall(std::string_view endpoint, const std::strin
 
 void DataServer::downloadRecord(Scope& scope, const std::string& cityId, Answer<SavedRecord> answer) {
     channel.send(scope, wholeCityCall("get.php", cityId),
-                 [answer](const HttpResponse& response) { answer(SavedRecord::decode(response.body)); });
+                 [answer = std::move(answer)](const HttpResponse& response) {
+                     answer(SavedRecord::decode(response.body));
+                 });
 }
 
 void DataServer::downloadMap(Scope& scope, const std::string& cityId,
                              std::function<void(std::optional<SavedMap>, bool)> answer) {
-    channel.send(scope, wholeCityCall("getmap.php", cityId), [answer](const HttpResponse& response) {
-        std::optional<SavedMap> map = decodeMap(response.body);
-        const bool reached = map || saysNothingIsStored(response);
-        answer(std::move(map), reached);
-    });
+    channel.send(scope, wholeCityCall("getmap.php", cityId),
+                 [answer = std::move(answer)](const HttpResponse& response) {
+                     std::optional<SavedMap> map = decodeMap(response.body);
+                     const bool reached = map || saysNothingIsStored(response);
+                     answer(std::move(map), reached);
+                 });
 }
 
 void DataServer::upload(Scope& scope, std::string_view savedGameStats, const SavedMap& map,
                         std::function<void()> done) {
     ServerCall call{.endpoint = "set.php",
                     .body = uploadForm(gameStats, channel.ownId(), storeName, savedGameStats, map)};
-    channel.send(scope, std::move(call), [this, done](const HttpResponse& response) {
+    channel.send(scope, std::move(call), [this, done = std::move(done)](const HttpResponse& response) {
         if (response.isSuccess()) {
             std::string reply = response.body;
             std::erase_if(reply, [](char c) { return c == '\r' || c == '\n'; });
@@ -153,7 +157,7 @@ void DataServer::getLastDevice(Scope& scope, std::function<void(const LastDevice
     if (!isOnline())
         return answer(own);
     channel.send(scope, wholeCityCall("get.php", channel.ownId()),
-                 [this, own, answer](const HttpResponse& response) {
+                 [this, own, answer = std::move(answer)](const HttpResponse& response) {
                      const std::optional<SavedRecord> record = SavedRecord::decode(response.body);
                      if (!response.error.empty())
                          log.print("getLastDevice error {}", response.error);
@@ -179,7 +183,7 @@ void DataServer::emailSync(Scope& scope, const std::string& email, std::function
 }
 
 void DataServer::checkForExistingGameEmail(Scope& scope, const std::string& email, CityRows answer) {
-    channel.send(scope, {"getemail.php", field("email", email)}, reading(readCityRows, answer));
+    channel.send(scope, {"getemail.php", field("email", email)}, reading(readCityRows, std::move(answer)));
 }
 
 void DataServer::linkGames(const std::string& cityId) {
@@ -206,11 +210,12 @@ void DataServer::rateMap(const std::string& cityId, int rating) {
 }
 
 void DataServer::getRatings(Scope& scope, const std::string& cityId, Answer<Ratings> answer) {
-    channel.send(scope, {"getrating.php", field("did", cityId)}, reading(readRatings, answer));
+    channel.send(scope, {"getrating.php", field("did", cityId)}, reading(readRatings, std::move(answer)));
 }
 
 void DataServer::hasLikedCity(Scope& scope, const std::string& cityId, Answer<bool> answer) {
-    channel.send(scope, {"haslikedcity.php", field("did", cityId)}, reading(hasFirstElement, answer));
+    channel.send(scope, {"haslikedcity.php", field("did", cityId)},
+                 reading(hasFirstElement, std::move(answer)));
 }
 
 void DataServer::getMyRank(Scope& scope, Answer<ViewsAndLikes> answer) {
@@ -220,7 +225,7 @@ void DataServer::getMyRank(Scope& scope, Answer<ViewsAndLikes> answer) {
         const JsonReader row(reply.front());
         return {row.number("views"), row.number("likes")};
     };
-    channel.send(scope, {"getmyrank.php"}, reading(counts, answer));
+    channel.send(scope, {"getmyrank.php"}, reading(counts, std::move(answer)));
 }
 
 void DataServer::getMyRating(Scope& scope) {
@@ -233,13 +238,13 @@ void DataServer::getVisitsAndLikes(Scope& scope, VisitKind kind, CityRows answer
     if (!isOnline())
         return answer(std::nullopt);
     channel.send(scope, {"getvisitlike.php", field("action", kind == VisitKind::view ? "view" : "likes")},
-                 reading(readCityRows, answer));
+                 reading(readCityRows, std::move(answer)));
 }
 
 void DataServer::getLeaderboard(Scope& scope, SortKey sortKey, CityRows answer) {
     channel.send(scope,
                  {"getleaderboard.php", field("sort", sortKeyNames[static_cast<std::size_t>(sortKey)])},
-                 reading(readCityRows, answer));
+                 reading(readCityRows, std::move(answer)));
 }
 
 void DataServer::getFriends(Scope& scope, CityRows answer) {
@@ -257,27 +262,27 @@ void DataServer::getFriends(Scope& scope, CityRows answer) {
     };
     // Servers expect this one body to begin with a separator.
     channel.send(scope, {.endpoint = "getfriends.php", .body = "&" + form.text()},
-                 reading(byResidents, answer));
+                 reading(byResidents, std::move(answer)));
 }
 
 void DataServer::searchLeaderboard(Scope& scope, std::string_view name, CityRows answer) {
     channel.send(scope, {"searchleaderboard.php", Form().addEncoded("name", engine::urlEncode(name)).text()},
-                 reading(readCityRows, answer));
+                 reading(readCityRows, std::move(answer)));
 }
 
 void DataServer::getSystemNotifications(Scope& scope, Answer<std::vector<SystemNotification>> answer) {
     if (!isOnline())
         return answer(std::nullopt);
     channel.send(scope, {"getsystemnotifications.php", field("lan", language.getLanguage())},
-                 reading(readNotifications, answer));
+                 reading(readNotifications, std::move(answer)));
 }
 
 void DataServer::getBuildingHistory(Scope& scope, Answer<std::vector<BuildingHistoryEntry>> answer) {
-    channel.send(scope, {"getbuildinghistory.php"}, reading(readBuildingHistory, answer));
+    channel.send(scope, {"getbuildinghistory.php"}, reading(readBuildingHistory, std::move(answer)));
 }
 
 void DataServer::getGames(Scope& scope, Answer<std::vector<GameListing>> answer) {
-    channel.fetchGamesList(scope, reading(readGames, answer));
+    channel.fetchGamesList(scope, reading(readGames, std::move(answer)));
 }
 
 } // namespace plotmere

@@ -84,6 +84,7 @@ void writeIfSet(json& out, const GameStats& stats) {
 /// Commas part the messages, so those inside one are disguised or dropped.
 std::string advisorLog(const std::vector<LoggedMessage>& log) {
     std::vector<std::string> messages;
+    messages.reserve(log.size());
     for (const LoggedMessage& entry : log)
         messages.push_back(engine::replaceAll(engine::replaceAll(entry.message, ", ", " - "), ",", ""));
     return engine::utf8::substring(fmt::to_string(fmt::join(messages, ",")), 0, maxAdvisorLogCharacters);

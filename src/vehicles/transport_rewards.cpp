@@ -11,7 +11,8 @@ namespace plotmere {
 double transportReward(TransportKind kind, int level) {
     constexpr std::array amounts{10, 10, 20, 250, 1000};
     constexpr int levelsPerRise = 25;
-    return amounts[static_cast<std::size_t>(kind)] * (level / levelsPerRise + 1);
+    const int rises = level / levelsPerRise;
+    return amounts[static_cast<std::size_t>(kind)] * (rises + 1);
 }
 
 bool TransportRewards::paysAt(TilePos tile) const {

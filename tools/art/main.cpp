@@ -148,7 +148,7 @@ bool run(const Options& options) {
 } // namespace
 } // namespace art
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     art::Options options;
     options.folders.cache = art::defaultCache();
     CLI::App app("Makes the pictures of Plotmere.");
@@ -169,11 +169,11 @@ int main(int argc, char** argv) {
     app.add_flag("--strict", options.strict, "Fail when a model is missing or does not fit its picture");
     try {
         app.parse(argc, argv);
-        return art::run(options) ? 0 : 1;
     } catch (const CLI::Success& help) {
         return app.exit(help);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "plotmere-art: {}\n", error.what());
-        return 1;
     }
+    return art::run(options) ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "plotmere-art: {}\n", error.what());
+    return 1;
 }

@@ -31,6 +31,7 @@ int main(int argc, char** argv) try {
     bool asJson = false;
     std::vector<std::string> chosen;
     std::vector<std::string> names;
+    names.reserve(bench::suites.size());
     for (const bench::Suite& suite : bench::suites)
         names.emplace_back(suite.name);
     program.add_flag("--json", asJson, "Print the figures as JSON");

@@ -30,7 +30,7 @@ void serve(const std::string& database, int port) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Plotmere's data server, for this machine only.\n"
                  "Once it listens, it prints the settings that lead the game to it.");
     int port = 0;
@@ -43,12 +43,12 @@ int main(int argc, char** argv) {
 
     try {
         app.parse(argc, argv);
-        ::umask(S_IRWXG | S_IRWXO); // The database holds e-mail addresses.
-        serve(database, port);
     } catch (const CLI::CallForHelp& help) {
         return app.exit(help);
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "plotmere-server: {}\n", failure.what());
-        return 1;
     }
+    ::umask(S_IRWXG | S_IRWXO); // The database holds e-mail addresses.
+    serve(database, port);
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "plotmere-server: {}\n", failure.what());
+    return 1;
 }

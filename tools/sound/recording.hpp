@@ -8,7 +8,8 @@ namespace sound {
 constexpr int sampleRate = 44100;
 
 constexpr std::size_t samplesIn(double seconds) {
-    return static_cast<std::size_t>(seconds * sampleRate + 0.5);
+    // Durations are never negative, so the cast after adding a half rounds them.
+    return static_cast<std::size_t>(seconds * sampleRate + 0.5); // NOLINT(bugprone-incorrect-roundings)
 }
 
 /// Stereo sound; full scale is 1.

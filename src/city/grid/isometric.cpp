@@ -19,13 +19,4 @@ TilePos worldXYToGrid(WorldPoint point) {
     return {nearestCoordinate((sum + difference) / 2), nearestCoordinate((sum - difference) / 2)};
 }
 
-TilePos screenXYToGrid(engine::Point point, const WorldView& view) {
-    return worldXYToGrid(
-        {(point.x - view.origin.x) / view.zoom, (point.y - view.origin.y) / (view.zoom * view.yScaleOffset)});
-}
-
-double getRadius(double x1, double y1, double x2, double y2) {
-    return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
-}
-
 } // namespace plotmere

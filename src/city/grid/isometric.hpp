@@ -18,15 +18,6 @@ constexpr WorldPoint gridToScreenXY(TilePos tile) {
 /// The tile whose diamond holds the point. It may lie off the map.
 TilePos worldXYToGrid(WorldPoint point);
 
-/// How the world lies on the screen.
-struct WorldView {
-    engine::Point origin{};
-    double zoom = 1;
-    double yScaleOffset = 1; ///< vertical squash
-};
-
-TilePos screenXYToGrid(engine::Point point, const WorldView& view);
-
 /// Objects among the buildings are drawn by rising key. The share of x only settles ties within a row.
 constexpr double depthKey(WorldPoint point) {
     return point.y + point.x * map::buildingOffsetX;
@@ -37,8 +28,5 @@ constexpr double depthKey(TilePos base, int size = 1) {
     const WorldPoint point = gridToScreenXY(base);
     return depthKey(WorldPoint{point.x, point.y - map::tileH * (size - 1) / 2.0});
 }
-
-/// The straight distance between two tiles or two points.
-double getRadius(double x1, double y1, double x2, double y2);
 
 } // namespace plotmere

@@ -39,15 +39,6 @@ void EditCache::recordOnce(TilePos tile) {
         addMoveToCache(tile, false);
 }
 
-void EditCache::removeMoveFromCache(TilePos tile) {
-    const auto edit = std::ranges::find(edits, tile, &TileEdit::tile);
-    if (edit == edits.end() || !edit->added)
-        return;
-    city.buildings[tile] = edit->restore;
-    isRecorded[tile] = false;
-    edits.erase(edit);
-}
-
 void EditCache::redrawFromCache() {
     std::ranges::reverse(edits);
     // A tile is settled by its neighbours, so all are back before the first is drawn.

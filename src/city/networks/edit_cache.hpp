@@ -36,8 +36,6 @@ public:
     /// For a side effect on a tile: it is recorded if it is new here, and is never put back early.
     void recordOnce(TilePos tile);
 
-    /// Puts back one tile that was recorded as added, without a redraw.
-    void removeMoveFromCache(TilePos tile);
     /// Puts back and redraws every tile, and empties the cache.
     void redrawFromCache();
 

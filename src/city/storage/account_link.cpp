@@ -13,7 +13,7 @@
 namespace plotmere {
 
 void AccountLink::checkAndLoadASavedCity(engine::Scope& caller, const std::string& email,
-                                         std::function<void(bool)> done) {
+                                         const std::function<void(bool)>& done) {
     const auto onFound = [this, email, done](const std::optional<std::vector<CityRow>>& cities) {
         if (!cities)
             return done(false);

@@ -19,7 +19,7 @@ public:
     /// does the record take the address; `done` is told, and an established city that was found is offered.
     /// None of that happens once the caller's scope has ended.
     void checkAndLoadASavedCity(engine::Scope& caller, const std::string& email,
-                                std::function<void(bool)> done);
+                                const std::function<void(bool)>& done);
 
     /// Switches to another city and starts play in it. Nothing changes until both its record and its map have
     /// arrived; if either does not, play goes on in the present city and the player is told.

@@ -34,17 +34,18 @@ void CityLoader::getMyMap(Ready ready) {
 
 void CityLoader::askServer(std::optional<SavedMap> local, Ready ready) {
     services.gameStats.loaded = false;
-    services.dataServer.downloadMap(
-        scope, services.run.deviceID,
-        [this, local = std::move(local), ready](const std::optional<SavedMap>& map, bool reached) {
-            const Absence absence = reached ? Absence::notStored : Absence::unreachable;
-            if (map)
-                playServerMap(*map, local.has_value(), ready);
-            else if (local)
-                playLocalMap(*local, absence, ready);
-            else
-                playNewIsland(absence, ready);
-        });
+    services.dataServer.downloadMap(scope, services.run.deviceID,
+                                    [this, local = std::move(local), ready = std::move(ready)](
+                                        const std::optional<SavedMap>& map, bool reached) {
+                                        const Absence absence =
+                                            reached ? Absence::notStored : Absence::unreachable;
+                                        if (map)
+                                            playServerMap(*map, local.has_value(), ready);
+                                        else if (local)
+                                            playLocalMap(*local, absence, ready);
+                                        else
+                                            playNewIsland(absence, ready);
+                                    });
 }
 
 void CityLoader::playServerMap(const SavedMap& map, bool hadLocal, Ready ready) {
@@ -74,7 +75,8 @@ void CityLoader::play(const SavedMap& map, Ready ready) {
     services.gameStats.needsMyMapRefresh = false;
     restoreMap(services.city, services.gameStats, map, services.random, services.log);
     services.stage.showLoadingStatus(services.language.translate("welcome back. preparing your city..."));
-    scope.after(statusPause, [this, ready] { services.statistics.reCalculateStatsFull(ready); });
+    scope.after(statusPause,
+                [this, ready = std::move(ready)] { services.statistics.reCalculateStatsFull(ready); });
 }
 
 void CityLoader::playNewIsland(Absence absence, Ready ready) {
@@ -85,7 +87,7 @@ void CityLoader::playNewIsland(Absence absence, Ready ready) {
         services.stage.showNoCityWarning();
     }
 
-    const auto spawn = [this, ready] {
+    const auto spawn = [this, ready = std::move(ready)] {
         services.gameStats.myMap = true;
         spawnNewMap(services.city, services.gameStats, services.files, services.random, services.log);
         services.statistics.reCalculateStatsFull(ready);
@@ -107,7 +109,7 @@ void CityLoader::getMap(engine::Scope& caller, const std::string& cityId, std::f
         return;
     services.gameStats.loaded = false;
     services.dataServer.downloadMap(
-        caller, cityId, [this, cityId, answer](const std::optional<SavedMap>& map, bool) {
+        caller, cityId, [this, cityId, answer = std::move(answer)](const std::optional<SavedMap>& map, bool) {
             if (map) {
                 services.gameStats.myMap = false;
                 restoreMap(services.city, services.gameStats, *map, services.random, services.log);

@@ -137,8 +137,4 @@ std::error_code Files::rename(Folder folder, std::string_view from, std::string_
                                                                                : lastError();
 }
 
-std::error_code Files::remove(Folder folder, std::string_view name) const {
-    return ::unlink(path(folder, name).c_str()) == 0 || errno == ENOENT ? std::error_code{} : lastError();
-}
-
 } // namespace engine

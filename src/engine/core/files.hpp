@@ -29,8 +29,6 @@ public:
     /// Replaces the file whole or not at all, even if the process dies or the disk is full.
     [[nodiscard]] std::error_code write(Folder folder, std::string_view name, std::string_view bytes) const;
     [[nodiscard]] std::error_code rename(Folder folder, std::string_view from, std::string_view to) const;
-    /// A file that is already gone counts as removed.
-    std::error_code remove(Folder folder, std::string_view name) const;
 
 private:
     std::string resources;

@@ -44,13 +44,6 @@ public:
         return handled;
     }
 
-    bool hasListeners() const {
-        for (const auto& slot : slots)
-            if (slot->isActive)
-                return true;
-        return false;
-    }
-
 private:
     struct Slot : TaskState {
         Listener listener;

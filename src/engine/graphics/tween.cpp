@@ -31,8 +31,6 @@ struct Tween::State {
         if (playsLeft != 1) {
             playsLeft = std::max(playsLeft - 1, 0);
             begunAt += std::max(time, stepTime);
-            if (repeated)
-                repeated();
             return true;
         }
         finish();
@@ -72,7 +70,7 @@ struct Tween::State {
     bool hasStarted = false;
     bool removesNode = false;
     std::vector<Track> tracks;
-    std::function<void()> started, repeated, completed;
+    std::function<void()> started, completed;
     Task task;
 };
 
@@ -213,10 +211,6 @@ Tween Tween::tag(std::string_view name) const {
 
 Tween Tween::onStart(std::function<void()> callback) const {
     return with([&](State& tween) { tween.started = std::move(callback); });
-}
-
-Tween Tween::onRepeat(std::function<void()> callback) const {
-    return with([&](State& tween) { tween.repeated = std::move(callback); });
 }
 
 Tween Tween::onComplete(std::function<void()> callback) const {

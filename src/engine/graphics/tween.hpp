@@ -47,7 +47,6 @@ public:
     /// For `Scope::cancel`.
     Tween tag(std::string_view name) const;
     Tween onStart(std::function<void()> callback) const;
-    Tween onRepeat(std::function<void()> callback) const;
     Tween onComplete(std::function<void()> callback) const;
     /// Removes the object just before `onComplete` is called.
     Tween removeAtEnd() const;

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 std::string loadOrMakeId(const Files& files) {
     constexpr std::string_view fileName = "device-id";
-    const std::string stored(trim(files.read(Folder::documents, fileName).value_or("")));
+    std::string stored(trim(files.read(Folder::documents, fileName).value_or("")));
     if (stored.size() == 32 && stored.find_first_not_of("0123456789abcdef") == std::string::npos)
         return stored;
 

@@ -51,8 +51,6 @@ public:
             view.scrollToPosition({0, -row->top}, time);
     }
 
-    int count() const { return static_cast<int>(rows.size()); }
-
     void refresh() {
         const double top = -view.getContentPosition().y;
         const auto first = std::partition_point(rows.begin(), rows.end(),
@@ -141,16 +139,6 @@ void TableView::deleteRow(int id, Millis time) const {
 void TableView::deleteAllRows() const {
     if (auto* rows = attached<Rows>())
         rows->clear();
-}
-
-int TableView::rowCount() const {
-    const auto* rows = attached<Rows>();
-    return rows ? rows->count() : 0;
-}
-
-void TableView::reloadData() const {
-    if (auto* rows = attached<Rows>())
-        rows->redraw();
 }
 
 void TableView::scrollToRow(int id, Millis time) const {

@@ -34,10 +34,6 @@ public:
     void deleteRow(int id, Millis time = {}) const;
     /// Ids start again from 1.
     void deleteAllRows() const;
-    int rowCount() const;
-
-    /// Draws the rows in view again.
-    void reloadData() const;
     void scrollToRow(int id, Millis time = {}) const;
     ScrollView scrollView() const { return ScrollView(static_cast<const Node&>(*this)); }
 

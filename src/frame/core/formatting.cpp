@@ -99,7 +99,7 @@ std::string convertMinutes(const Language& language, double seconds) {
 }
 
 std::string rankValue(const Language& language, int rank) {
-    const std::string number = commaValue(language, rank);
+    std::string number = commaValue(language, rank);
     if (rank >= 100)
         return number;
     if (rank >= 4 && rank <= 20)

@@ -19,10 +19,6 @@ Image AssetsManager::getImage(const Group& parent, std::string_view frameName,
     return parent.addImage(picture(frameName), has(frameName) ? size : std::nullopt);
 }
 
-Image AssetsManager::getImageUnscaled(std::string_view frameName) const {
-    return display.offStage().addImage(find(frameName, ""));
-}
-
 Picture AssetsManager::picture(std::string_view frameName) const {
     return find(frameName, "WARNING: ");
 }

@@ -19,7 +19,6 @@ public:
     /// At the origin of `parent`. An unknown name is reported and gives the frame "tmp" at its own size.
     Image getImage(const Group& parent, std::string_view frameName, std::optional<Size> size = {}) const;
     /// Off the stage, at its natural size.
-    Image getImageUnscaled(std::string_view frameName) const;
 
     /// For showing in an image that exists. An unknown name is reported and gives the frame "tmp".
     Picture picture(std::string_view frameName) const;

@@ -45,7 +45,6 @@ public:
     /// The scene must outlive its use. Without an effect the change is immediate.
     void gotoScene(std::string_view sceneName, Scene& scene, std::string_view effect = {},
                    Millis time = 500ms);
-    std::string_view getPrevious() const { return previous.name; }
 
     /// The full scene is told at once; the overlay is made 50 ms later, afresh each time, and takes touches
     /// after another 100 ms. When the window changes shape, the open overlay is made afresh once more, unless

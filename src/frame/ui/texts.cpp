@@ -110,9 +110,4 @@ Text NumberLabel::label() const {
     return state ? state->label : Text();
 }
 
-Text NumberLabel::labelShadow() const {
-    const auto* state = attached<LabelState>();
-    return state ? state->shadow : Text();
-}
-
 } // namespace plotmere::ui

@@ -73,7 +73,6 @@ public:
     /// The last value set; 0 before the first.
     double getNumber() const;
     Text label() const;
-    Text labelShadow() const;
 };
 
 NumberLabel newText(const Kit& kit, const NumberLabelOptions& options);

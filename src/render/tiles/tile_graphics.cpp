@@ -1,12 +1,6 @@
 #include "render/tiles/tile_graphics.hpp"
 
-#include "frame/ui/effects.hpp"
-
 namespace plotmere {
-
-void tintFlat(const engine::Node& object, engine::Colour colour) {
-    object.setEffect(effects::colouriseflat(colour.r, colour.g, colour.b));
-}
 
 void setEffectWithin(const engine::Node& object, const std::optional<engine::Effect>& effect) {
     if (const engine::Group group = object.asGroup())

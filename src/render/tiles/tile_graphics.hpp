@@ -92,9 +92,6 @@ struct TileShowing {
 /// The display objects of one tile.
 struct TileGraphics : TileShowing, BuildingGraphics, BackgroundGraphics {};
 
-/// The flat tint that marks pieces for removal.
-void tintFlat(const engine::Node& object, engine::Colour colour);
-
 /// Sets or clears the effect of an object or, through all levels, of what a group holds.
 void setEffectWithin(const engine::Node& object, const std::optional<engine::Effect>& effect);
 

@@ -14,7 +14,8 @@ public:
     virtual bool isAdAvailable() const { return false; }
     virtual void play() {}
     /// What to call when an advert has earned its reward.
-    virtual void setCallback(std::function<void()>) {}
+    // A sink: an override keeps the callback, so it is taken by value.
+    virtual void setCallback(std::function<void()>) {} // NOLINT(performance-unnecessary-value-param)
 };
 
 } // namespace plotmere

@@ -34,7 +34,7 @@ void VisitBar::build() {
     addFigure(100, kit.translate("likes"), city.likes);
 
     const double edge = screen.W / 2;
-    const auto addButton = [&](double x, Icon icon, std::function<void()> action) {
+    const auto addButton = [&](double x, Icon icon, const std::function<void()>& action) {
         const Image button = addIcon(kit, group, icon, {x, 0});
         if (action)
             onControlTap(button, [action](const TouchEvent&) { action(); });

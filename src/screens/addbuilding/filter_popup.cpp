@@ -63,7 +63,7 @@ void FilterPopup::draw() {
 }
 
 void FilterPopup::addOption(Point left, double width, const std::string& text, bool isOn,
-                            std::function<void()> toggle) {
+                            const std::function<void()>& toggle) {
     cards::onPressed(cards::addSwitchRow(kit, popup, left, width, text, isOn), [this, toggle] {
         toggle();
         onChange();

@@ -18,7 +18,7 @@ public:
 private:
     void draw();
     void addOption(Point left, double width, const std::string& text, bool isOn,
-                   std::function<void()> toggle);
+                   const std::function<void()>& toggle);
 
     const ui::Kit& kit;
     BuildingMenu& menu;

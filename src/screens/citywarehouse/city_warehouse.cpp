@@ -196,7 +196,8 @@ void CityWarehouseScreen::showFilterList() {
 }
 
 void CityWarehouseScreen::showWarehouseCard(const WarehouseCell& cell) {
-    constexpr Bounds box{-345, -190, 345, 190};
+    // Static, so that the closing handler may use it without capturing it.
+    static constexpr Bounds box{-345, -190, 345, 190};
     constexpr Bounds pictureBox{-333, -138, -3, 118};
     const BuildingSpec& row = *cell.building;
     const Group card = view.addGroup(kit.screen.centre());

@@ -3,6 +3,7 @@
 #include "frame/core/numbers.hpp"
 #include "screens/common/value_text.hpp"
 
+#include <algorithm>
 #include <numbers>
 
 namespace plotmere {
@@ -28,7 +29,8 @@ void gatherAndSort(std::vector<PieSlice>& slices) {
     const double kept = totalOf(slices);
     if (total > kept)
         slices.push_back({std::max(total - kept, kept / 100), "others", Colour::grey(0.75)});
-    std::ranges::stable_partition(slices, [](const PieSlice& slice) { return slice.label != "not used"; });
+    std::stable_partition(slices.begin(), slices.end(),
+                          [](const PieSlice& slice) { return slice.label != "not used"; });
 }
 
 void placeLeader(PieSector& sector, double radius) {

@@ -107,6 +107,7 @@ void buildEcologyPage(const Page& page) {
     const Ecology& ecology =
         holder.attach<Ecology>(ecologyOf(page.survey, page.use.gameStats, page.use.traffic.counts()));
     std::vector<Tab> tabs;
+    tabs.reserve(subTables.size());
     for (const SubTable& subTable : subTables)
         tabs.push_back({.caption = page.use.kit.translate(subTable.caption),
                         .build = [page, &subTable, &ecology](const Group& subPage) {

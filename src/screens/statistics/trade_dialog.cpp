@@ -155,7 +155,7 @@ void addFoodNote(const ui::Kit& kit, const Group& dialog, TradeSection& selling)
 } // namespace
 
 void showTradeDialog(const Page& page, const TradeRow& row, std::string_view building,
-                     std::function<void()> onTraded) {
+                     const std::function<void()>& onTraded) {
     const ui::Kit& kit = page.use.kit;
     const PageDialog dialog(kit, page.screen, {900, 460});
     const auto addSection = [&](double top, const Side& side) -> TradeSection& {

@@ -70,6 +70,7 @@ void RouteTable::addLeg(Route& route, Point from, Point to, const Waypoint& leg)
 
 int RouteTable::addLine(Direction entry, Direction exit, const std::vector<int>& line) {
     std::vector<Waypoint> waypoints;
+    waypoints.reserve(line.size());
     for (int vertex : line)
         waypoints.push_back({vertex});
     return add(entry, exit, waypoints);

@@ -1,6 +1,9 @@
 #include "city/grid/isometric.hpp"
 #include "city/map_fixture.hpp"
 
+#include <cmath>
+#include <limits>
+
 namespace plotmere {
 namespace {
 
@@ -9,10 +12,10 @@ TEST(Isometric, APointBelongsToTheTileWhoseDiamondHoldsIt) {
     EXPECT_EQ(gridToScreenXY({200, 1}), (WorldPoint{5970, 15}));
     EXPECT_EQ(worldXYToGrid({29, 0}), (TilePos{100, 100}));
     EXPECT_EQ(worldXYToGrid({31, 0}), (TilePos{101, 99}));
-    EXPECT_EQ(screenXYToGrid({0, -16}, {}), (TilePos{99, 99}));
-    EXPECT_EQ(screenXYToGrid({480 + 600, 270 + 270}, {.origin = {480, 270}, .zoom = 2, .yScaleOffset = 0.9}),
-              (TilePos{110, 100}));
-    EXPECT_FALSE(map::contains(screenXYToGrid({0, 1}, {.zoom = 0})));
+    EXPECT_EQ(worldXYToGrid({0, -16}), (TilePos{99, 99}));
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(map::contains(worldXYToGrid({std::nan(""), infinity})));
+    EXPECT_FALSE(map::contains(worldXYToGrid({-infinity, 0})));
 }
 
 TEST(Isometric, DepthIsThatOfTheFootprintsCentreWithXBreakingTies) {

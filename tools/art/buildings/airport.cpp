@@ -48,7 +48,7 @@ void baggageTrain(Model& m, Place place) {
 
 /// A piece of concourse, and what `extra` adds to it.
 Recipe concourse(std::vector<Box> arms, std::function<void(Lot&)> extra) {
-    return [=](Lot& m) {
+    return [arms = std::move(arms), extra = std::move(extra)](Lot& m) {
         apron(m);
         for (const Box& arm : arms)
             wing(m, arm, terminal());

@@ -11,7 +11,7 @@ constexpr Rect plot{1.2, 1.2, 17.6, 17.6};
 
 /// A field of one crop, with something standing in it.
 Recipe field(Hex leaves, double height, double spacing, Hex fruit, std::function<void(Lot&)> feature = {}) {
-    return [=](Lot& m) {
+    return [leaves, height, spacing, fruit, feature = std::move(feature)](Lot& m) {
         paddock(m);
         crops(m, plot, leaves, height, spacing, fruit);
         if (feature)

@@ -308,7 +308,7 @@ Recipe geyser(const Material& ground, Hex crust, Tree kind) {
         for (double puff = 0; puff < 40; ++puff)
             m.lump(mouth + Vec3(0, 0, puff * radius / 70) + m.random.direction() * puff * radius / 300.0,
                    Vec3(radius / 28 + puff * radius / 1200), Material(0xeaf6fc).floodlit(0.3));
-        for (const Vec2 spot : arc(m.centre(), Vec2(radius * 0.86), 150, 300, int(radius / 4))) {
+        for (const Vec2 spot : arc(m.centre(), Vec2(radius * 0.86), 150.0, 300.0, int(radius / 4))) {
             tree(m, {spot, 0}, 6.5, kind);
             boulder(m, Vec3(m.size, m.size, 0) - Vec3(spot, 0), 1.2, rock(crust));
         }

@@ -82,7 +82,7 @@ Recipe signGantry(Hex board, std::string_view left, std::string_view right) {
 }
 
 Recipe signalGantry(Hex steelwork, std::vector<double> heads) {
-    return [=](Lot& m) {
+    return [steelwork, heads = std::move(heads)](Lot& m) {
         gantry(m, steelwork);
         for (const double x : heads) {
             m.box({x - 0.7, 10.6, 6.2, 1.4, 0.6, 3.2}, charcoal);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <png.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,7 +24,7 @@ std::vector<std::uint8_t> quantised(const Image& image, int first, int last) {
             const Pixel p = image.at(x, y);
             const Pixel straight = p.a < 0.002F ? Pixel(0) : Pixel(Rgb(p) / p.a, p.a);
             for (int channel = first; channel <= last; ++channel)
-                bytes.push_back(std::uint8_t(std::clamp(straight[channel], 0.0F, 1.0F) * 255 + 0.5F));
+                bytes.push_back(std::uint8_t(std::lround(std::clamp(straight[channel], 0.0F, 1.0F) * 255)));
         }
     return bytes;
 }

@@ -1,5 +1,6 @@
 #include "art/core/sheet.hpp"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <numeric>
@@ -48,7 +49,7 @@ Files packedSheet(const std::string& stem, const std::vector<Frame>& frames) {
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const auto& [name, image, scale] = frames[i];
         if (!names.insert(name).second)
-            throw std::runtime_error(stem + " has two frames named " + name);
+            throw std::runtime_error(fmt::format("{} has two frames named {}", stem, name));
         const glm::ivec2 corner = layout.corners[i];
         sheet.draw(image, corner.x, corner.y);
         table.push_back({{"name", name},

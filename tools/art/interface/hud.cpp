@@ -233,7 +233,7 @@ void drawRays(cairo_t* cr, int count, Hex colour) {
 void addSideIcon(Atlas& atlas, std::string frame, Hex colour, std::function<void(cairo_t*)> emblem) {
     atlas.draw(
         std::move(frame), 140, 140,
-        [=](cairo_t* cr) {
+        [colour, emblem = std::move(emblem)](cairo_t* cr) {
             bezelledFace(cr, Vec2(70), colour);
             emblem(cr);
         },

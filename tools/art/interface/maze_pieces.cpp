@@ -92,8 +92,8 @@ Image sheetOf(const std::vector<Image>& frames, int columns) {
 
 Image orbletSheet() {
     std::vector<Image> frames;
-    for (const Hex colour : orbletColours)
-        frames.push_back(orblet(colour));
+    std::ranges::transform(orbletColours, std::back_inserter(frames),
+                           [](Hex colour) { return orblet(colour); });
     frames.push_back(frame([](cairo_t* cr) { style::symbol(cr, "navigation", middle, 116); }));
     frames.push_back(frame([](cairo_t* cr) { style::symbol(cr, "done", middle, 90, 0x15181d); }));
     frames.push_back(powerUp("visibility_off", style::purple));

@@ -6,7 +6,7 @@ namespace {
 
 /// A sort tab's symbol; those that rate a building's surroundings are followed by a per cent sign.
 void addSortIcon(Atlas& atlas, std::string frame, std::string icon, bool withPercent = false) {
-    atlas.draw(std::move(frame), 75, 50, [=](cairo_t* cr) {
+    atlas.draw(std::move(frame), 75, 50, [icon = std::move(icon), withPercent](cairo_t* cr) {
         style::symbol(cr, icon, {withPercent ? 23 : 37.5, 25}, 48);
         if (withPercent)
             style::symbol(cr, "percent", {60, 25}, 34);

@@ -5,7 +5,7 @@ namespace {
 
 /// `roundness` is the corner radius as a share of the side.
 void addBadge(Atlas& atlas, std::string frame, std::string icon, Hex colour, double size, double roundness) {
-    atlas.draw(std::move(frame), size, size, [=](cairo_t* cr) {
+    atlas.draw(std::move(frame), size, size, [icon = std::move(icon), colour, size, roundness](cairo_t* cr) {
         const double side = size * 0.92;
         roundedRectangle(cr, size * 0.04, size * 0.025, side, side, side * roundness);
         fillRaised(cr, colour, size * 0.03);
@@ -71,11 +71,12 @@ void starPath(cairo_t* cr, Vec2 centre, double radius) {
 }
 
 void addSymbol(Atlas& atlas, std::string frame, std::string icon, double size) {
-    atlas.draw(std::move(frame), size, size, [=](cairo_t* cr) { symbol(cr, icon, Vec2(size / 2), size); });
+    atlas.draw(std::move(frame), size, size,
+               [icon = std::move(icon), size](cairo_t* cr) { symbol(cr, icon, Vec2(size / 2), size); });
 }
 
 void addEmblem(Atlas& atlas, std::string frame, std::string icon, Hex colour, double size) {
-    atlas.draw(std::move(frame), size, size, [=](cairo_t* cr) {
+    atlas.draw(std::move(frame), size, size, [icon = std::move(icon), colour, size](cairo_t* cr) {
         iconPath(cr, icon, Vec2(size / 2, size * 0.49), size * 0.96);
         fillRaised(cr, colour, size * 0.025);
     });

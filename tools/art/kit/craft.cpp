@@ -107,7 +107,8 @@ void airliner(Model& m, Place place, Hex livery, int engines) {
     fin(m, {-5.8, 3}, 3.4, {-9, 6.5}, 1.2, glossy(livery).floodlit());
     navigationLights(m, tip);
     for (int i = 0; i < engines; ++i) {
-        const double out = 3.2 + i / 2 * 2.7;
+        const int pair = i / 2;
+        const double out = 3.2 + pair * 2.7;
         const Vec3 intake(4.3 - out * 0.55, i % 2 == 0 ? out : -out, 0.85 + out * 0.08);
         m.rod(intake, intake - Vec3(2.3, 0, 0), 0.62, glossy(livery), 0.42);
         m.rod(intake, intake + Vec3(0.03, 0, 0), 0.46, 0x222428);

@@ -31,9 +31,12 @@ void lettering(Model& m, Place foot, std::string_view text, double height, const
         const std::size_t index = alphabet.find(letter);
         if (index == std::string_view::npos)
             throw std::invalid_argument("cannot letter " + std::string(text));
-        for (int bit = 0; bit < 15; ++bit)
+        // A glyph is five rows of three dots, from the top right.
+        for (int bit = 0; bit < 15; ++bit) {
+            const int column = 2 - bit % 3, row = bit / 3;
             if ((glyphs[index] >> bit & 1) != 0)
-                m.box({left + (2 - bit % 3) * dot, 0, bit / 3 * dot, dot, 0.1, dot}, material);
+                m.box({left + column * dot, 0, row * dot, dot, 0.1, dot}, material);
+        }
         left += 4 * dot;
     }
 }

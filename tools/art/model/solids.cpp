@@ -36,7 +36,7 @@ Path ringAround(Vec3 centre, Vec3 direction, double radius, int sides) {
 /// Rolls a ring's points round until they line up with those of the ring before.
 void untwist(Path& ring, const Path& before, Vec3 step) {
     const auto offset = [&](Vec3 point) { return glm::distance(point, before.front() + step); };
-    std::ranges::rotate(ring, std::ranges::min_element(ring, {}, offset));
+    std::rotate(ring.begin(), std::ranges::min_element(ring, {}, offset), ring.end());
 }
 
 } // namespace

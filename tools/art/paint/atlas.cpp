@@ -9,7 +9,9 @@ namespace art {
 void Atlas::draw(std::string name, double width, double height, std::function<void(cairo_t*)> drawing,
                  double scale) {
     add(
-        std::move(name), [=] { return drawn(width, height, scale, drawing); }, scale);
+        std::move(name),
+        [width, height, scale, drawing = std::move(drawing)] { return drawn(width, height, scale, drawing); },
+        scale);
 }
 
 void Atlas::add(std::string name, std::function<Image()> make, double scale) {

@@ -11,7 +11,9 @@ using Assemble = std::function<Files(const std::string& path, std::vector<Frame>
 
 Plan sheetPlan(std::vector<Sprite> list, std::string dayPath, std::string nightPath, Assemble assemble) {
     const auto sprites = std::make_shared<std::vector<Sprite>>(std::move(list));
-    return {digestOf(*sprites).addText(dayPath).addText(nightPath), [=] {
+    const Digest key = digestOf(*sprites).addText(dayPath).addText(nightPath);
+    return {key, [sprites, dayPath = std::move(dayPath), nightPath = std::move(nightPath),
+                  assemble = std::move(assemble)] {
                 std::vector<Shot> shots = traceAll(*sprites);
                 Files files;
                 for (const auto& [path, picture] :
@@ -19,6 +21,7 @@ Plan sheetPlan(std::vector<Sprite> list, std::string dayPath, std::string nightP
                     if (path.empty())
                         continue;
                     std::vector<Frame> frames;
+                    frames.reserve(shots.size());
                     for (std::size_t i = 0; i < shots.size(); ++i)
                         frames.push_back({(*sprites)[i].name, std::move(shots[i].*picture)});
                     std::ranges::move(assemble(path, std::move(frames)), std::back_inserter(files));
@@ -52,6 +55,7 @@ Plan gridPlan(std::vector<Sprite> sprites, int columns, std::string dayPath, std
     Plan plan = sheetPlan(std::move(sprites), std::move(dayPath), std::move(nightPath),
                           [columns](const std::string& path, std::vector<Frame> frames) {
                               std::vector<Image> cells;
+                              cells.reserve(frames.size());
                               for (Frame& frame : frames)
                                   cells.push_back(std::move(frame.image));
                               return Files{pngFile(path, gridSheet(cells, columns))};

@@ -1,6 +1,7 @@
 #include "minigame/chess/rules/notation.hpp"
 #include "minigame/chess/rules/position.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -85,8 +86,8 @@ public:
 private:
     void readBoard(std::string_view board) {
         auto pieces = readPieces(board);
-        std::ranges::stable_partition(pieces,
-                                      [](const PlacedPiece& piece) { return piece.kind == kingKind; });
+        std::stable_partition(pieces.begin(), pieces.end(),
+                              [](const PlacedPiece& piece) { return piece.kind == kingKind; });
         for (const auto& [square, side, kind] : pieces) {
             require(position.pieceSquares(side).size() < Position::maxPiecesPerSide,
                     "a side has more than sixteen pieces");

@@ -124,6 +124,7 @@ public:
         scoreShortMates(position(), nodes);
         sortBestFirst(nodes);
         std::vector<RankedMove> rankedRootMoves;
+        rankedRootMoves.reserve(nodes.size());
         for (const TreeNode& node : nodes)
             rankedRootMoves.push_back({node.move, node.score});
         return rankedRootMoves;

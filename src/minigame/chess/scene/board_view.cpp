@@ -10,7 +10,7 @@ constexpr Colour selectionColour{0.2, 0.4, 0.8};
 } // namespace
 
 BoardView::BoardView(const ui::Kit& kit, const ChessSet& set, const Group& parent, double squareSize,
-                     std::function<void(Square)> onTap)
+                     const std::function<void(Square)>& onTap)
     : set(set), side(squareSize) {
     parent.addRect({}, {8 * side + 24, 8 * side + 24}).setFill(theme::UIColour2);
     parent.addRect({}, {8 * side + 20, 8 * side + 20}).setFill(Colour::grey(0.2));

@@ -10,7 +10,7 @@ class BoardView {
 public:
     /// The board is centred on the origin of `parent`.
     BoardView(const ui::Kit& kit, const ChessSet& set, const Group& parent, double squareSize,
-              std::function<void(Square)> onTap);
+              const std::function<void(Square)>& onTap);
 
     void drawPieces(const Position& position);
     /// Moves the pictures that are there; the next `drawPieces` shows the position exactly.

@@ -8,12 +8,13 @@ namespace plotmere {
 
 Image addToolButton(const ui::Kit& kit, const Group& parent, Icon icon, Point position, Action action,
                     Condition isEnabled) {
-    const Image button = addIcon(kit, parent, icon, position).onTouchEnded([=] {
-        if (!isEnabled || isEnabled())
-            action();
-    });
+    const Image button =
+        addIcon(kit, parent, icon, position).onTouchEnded([action = std::move(action), isEnabled] {
+            if (!isEnabled || isEnabled())
+                action();
+        });
     if (isEnabled)
-        keepUpdated(button, [=] {
+        keepUpdated(button, [button, isEnabled = std::move(isEnabled)] {
             if (isEnabled())
                 button.clearEffect();
             else
@@ -23,7 +24,7 @@ Image addToolButton(const ui::Kit& kit, const Group& parent, Icon icon, Point po
 }
 
 void addSwitch(const ui::Kit& kit, const Group& parent, Point left, double width, std::string_view key,
-               Condition isOn, Action toggle) {
+               const Condition& isOn, Action toggle) {
     constexpr double boxWidth = 36;
     const Group group = parent.addGroup(left).onTouchEnded(std::move(toggle));
     group.addRect({width / 2, 0}, {width, 34}).setVisible(false).setHitTestable(true);

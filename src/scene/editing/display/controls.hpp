@@ -16,7 +16,7 @@ Image addToolButton(const ui::Kit& kit, const Group& parent, Icon icon, Point po
 
 /// A tick box with its label to the right of it, `width` in all. `key` is translated here.
 void addSwitch(const ui::Kit& kit, const Group& parent, Point left, double width, std::string_view key,
-               Condition isOn, Action toggle);
+               const Condition& isOn, Action toggle);
 
 /// In the heading font, made smaller if it would take more room than this. The text comes translated.
 Text addFittedText(const ui::Kit& kit, const Group& parent, Point centre, std::string_view text, double size,

@@ -91,7 +91,7 @@ void ModeBar::addRequirement(std::string_view key) {
     kit.getImage(modeBar, "warning", centre - Point{ui::scaledWidth(text) / 2 + 18, 0}, Size{24, 24});
 }
 
-void ModeBar::addCost(std::function<std::string()> text, Condition isTooDear) {
+void ModeBar::addCost(const std::function<std::string()>& text, const Condition& isTooDear) {
     const Group tab = modeBar.addGroup({0, -barHeight / 2 - 16});
     tab.toBack();
     tab.addRoundedRect({0, 8}, {190, 52}, 10).setFill(Colour::fromBytes(205, 205, 215)).swallowTouches();

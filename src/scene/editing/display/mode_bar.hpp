@@ -28,7 +28,7 @@ public:
     void addRequirement(std::string_view key);
 
     /// A tab above the middle of the bar, which shows only while it has a text. The text comes translated.
-    void addCost(std::function<std::string()> text, Condition isTooDear = {});
+    void addCost(const std::function<std::string()>& text, const Condition& isTooDear = {});
 
 private:
     Bounds freeRoom() const;

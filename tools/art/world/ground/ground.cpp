@@ -214,6 +214,7 @@ std::vector<Image> groundFrames(int type) {
     const GroundTexture& texture = groundTextures()[type];
     const Image land = landTile(texture);
     std::vector<Image> frames;
+    frames.reserve(landAround.size());
     for (const int around : landAround)
         frames.push_back(diamond([&](vec2 centre) {
             const Rgb ground = land.at(int(centre.x), int(centre.y));

@@ -140,6 +140,7 @@ Plan transportSheet() {
 
 Plan subwaySheet() {
     std::vector<Sprite> frames;
+    frames.reserve(sharedPieces.size());
     for (const Sides sides : sharedPieces)
         frames.push_back(tileSprite([&](Model& m) { subway(m, sides == 0 ? alongX : sides); }, 60, 30));
     return gridPlan(std::move(frames), 4, "images/assets/subway.png");

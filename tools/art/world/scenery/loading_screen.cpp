@@ -138,7 +138,7 @@ private:
         District& district = districtAt(x, y);
         const int tiles = isFree(x, y, 2) && m.random.chance(district.largeShare) ? 2 : 1;
         std::vector<std::string>& queue = tiles == 2 ? district.large : district.small;
-        std::ranges::rotate(queue, queue.begin() + 1);
+        std::rotate(queue.begin(), queue.begin() + 1, queue.end());
         Lot lot(rowOf(catalogue, queue.back()), true);
         if (const Recipe* recipe = recipes.find(lot.row.id))
             (*recipe)(lot);

@@ -84,6 +84,7 @@ Plan peopleSheet() {
 /// Four blades, which turn a quarter in the seven frames that are played.
 Files rotorSheet() {
     std::vector<Image> frames;
+    frames.reserve(8);
     for (int frame = 0; frame < 8; ++frame)
         frames.push_back(drawn(100, 50, 1, [&](cairo_t* cr) {
             cairo_translate(cr, 50, 25);
