@@ -116,6 +116,26 @@ protected:
         return play();
     }
 
+    /// Another device plays the town, named "the town", and uploads it on closing. The settings name the
+    /// server.
+    void uploadTownAs(const std::string& id) {
+        support::TemporaryFolder elsewhere;
+        drive::Options other = options;
+        other.launch.home = elsewhere.path;
+        other.device.id = id;
+        other.device.model = "iPad";
+        other.print = [](std::string_view) {};
+        {
+            bench::SampleGame town(bench::SampleCity::town, elsewhere.path);
+            town.run.deviceID = id;
+            town.gameStats.cityName = "the town";
+            town.save();
+        }
+        drive::Driver device(other);
+        device.waitUntil("the town", [&] { return device.game.base.gameStats.loaded; });
+        device.quit();
+    }
+
     void waitForPlay() {
         player->waitUntil("play to begin", [this] { return player->game.city && city().camera.mapTouchOn; });
     }
