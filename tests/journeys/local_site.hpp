@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/text.hpp"
+#include "server/broken_server.hpp"
 #include "server/local_server.hpp"
 #include "support/temporary_folder.hpp"
 
@@ -28,6 +29,15 @@ struct LocalSite {
     /// Reset it to take the server down.
     std::optional<server::LocalServer> server{std::in_place, folder.path + "/server.db", 0};
     const int port = server->port();
+};
+
+/// A site behind a server that lets a share of the requests down, chosen at random.
+struct FlakySite : LocalSite {
+    explicit FlakySite(std::uint64_t seed) : broken(port, seed) {}
+
+    std::string settings() const { return broken.inFront(LocalSite::settings()); }
+
+    loopback::BrokenServer broken;
 };
 
 } // namespace journeys
