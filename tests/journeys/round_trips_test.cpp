@@ -7,6 +7,13 @@ namespace {
 
 using plotmere::HudControl;
 
+#ifdef __SANITIZE_ADDRESS__
+// A trip takes ten seconds there, and the heap cannot be measured; the release build makes all twenty.
+constexpr int trips = 3;
+#else
+constexpr int trips = 20;
+#endif
+
 struct Use {
     std::size_t nodes = 0;
     double heapMiB = 0;
@@ -50,7 +57,7 @@ protected:
     LocalSite site;
 };
 
-TEST_F(RoundTrips, TwentyVisitsFromTheMetropolisLeaveNodesHeapAndTexturesFlat) {
+TEST_F(RoundTrips, VisitsFromTheMetropolisLeaveNodesHeapAndTexturesFlat) {
     useSettings(site.settings());
     uploadTownAs("neighbour");
     playSample(bench::SampleCity::metropolis,
@@ -60,7 +67,7 @@ TEST_F(RoundTrips, TwentyVisitsFromTheMetropolisLeaveNodesHeapAndTexturesFlat) {
     goHome();
     const Use warm = use();
     Use most = warm;
-    for (int trip = 1; trip <= 20 && !HasFatalFailure(); ++trip) {
+    for (int trip = 1; trip <= trips && !HasFatalFailure(); ++trip) {
         visitTheTown();
         goHome();
         const Use now = use();
@@ -68,12 +75,13 @@ TEST_F(RoundTrips, TwentyVisitsFromTheMetropolisLeaveNodesHeapAndTexturesFlat) {
                 std::max(most.textureMiB, now.textureMiB)};
     }
     std::cout << fmt::format("after the first trip: {} nodes, {:.1f} MiB of heap, {:.1f} MiB of textures; "
-                             "the most after each of twenty more: {}, {:.1f}, {:.1f}\n",
-                             warm.nodes, warm.heapMiB, warm.textureMiB, most.nodes, most.heapMiB,
+                             "the most after each of {} more: {}, {:.1f}, {:.1f}\n",
+                             warm.nodes, warm.heapMiB, warm.textureMiB, trips, most.nodes, most.heapMiB,
                              most.textureMiB);
-    EXPECT_LE(most.nodes, warm.nodes + warm.nodes / 50);
-    EXPECT_LE(most.heapMiB, warm.heapMiB * 1.05 + 2);
-    EXPECT_LE(most.textureMiB, warm.textureMiB * 1.05 + 2);
+    // Vehicles and messages come and go by a few dozen nodes; a screen left behind each trip would not.
+    EXPECT_LE(most.nodes, warm.nodes + warm.nodes / 200);
+    EXPECT_LE(most.heapMiB, warm.heapMiB * 1.02 + 1);
+    EXPECT_LE(most.textureMiB, warm.textureMiB * 1.01 + 1);
 }
 
 } // namespace
