@@ -10,6 +10,7 @@ namespace journeys {
 namespace {
 
 using engine::Millis;
+using plotmere::HudControl;
 
 /// A number from the environment, for a longer run than the tests make.
 std::uint64_t fromEnvironment(const char* name, std::uint64_t otherwise) {
@@ -118,10 +119,20 @@ private:
     void act() {
         drive::Driver& game = *player;
         const int roll = between(0, 99);
-        if (roll < 25) {
+        if (roll < 18) {
             const engine::Point where = anywhere();
             note(fmt::format("tap {:.0f} {:.0f}", where.x, where.y));
             game.tap(where);
+        } else if (roll < 28) {
+            // The round buttons have no texts, and are small targets for a tap anywhere.
+            const auto control = static_cast<HudControl>(
+                between(static_cast<int>(HudControl::build), static_cast<int>(HudControl::settings)));
+            const engine::Group button =
+                game.game.city ? city().hud.bottomBar.button(control) : engine::Group();
+            if (!button.isLive() || !button.isVisible())
+                return;
+            note(fmt::format("tap the button {}", static_cast<int>(control)));
+            game.tap(button.localToContent());
         } else if (roll < 60) {
             const auto texts = game.texts();
             if (texts.empty())
