@@ -25,6 +25,7 @@ class Monkey : public Journey {
 protected:
     static constexpr int actionsABatch = 25;
     static constexpr int backPressesToFree = 8;
+    static constexpr int batchesToChoose = 40;
 
     Monkey() : seed(fromEnvironment("PLOTMERE_MONKEY_SEED", 1)), site(seed), chance(seed) {
         options.seed = seed;
@@ -191,20 +192,36 @@ private:
         }
     }
 
-    bool isFree() const {
+    bool isFree() {
         const plotmere::Foundation& base = player->game.base;
-        return player->game.city && player->city().camera.mapTouchOn && base.vistrel.overlayName().empty();
+        if (!player->game.city || !city().camera.mapTouchOn || !base.vistrel.overlayName().empty())
+            return false;
+        // A tool takes the drags for itself.
+        return !city().world.view.uiModeName().empty() || panByDrag({150, 90}) || panByDrag({-150, -90});
     }
 
-    /// The game must have survived everything, and the back key must lead to the map taking touches.
+    /// Whether a drag from the middle of the screen moves the map, which may be held at its edge.
+    bool panByDrag(engine::Point by) {
+        const auto corner = [this] {
+            return city().world.layers.worldToScreen(plotmere::gridToScreenXY({0, 0}));
+        };
+        const engine::Point before = corner();
+        const engine::Point middle = player->machine.display.visibleArea().centre();
+        note(fmt::format("drag by {:.0f} {:.0f}, to see the map move", by.x, by.y));
+        player->drag(middle, middle + by, 200ms);
+        return player->game.city && (corner() - before).length() > 10;
+    }
+
+    /// The game must have survived everything, and the back key must free the map. The scene's own pop-ups
+    /// ignore the back key until the player has chosen, so while one is up the monkey goes on choosing.
     void check() {
         const auto& errors = player->game.startUp.faults().uncaughtErrors();
         ASSERT_THAT(errors, testing::IsEmpty()) << lastActions();
-        for (int press = 0; !isFree(); ++press) {
-            ASSERT_LT(press, backPressesToFree)
-                << fmt::format("stuck in scene \"{}\", overlay \"{}\"\n",
-                               player->game.base.vistrel.sceneName(), player->game.base.vistrel.overlayName())
-                << lastActions();
+        for (int press = 0; press < backPressesToFree; ++press) {
+            if (isFree()) {
+                batchesHeld = 0;
+                return;
+            }
             note("key back, to free the map");
             player->key("back");
             player->wait(1500ms);
@@ -212,10 +229,17 @@ private:
             if (player->hasExited())
                 relaunch();
         }
+        const plotmere::SceneManager& vistrel = player->game.base.vistrel;
+        const std::string where =
+            fmt::format("scene \"{}\", overlay \"{}\"\n", vistrel.sceneName(), vistrel.overlayName());
+        ASSERT_TRUE(player->game.city && !gameStats().canOnFrame)
+            << "the back key does not free " << where << lastActions();
+        ASSERT_LT(++batchesHeld, batchesToChoose) << "a pop-up holds " << where << lastActions();
     }
 
     std::mt19937_64 chance;
     std::deque<std::string> recent;
+    int batchesHeld = 0;
 };
 
 TEST_F(Monkey, NeitherBreaksNorSticksTheGameNorLosesTheCity) {
