@@ -1,6 +1,5 @@
 #include "journeys/journey.hpp"
 #include "journeys/local_site.hpp"
-#include "server/city_store.hpp"
 
 #include <deque>
 #include <filesystem>
@@ -36,18 +35,8 @@ protected:
     void playTown() {
         useSettings(site.settings());
         playSample(bench::SampleCity::town);
-        const std::string& own = player->game.base.run.deviceID;
         server::CityStore store(site.folder.path + "/server.db");
-        city().mapSaver.saveMap({.upload = true, .force = true});
-        player->waitUntil("the upload", [&] { return store.map(own).has_value(); });
-        const std::string record = store.record(own).value();
-        const std::string map = store.map(own).value();
-        store.store({.id = "twin",
-                     .name = "twin",
-                     .version = "2.03",
-                     .level = 30,
-                     .residential = 9e6,
-                     .save = {{record, map}}});
+        site.uploadWithTwin(*player, store);
         site.broken.faultShare = 0.25;
     }
 
