@@ -8,7 +8,15 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace journeys {
+
+/// A number from the environment, for a longer run than the tests make.
+inline std::uint64_t fromEnvironment(const char* name, std::uint64_t otherwise) {
+    const char* text = std::getenv(name);
+    return text ? std::stoull(text) : otherwise;
+}
 
 /// A device with the game on it. Every run must end without an uncaught error or a missing asset.
 class Journey : public testing::Test {
@@ -134,6 +142,12 @@ protected:
         drive::Driver device(other);
         device.waitUntil("the town", [&] { return device.game.base.gameStats.loaded; });
         device.quit();
+    }
+
+    /// No save file has been found unreadable and put aside.
+    void expectSavesReadable() const {
+        for (const auto& file : std::filesystem::directory_iterator(home.path))
+            EXPECT_EQ(file.path().string().find(".unreadable"), std::string::npos) << file.path();
     }
 
     void waitForPlay() {

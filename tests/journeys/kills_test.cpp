@@ -3,7 +3,6 @@
 #include "state/saved_record.hpp"
 
 #include <fcntl.h>
-#include <filesystem>
 #include <random>
 #include <signal.h>
 #include <spawn.h>
@@ -122,18 +121,13 @@ protected:
     std::mt19937_64 chance{1};
 };
 
-std::uint64_t killsWanted() {
-    const char* text = std::getenv("PLOTMERE_KILLS");
-    return text ? std::stoull(text) : 4;
-}
-
 TEST_F(Kills, LoseNoCity) {
     playSample(bench::SampleCity::town);
     cipher.emplace(player->game.base.settings.savePassPhrase);
     endRun();
     int savesSeen = 0;
     int commandsAnswered = 0;
-    const std::uint64_t kills = killsWanted();
+    const std::uint64_t kills = fromEnvironment("PLOTMERE_KILLS", 4);
     for (std::uint64_t kill = 1; kill <= kills && !HasFailure(); ++kill) {
         options.time += 3600;
         std::optional<double> confirmed = savedTimePlayed();
@@ -155,6 +149,9 @@ TEST_F(Kills, LoseNoCity) {
                 confirmed = saved.value_or(*confirmed);
                 ++commandsAnswered;
             }
+            // Before the process is reaped, so that its id cannot have gone to another.
+            killer.request_stop();
+            killer.join();
             game.kill();
         }
         const std::optional<double> onDisk = savedTimePlayed();
@@ -164,8 +161,7 @@ TEST_F(Kills, LoseNoCity) {
         play();
         EXPECT_TRUE(gameStats().myMap && gameStats().loaded) << "kill " << kill;
         EXPECT_GE(gameStats().timePlayed, *confirmed) << "kill " << kill;
-        for (const auto& file : std::filesystem::directory_iterator(home.path))
-            EXPECT_EQ(file.path().string().find(".unreadable"), std::string::npos) << file.path();
+        expectSavesReadable();
         endRun();
     }
     std::cout << fmt::format("{} kills; {} commands answered and {} saves seen on the disk before them\n",

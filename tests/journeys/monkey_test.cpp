@@ -2,7 +2,6 @@
 #include "journeys/local_site.hpp"
 
 #include <deque>
-#include <filesystem>
 #include <random>
 
 namespace journeys {
@@ -10,12 +9,6 @@ namespace {
 
 using engine::Millis;
 using plotmere::HudControl;
-
-/// A number from the environment, for a longer run than the tests make.
-std::uint64_t fromEnvironment(const char* name, std::uint64_t otherwise) {
-    const char* text = std::getenv(name);
-    return text ? std::stoull(text) : otherwise;
-}
 
 /// Random input of every kind on the town, with the data server letting a quarter of the requests down. After
 /// each batch the game must have no uncaught error, and the back key must free the map; at the end the saved
@@ -68,8 +61,7 @@ protected:
     void expectSavedCityLoads() {
         relaunch();
         EXPECT_TRUE(gameStats().myMap && gameStats().loaded);
-        for (const auto& file : std::filesystem::directory_iterator(home.path))
-            EXPECT_EQ(file.path().string().find(".unreadable"), std::string::npos) << file.path();
+        expectSavesReadable();
     }
 
     std::string lastActions() const {
