@@ -135,6 +135,8 @@ TEST_F(Kills, LoseNoCity) {
         {
             DriveProcess game({"--home", home.path, "--seed", std::to_string(kill), "--time",
                                std::to_string(options.time)});
+            // The first answer comes once the game has been made; from then on it starts, plays and saves.
+            ASSERT_TRUE(game.run("status")) << "kill " << kill;
             const auto moment = std::chrono::milliseconds(std::uniform_int_distribution(0, 6000)(chance));
             std::jthread killer([&game, moment](std::stop_token stop) {
                 for (auto end = std::chrono::steady_clock::now() + moment;
