@@ -17,7 +17,7 @@ class Monkey : public Journey {
 protected:
     static constexpr int actionsABatch = 25;
     static constexpr int backPressesToFree = 8;
-    static constexpr int batchesToChoose = 40;
+    static constexpr int batchesToChoose = 80;
 
     Monkey() : seed(fromEnvironment("PLOTMERE_MONKEY_SEED", 1)), site(seed), chance(seed) {
         options.seed = seed;
@@ -87,9 +87,14 @@ private:
             return std::uniform_real_distribution<T>(low, high)(chance);
     }
 
+    /// Mostly within the content area, where the controls are, however wide or tall the window.
     engine::Point anywhere() {
         const engine::Bounds screen = player->machine.display.visibleArea();
-        return {between(screen.xMin, screen.xMax), between(screen.yMin, screen.yMax)};
+        const engine::Bounds content{std::max(screen.xMin, 0.0), std::max(screen.yMin, 0.0),
+                                     std::min(screen.xMax, plotmere::contentSize.width),
+                                     std::min(screen.yMax, plotmere::contentSize.height)};
+        const engine::Bounds& within = between(0, 3) == 0 ? screen : content;
+        return {between(within.xMin, within.xMax), between(within.yMin, within.yMax)};
     }
 
     void note(std::string action) {

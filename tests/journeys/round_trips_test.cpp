@@ -43,8 +43,15 @@ protected:
         player->tap(homeButton);
         waitForPlay();
         ASSERT_TRUE(gameStats().myMap);
-        // Pictures of the visit that nothing shows any more are let go in the frames after.
-        player->wait(1s);
+        // A slower build is still filling the view in after a second, and pictures of the visit that nothing
+        // shows any more are let go in the frames after; the figures count once the nodes stop growing.
+        for (std::size_t nodes = 0, second = 0; second < 30; ++second) {
+            player->wait(1s);
+            const std::size_t now = player->machine.display.nodeCount();
+            if (now <= nodes + nodes / 1000)
+                break;
+            nodes = now;
+        }
     }
 
     Use use() {
