@@ -16,6 +16,8 @@ namespace {
 class DriveProcess {
 public:
     explicit DriveProcess(const std::vector<std::string>& arguments) {
+        // A command written just after the kill must fail, not end the test.
+        signal(SIGPIPE, SIG_IGN);
         int toGame[2];
         int fromGame[2];
         if (pipe(toGame) != 0 || pipe(fromGame) != 0)
@@ -59,11 +61,13 @@ public:
         return answer;
     }
 
-    void kill() {
+    /// Whether the process had ended by the kill or by quitting, rather than by a fault of its own.
+    bool kill() {
         if (std::exchange(isRunning, false)) {
             ::kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
+            waitpid(pid, &status, 0);
         }
+        return WIFSIGNALED(status) ? WTERMSIG(status) == SIGKILL : WEXITSTATUS(status) == 0;
     }
 
     const pid_t& id() const { return pid; }
@@ -71,6 +75,7 @@ public:
 private:
     pid_t pid = 0;
     bool isRunning = true;
+    int status = 0;
     FILE* commands = nullptr;
     FILE* answers = nullptr;
 };
@@ -154,7 +159,7 @@ TEST_F(Kills, LoseNoCity) {
             // Before the process is reaped, so that its id cannot have gone to another.
             killer.request_stop();
             killer.join();
-            game.kill();
+            EXPECT_TRUE(game.kill()) << "the game crashed before kill " << kill;
         }
         const std::optional<double> onDisk = savedTimePlayed();
         ASSERT_TRUE(onDisk) << "kill " << kill;
