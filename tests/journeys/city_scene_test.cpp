@@ -22,25 +22,6 @@ protected:
         useSettings(fmt::format(R"({{"dataServerBaseUrl": "{}"}})", server.running->dataServerBaseUrl()));
     }
 
-    /// Another device plays the town, and uploads it on closing.
-    void uploadTownAs(const std::string& id) {
-        support::TemporaryFolder elsewhere;
-        drive::Options other = options;
-        other.launch.home = elsewhere.path;
-        other.device.id = id;
-        other.device.model = "iPad";
-        other.print = [](std::string_view) {};
-        {
-            bench::SampleGame town(bench::SampleCity::town, elsewhere.path);
-            town.run.deviceID = id;
-            town.gameStats.cityName = "the town";
-            town.save();
-        }
-        drive::Driver device(other);
-        device.waitUntil("the town", [&] { return device.game.base.gameStats.loaded; });
-        device.quit();
-    }
-
     void openLeaderboards(Point button) {
         player->tap(button);
         waitFor("VISIT");

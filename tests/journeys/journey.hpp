@@ -8,7 +8,15 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace journeys {
+
+/// A number from the environment, for a longer run than the tests make.
+inline std::uint64_t fromEnvironment(const char* name, std::uint64_t otherwise) {
+    const char* text = std::getenv(name);
+    return text ? std::stoull(text) : otherwise;
+}
 
 /// A device with the game on it. Every run must end without an uncaught error or a missing asset.
 class Journey : public testing::Test {
@@ -114,6 +122,32 @@ protected:
             sample.save();
         }
         return play();
+    }
+
+    /// Another device plays the town, named "the town", and uploads it on closing. The settings name the
+    /// server.
+    void uploadTownAs(const std::string& id) {
+        support::TemporaryFolder elsewhere;
+        drive::Options other = options;
+        other.launch.home = elsewhere.path;
+        other.device.id = id;
+        other.device.model = "iPad";
+        other.print = [](std::string_view) {};
+        {
+            bench::SampleGame town(bench::SampleCity::town, elsewhere.path);
+            town.run.deviceID = id;
+            town.gameStats.cityName = "the town";
+            town.save();
+        }
+        drive::Driver device(other);
+        device.waitUntil("the town", [&] { return device.game.base.gameStats.loaded; });
+        device.quit();
+    }
+
+    /// No save file has been found unreadable and put aside.
+    void expectSavesReadable() const {
+        for (const auto& file : std::filesystem::directory_iterator(home.path))
+            EXPECT_EQ(file.path().string().find(".unreadable"), std::string::npos) << file.path();
     }
 
     void waitForPlay() {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/city_game.hpp"
+#include "drive/driver.hpp"
 #include "engine/core/text.hpp"
+#include "server/broken_server.hpp"
+#include "server/city_store.hpp"
 #include "server/local_server.hpp"
 #include "support/temporary_folder.hpp"
 
@@ -21,6 +25,22 @@ struct LocalSite {
         return std::string(engine::split(engine::trim(outbox), "\t").back());
     }
 
+    /// Uploads the city that the game shows, and stores a copy of it as the big city "twin peaks" of the id
+    /// "twin".
+    void uploadWithTwin(drive::Driver& game, server::CityStore& store) const {
+        const std::string& own = game.game.base.run.deviceID;
+        game.city().mapSaver.saveMap({.upload = true, .force = true});
+        game.waitUntil("the upload", [&] { return store.map(own).has_value(); });
+        const std::string record = store.record(own).value();
+        const std::string map = store.map(own).value();
+        store.store({.id = "twin",
+                     .name = "twin peaks",
+                     .version = "2.03",
+                     .level = 30,
+                     .residential = 9e6,
+                     .save = {{record, map}}});
+    }
+
     /// Brings the server back at the address that it had.
     void restart() { server.emplace(folder.path + "/server.db", port); }
 
@@ -28,6 +48,15 @@ struct LocalSite {
     /// Reset it to take the server down.
     std::optional<server::LocalServer> server{std::in_place, folder.path + "/server.db", 0};
     const int port = server->port();
+};
+
+/// A site behind a server that lets a share of the requests down, chosen at random.
+struct FlakySite : LocalSite {
+    explicit FlakySite(std::uint64_t seed) : broken(port, seed) {}
+
+    std::string settings() const { return broken.inFront(LocalSite::settings()); }
+
+    loopback::BrokenServer broken;
 };
 
 } // namespace journeys

@@ -23,16 +23,7 @@ protected:
         });
         const std::string& own = player->game.base.run.deviceID;
         server::CityStore store(site.folder.path + "/server.db");
-        city().mapSaver.saveMap({.upload = true, .force = true});
-        player->waitUntil("the upload", [&] { return store.map(own).has_value(); });
-        const std::string record = store.record(own).value();
-        const std::string map = store.map(own).value();
-        store.store({.id = "twin",
-                     .name = "twin peaks",
-                     .version = "2.03",
-                     .level = 30,
-                     .residential = 9e6,
-                     .save = {{record, map}}});
+        site.uploadWithTwin(*player, store);
         store.store(
             {.id = "hamlet", .name = "little hamlet", .version = "2.03", .level = 9, .residential = 40});
         store.store({.id = "later", .name = "tomorrow", .version = "9", .level = 1000, .residential = 50});

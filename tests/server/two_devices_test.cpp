@@ -1,11 +1,9 @@
+#include "server/broken_server.hpp"
 #include "server/loopback.hpp"
 #include "state/visit_poll.hpp"
 #include "support/city_storage.hpp"
 
 #include <gmock/gmock.h>
-#include <httplib.h>
-
-#include <thread>
 
 namespace plotmere {
 namespace {
@@ -111,50 +109,6 @@ TEST_F(TwoDevices, LinkByEmailAndTheOneWithLessExperienceTakesOver) {
     EXPECT_EQ(fresh.mark(), laterMap);
 }
 
-/// Misbehaves in the way that the path of a request names.
-class BrokenServer {
-public:
-    BrokenServer() {
-        using httplib::Request, httplib::Response;
-        http.set_keep_alive_max_count(1);
-        http.Get("/hang", [](const Request&, Response&) { std::this_thread::sleep_for(200ms); });
-        http.Get("/500", [](const Request&, Response& response) {
-            response.status = 500;
-            response.set_content(R"({"xp":999})", "application/json");
-        });
-        http.Get("/cut", [](const Request&, Response& response) {
-            response.set_content_provider(1000, "application/json",
-                                          [](std::size_t sent, std::size_t, httplib::DataSink& sink) {
-                                              return sent == 0 && sink.write(R"({"xp":999})", 10);
-                                          });
-        });
-        http.Get("/garbage", [](const Request&, Response& response) {
-            response.set_content(R"([["53"],{"xp":)"
-                                 "\xff",
-                                 "text/html");
-        });
-        port = http.bind_to_any_port("127.0.0.1");
-        listener = std::jthread([this] { http.listen_after_bind(); });
-        while (!http.is_running())
-            std::this_thread::yield();
-    }
-    ~BrokenServer() { http.stop(); }
-
-    /// Diverts the requests for one endpoint to this server.
-    auto standIn(std::string endpoint, std::string fault) const {
-        return [=, this](engine::HttpRequest& request) {
-            if (request.url.find(endpoint) != std::string::npos)
-                request = {.url = fmt::format("http://127.0.0.1:{}/{}", port, fault),
-                           .timeout = fault == "hang" ? 50ms : 15'000ms};
-        };
-    }
-
-private:
-    httplib::Server http;
-    int port = 0;
-    std::jthread listener;
-};
-
 struct ABrokenServer : TwoDevices, testing::WithParamInterface<const char*> {
     void expectAnnsCityIntact(bool isSaving = true) {
         EXPECT_THAT(ann.game->stage.shown, Contains("play"));
@@ -165,7 +119,7 @@ struct ABrokenServer : TwoDevices, testing::WithParamInterface<const char*> {
         EXPECT_EQ(ann.game->saveFiles.loadRecord().value().xp(), 10);
     }
 
-    BrokenServer broken;
+    loopback::BrokenServer broken;
 };
 
 TEST_P(ABrokenServer, LeavesTheCityIntactAtEachStepOfLoading) {
@@ -214,7 +168,7 @@ TEST_P(ABrokenServer, LeavesTheCityIntactAtEachStepOfLinking) {
     EXPECT_EQ(ann.game->mark(), bobsMap);
 }
 
-INSTANTIATE_TEST_SUITE_P(That, ABrokenServer, testing::Values("hang", "500", "cut", "garbage"),
+INSTANTIATE_TEST_SUITE_P(That, ABrokenServer, testing::ValuesIn(loopback::serverFaults),
                          [](const auto& fault) { return std::string(fault.param); });
 
 } // namespace

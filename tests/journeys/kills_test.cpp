@@ -1,0 +1,179 @@
+#include "journeys/journey.hpp"
+#include "state/cipher.hpp"
+#include "state/saved_record.hpp"
+
+#include <fcntl.h>
+#include <random>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+namespace journeys {
+namespace {
+
+/// The game as its own process, which takes commands until it is killed.
+class DriveProcess {
+public:
+    explicit DriveProcess(const std::vector<std::string>& arguments) {
+        // A command written just after the kill must fail, not end the test.
+        signal(SIGPIPE, SIG_IGN);
+        int toGame[2];
+        int fromGame[2];
+        if (pipe(toGame) != 0 || pipe(fromGame) != 0)
+            throw std::system_error(errno, std::generic_category(), "pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toGame[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, fromGame[1], 1);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        for (const int end : {toGame[0], toGame[1], fromGame[0], fromGame[1]})
+            posix_spawn_file_actions_addclose(&actions, end);
+        std::vector<char*> argv{const_cast<char*>(PLOTMERE_DRIVE)};
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        const int failure = posix_spawn(&pid, PLOTMERE_DRIVE, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(toGame[0]);
+        close(fromGame[1]);
+        commands = fdopen(toGame[1], "w");
+        answers = fdopen(fromGame[0], "r");
+        if (failure != 0)
+            throw std::system_error(failure, std::generic_category(), "cannot start " PLOTMERE_DRIVE);
+    }
+
+    ~DriveProcess() {
+        kill();
+        fclose(commands);
+        fclose(answers);
+    }
+
+    /// The answer, or nothing once the process has gone.
+    std::optional<std::string> run(const std::string& command) {
+        if (fprintf(commands, "%s\n", command.c_str()) < 0 || fflush(commands) != 0)
+            return std::nullopt;
+        char* line = nullptr;
+        std::size_t size = 0;
+        const bool isAnswered = getline(&line, &size, answers) > 0;
+        std::optional<std::string> answer = isAnswered ? std::optional<std::string>(line) : std::nullopt;
+        free(line);
+        return answer;
+    }
+
+    /// Whether the process had ended by the kill or by quitting, rather than by a fault of its own.
+    bool kill() {
+        if (std::exchange(isRunning, false)) {
+            ::kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        return WIFSIGNALED(status) ? WTERMSIG(status) == SIGKILL : WEXITSTATUS(status) == 0;
+    }
+
+    const pid_t& id() const { return pid; }
+
+private:
+    pid_t pid = 0;
+    bool isRunning = true;
+    int status = 0;
+    FILE* commands = nullptr;
+    FILE* answers = nullptr;
+};
+
+/// The game is killed at random moments as it starts, plays, edits and saves the town. Each time, the next
+/// launch must load a city no older than the last record that had reached the disk. PLOTMERE_KILLS makes a
+/// longer run.
+class Kills : public Journey {
+protected:
+    Kills() {
+        options.print = [](std::string_view) {};
+    }
+
+    /// How long the saved record says that the city has been played, in seconds; none while there is none.
+    std::optional<double> savedTimePlayed() const {
+        const auto file = engine::readFile(home.path + "/config");
+        const auto bytes = file ? plotmere::fromBase64(*file) : std::nullopt;
+        const auto text = bytes ? cipher->decrypt(*bytes) : std::nullopt;
+        const auto record = text ? plotmere::SavedRecord::decode(*text) : std::nullopt;
+        if (!record)
+            return std::nullopt;
+        plotmere::GameStats stats;
+        record->restoreInto(stats, static_cast<double>(options.time));
+        return stats.timePlayed;
+    }
+
+    /// A command at random, of those that play, edit and save.
+    std::string anyCommand() {
+        const auto within = [this](int low, int high) {
+            return std::uniform_int_distribution(low, high)(chance);
+        };
+        switch (within(0, 9)) {
+        case 0:
+        case 1: return fmt::format("tap {} {}", within(0, 960), within(0, 540));
+        case 2:
+            return fmt::format("drag {} {} {} {}", within(0, 960), within(0, 540), within(0, 960),
+                               within(0, 540));
+        case 3: return "key back";
+        case 4: return fmt::format("wheel {}", within(-2, 2));
+        case 5: return "suspend";
+        case 6: return "resume";
+        case 7: return within(0, 20) == 0 ? "quit" : "wait 100";
+        default: return fmt::format("wait {}", within(200, 4000));
+        }
+    }
+
+    std::optional<plotmere::SaveCipher> cipher;
+    std::mt19937_64 chance{1};
+};
+
+TEST_F(Kills, LoseNoCity) {
+    playSample(bench::SampleCity::town);
+    cipher.emplace(player->game.base.settings.savePassPhrase);
+    endRun();
+    int savesSeen = 0;
+    int commandsAnswered = 0;
+    const std::uint64_t kills = fromEnvironment("PLOTMERE_KILLS", 4);
+    for (std::uint64_t kill = 1; kill <= kills && !HasFailure(); ++kill) {
+        options.time += 3600;
+        std::optional<double> confirmed = savedTimePlayed();
+        ASSERT_TRUE(confirmed);
+        {
+            DriveProcess game({"--home", home.path, "--seed", std::to_string(kill), "--time",
+                               std::to_string(options.time)});
+            // The first answer comes once the game has been made; from then on it starts, plays and saves.
+            ASSERT_TRUE(game.run("status")) << "kill " << kill;
+            const auto moment = std::chrono::milliseconds(std::uniform_int_distribution(0, 6000)(chance));
+            std::jthread killer([&game, moment](std::stop_token stop) {
+                for (auto end = std::chrono::steady_clock::now() + moment;
+                     !stop.stop_requested() && std::chrono::steady_clock::now() < end;)
+                    std::this_thread::sleep_for(1ms);
+                ::kill(game.id(), SIGKILL);
+            });
+            while (const auto answer = game.run(anyCommand())) {
+                const std::optional<double> saved = savedTimePlayed();
+                if (saved && *saved != *confirmed)
+                    ++savesSeen;
+                confirmed = saved.value_or(*confirmed);
+                ++commandsAnswered;
+            }
+            // Before the process is reaped, so that its id cannot have gone to another.
+            killer.request_stop();
+            killer.join();
+            EXPECT_TRUE(game.kill()) << "the game crashed before kill " << kill;
+        }
+        const std::optional<double> onDisk = savedTimePlayed();
+        ASSERT_TRUE(onDisk) << "kill " << kill;
+        EXPECT_GE(*onDisk, *confirmed) << "kill " << kill;
+        options.time += 1800;
+        play();
+        EXPECT_TRUE(gameStats().myMap && gameStats().loaded) << "kill " << kill;
+        EXPECT_GE(gameStats().timePlayed, *confirmed) << "kill " << kill;
+        expectSavesReadable();
+        endRun();
+    }
+    std::cout << fmt::format("{} kills; {} commands answered and {} saves seen on the disk before them\n",
+                             kills, commandsAnswered, savesSeen);
+}
+
+} // namespace
+} // namespace journeys
