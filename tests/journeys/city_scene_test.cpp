@@ -206,6 +206,19 @@ TEST_F(CitySceneJourney, TheBackKeyKeepsARewardThatWaitsForItsScreenToClose) {
     EXPECT_EQ(gameStats().getGold(), Purse::startGold + 25);
 }
 
+TEST_F(CitySceneJourney, ATapInTheFrameThatALevelUpComesUpIsThePopUpsAndNotTheBarsBeneath) {
+    drive::Driver& game = playSample(bench::SampleCity::town);
+    gameStats().xp = city().simulation.tables.xpLevels.endOf(gameStats().level);
+    game.waitUntil("the level-up", [this] { return !gameStats().canOnFrame; });
+    // On the top bar's figures, which open the statistics: above the pop-up, it would never hear the back
+    // key.
+    const ScreenMetrics& screen = game.game.base.kit.screen;
+    game.tap({screen.originX + 200, screen.originY + 20});
+    game.wait(1500ms);
+    EXPECT_EQ(game.game.base.vistrel.overlayName(), "");
+    EXPECT_TRUE(gameStats().canOnFrame) << "the tap closes the level-up";
+}
+
 TEST_F(CitySceneJourney, NothingIsSavedOverARecordFromANewerBuild) {
     playNewCity().quit();
     const SaveCipher cipher(player->game.base.settings.savePassPhrase);

@@ -35,7 +35,9 @@ Group RewardPopups::open(Millis fadeTime, std::function<void()> onLockTapped) {
     layers.uiDisplayGroup.cancelTweens();
     layers.uiDisplayGroup.to(fadeTime).alpha(0);
 
-    popup = ui::addCentredGroup(kit, layers.popupDisplayGroup);
+    // Its lock takes touches from the first frame, while the fade still holds it transparent: a tap that
+    // reached the bars would open a screen above the pop-up, and the back key is ignored while one is up.
+    popup = ui::addCentredGroup(kit, layers.popupDisplayGroup).setHitTestable(true);
     ui::createScreenLock(kit, popup, 0.5).onTouchEnded(std::move(onLockTapped)).from(600ms).alpha(0);
     popup.from(fadeTime).alpha(0);
     return popup;
