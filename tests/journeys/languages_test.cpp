@@ -122,6 +122,16 @@ protected:
         player->wait(400ms);
     }
 
+    /// Taps the button of the pop-up that has just come up, then the caption of what it turns up.
+    void spinAndTake(const std::string& caption) {
+        settle();
+        player->tap(popupButton);
+        waitFor(caption, 10s);
+        settle();
+        player->tapText(caption);
+        player->wait(1s);
+    }
+
     /// The level-up, the daily wheel before and after its spin, the bonus building, and the messages of
     /// a challenge and an achievement that are paid.
     void tourRewards() {
@@ -132,21 +142,11 @@ protected:
         player->wait(1s);
 
         city().wheel.showDailyBonusWheel();
-        settle();
-        player->tap(popupButton);
-        waitFor(language.translate("CLOSE"), 10s);
-        settle();
-        player->tapText(language.translate("CLOSE"));
-        player->wait(1s);
+        spinAndTake(language.translate("CLOSE"));
         settle();
 
         city().carousel.showBonusBuildingCarousel();
-        settle();
-        player->tap(popupButton);
-        waitFor(language.translate("BUILD"), 10s);
-        settle();
-        player->tapText(language.translate("BUILD"));
-        player->wait(1s);
+        spinAndTake(language.translate("BUILD"));
         city().editing.cancelPlacement();
 
         // The town's own rewards may still be queued in the message bar.
