@@ -174,7 +174,10 @@ GpuTexture::GpuTexture(Gpu& gpu, int width, int height, int pages, Sampling samp
       height(height),
       pages(pages),
       sampling(sampling),
-      levels(sampling == Sampling::blocky || std::min(width, height) < 1 << mipLevels ? 1 : mipLevels),
+      levels(sampling == Sampling::blocky || sampling == Sampling::fullSize ||
+                     std::min(width, height) < 1 << mipLevels
+                 ? 1
+                 : mipLevels),
       id(allocate(pages)) {}
 
 void GpuTexture::write(int page, int x, int y, Pixels pixels) {

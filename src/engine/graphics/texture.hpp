@@ -21,6 +21,9 @@ enum class Sampling : std::uint8_t {
     repeating,
     /// Shows hard-edged pixels when enlarged.
     blocky,
+    /// Smooth, for a picture that is never drawn much smaller than its pixels, such as a photograph of
+    /// the screen: it keeps no reduced copies, which saves a quarter of its memory.
+    fullSize,
 };
 
 /// Where a picture's pixels lie in the graphics memory.

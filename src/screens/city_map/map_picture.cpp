@@ -37,10 +37,16 @@ Picture MapPicture::photographWorld() const {
     const Point position = world.position();
     const Point scale{world.xScale(), world.yScale()};
     world.setPosition({}).setScale(fit.scale(), fit.scale() * MapFit::squash).setAlpha(1);
-    Picture photograph = display.snapshot(world, area, std::max(display.pixelScale(), leastResolution));
+    engine::Pixels photograph = display.capture(world, area, std::max(display.pixelScale(), leastResolution));
     // The player who closes the map without choosing a place is back where he was.
     world.setPosition(position).setScale(scale.x, scale.y).setAlpha(0);
-    return photograph;
+
+    // Taken finer than the screen shows it and reduced here, so that it needs no reduced copies of its own.
+    const double shown = area.width() * display.pixelScale();
+    while (photograph.width >= 2 * shown)
+        photograph = photograph.halved();
+    return display.textures().fromPixels(photograph, photograph.width / area.width(),
+                                         engine::Sampling::fullSize);
 }
 
 void MapPicture::saveCopy() const {
