@@ -1,8 +1,10 @@
 #include "app/start_up.hpp"
 
 #include "app/foundation.hpp"
+#include "city/simulation/game_tables.hpp"
 #include "engine/graphics/atlas.hpp"
 #include "engine/graphics/textures.hpp"
+#include "engine/widgets/alert.hpp"
 #include "frame/core/build.hpp"
 #include "frame/core/limits.hpp"
 #include "frame/ui/buttons.hpp"
@@ -61,7 +63,11 @@ bool StartUp::canRunHere() const {
         device.platform == engine::Platform::android ? leadingNumber(device.platformVersion) : std::nullopt;
     if (android)
         base.host.log.print("android version is {}", *android);
-    return !base.catalogue.getBuildings().empty() && device.maxTextureSize >= smallestMaxTexture &&
+    const bool hasBuildings = !base.catalogue.getBuildings().empty();
+    if (!hasBuildings)
+        base.host.log.warn(fmt::format("the game cannot load: no building can be read from {}",
+                                       base.host.files.path(engine::Folder::resources, Catalogue::fileName)));
+    return hasBuildings && device.maxTextureSize >= smallestMaxTexture &&
            android.value_or(oldestAndroid) >= oldestAndroid;
 }
 
@@ -87,7 +93,11 @@ void StartUp::loadServices() {
 
 void StartUp::handOver() {
     const Host& host = base.host;
-    city.prepareCity();
+    try {
+        city.prepareCity();
+    } catch (const UnreadableTable& error) {
+        return giveUp(error.what());
+    }
     host.log.print("deviceID = {}", base.run.deviceID);
     host.log.print("{}{}  {} running on {}",
                    build::debug ? "debug build = " : "production build = ", build::buildNumber,
@@ -104,6 +114,18 @@ void StartUp::handOver() {
         showTermsDialog();
     else
         showLoadingScreen();
+}
+
+void StartUp::giveUp(std::string_view reason) {
+    const Host& host = base.host;
+    host.log.warn(fmt::format("the game cannot start: {}", reason));
+    engine::showAlert(
+        host.display, host.input, scope,
+        {.title = std::string(build::gameName),
+         .message = base.kit.translate("the game's files are damaged, so it cannot start. please "
+                                       "install it again."),
+         .buttons = {base.kit.translate("CLOSE")},
+         .onAnswer = [&host](int) { host.device.requestExit(); }});
 }
 
 void StartUp::showTermsDialog() {

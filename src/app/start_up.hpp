@@ -10,7 +10,8 @@ class CityStarter {
 public:
     virtual ~CityStarter() = default;
 
-    /// The record has been asked for some seconds ago; the world's caches can be made.
+    /// The record has been asked for some seconds ago; the world's caches can be made. Throws
+    /// `UnreadableTable` when the game's tables cannot be read.
     virtual void prepareCity() = 0;
     /// The loading screen is up: go to the city scene.
     virtual void enterCity() = 0;
@@ -29,6 +30,8 @@ private:
     bool canRunHere() const;
     void loadServices();
     void handOver();
+    /// Tells the player that the installation is damaged, and ends the game once they have read it.
+    void giveUp(std::string_view reason);
     void showTermsDialog();
     void showLoadingScreen();
 

@@ -113,6 +113,8 @@ private:
 TEST_F(MiniGames, AGameOfChessWithCastlingAndAPromotionEndsInItsVerdict) {
     drive::Driver& game = startFrom("d0");
     game.key("back");
+    game.wait(500ms);
+    EXPECT_EQ(game.game.base.vistrel.overlayName(), "minigame.chess") << "the back key does nothing in chess";
     game.tapText("easy");
     game.tapText("PLAY");
     for (int attempt = 1;; ++attempt) {
@@ -128,6 +130,8 @@ TEST_F(MiniGames, AGameOfChessWithCastlingAndAPromotionEndsInItsVerdict) {
     }
     game.tapText("NO");
     expectTheCityBack();
+    game.key("back");
+    EXPECT_TRUE(game.shows("quit your game?")) << "the board no longer holds the back key";
 }
 
 TEST_F(MiniGames, AMazeGameEndsWithItsBestScoreSavedAndSent) {

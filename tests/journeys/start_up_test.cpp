@@ -1,9 +1,33 @@
+#include "engine/core/installation.hpp"
+#include "frame/core/build.hpp"
 #include "journeys/journey.hpp"
 
 namespace journeys {
 namespace {
 
+namespace fs = std::filesystem;
+
 using StartUp = Journey;
+
+/// The shipped assets, but for one file of their data: missing when `text` is empty, else holding it.
+struct DamagedAssets {
+    DamagedAssets(std::string_view file, std::optional<std::string_view> text) {
+        const fs::path shipped = engine::findResourceFolder(plotmere::build::folderName);
+        for (const fs::directory_entry& entry : fs::directory_iterator(shipped))
+            if (entry.path().filename() != "data")
+                fs::create_directory_symlink(entry.path(), fs::path(folder.path) / entry.path().filename());
+        fs::create_directory(data);
+        for (const fs::directory_entry& entry : fs::directory_iterator(shipped / "data"))
+            if (entry.path().filename().string() != file)
+                fs::create_symlink(entry.path(), data / entry.path().filename());
+        if (text) {
+            EXPECT_FALSE(engine::replaceFile((data / file).string(), *text));
+        }
+    }
+
+    support::TemporaryFolder folder;
+    const fs::path data = fs::path(folder.path) / "data";
+};
 
 TEST_F(StartUp, ANewInstallGoesFromTheSplashThroughTheTermsToTheLoadingScreen) {
     useSettings(R"({"privacyPolicyUrl": "https://example.org/privacy"})");
@@ -40,6 +64,53 @@ TEST_F(StartUp, AnUnfitDeviceIsHeldAtTheSplash) {
         EXPECT_EQ(game.shows("GAME CANNOT LOAD"), !isFit) << androidVersion;
         EXPECT_EQ(game.game.base.gameStats.gotData, isFit) << androidVersion;
     }
+}
+
+TEST_F(StartUp, AMissingOrMalformedTableIsToldOnceAndTheGameEnds) {
+    const std::pair<const char*, std::optional<std::string_view>> cases[] = {
+        {"xp_levels.json", std::nullopt},  {"radiation.json", R"({"radiation1": [[1]]})"},
+        {"building_alpha.json", "[]"},     {"achievements.json", R"([{"name": "house builder"})"},
+        {"challenges.json", std::nullopt},
+    };
+    for (const auto& [file, text] : cases) {
+        const DamagedAssets assets(file, text);
+        options.resources = assets.folder.path;
+        drive::Driver& game = launch();
+        game.wait(5600ms);
+        EXPECT_TRUE(game.shows("the game's files are damaged, so it cannot start. please install it again."))
+            << file;
+        EXPECT_FALSE(game.hasExited()) << file;
+        game.tapText("CLOSE");
+        EXPECT_TRUE(game.hasExited()) << file;
+        EXPECT_THAT(printed,
+                    testing::Contains(testing::AllOf(testing::StartsWith("the game cannot start: "),
+                                                     testing::HasSubstr((assets.data / file).string())))
+                        .Times(1));
+        EXPECT_EQ(game.game.city, nullptr) << file;
+        printed.clear();
+    }
+}
+
+TEST_F(StartUp, ACatalogueWithoutBuildingsHoldsTheGameAtTheSplashAndSaysWhy) {
+    for (const std::optional<std::string_view> text : {std::optional<std::string_view>(), {"{\"r1\": {}}"}}) {
+        const DamagedAssets assets("buildings.json", text);
+        options.resources = assets.folder.path;
+        drive::Driver& game = launch();
+        game.wait(10s);
+        EXPECT_TRUE(game.shows("GAME CANNOT LOAD"));
+        EXPECT_FALSE(game.game.base.gameStats.gotData);
+        EXPECT_THAT(printed, testing::Contains("the game cannot load: no building can be read from " +
+                                               (assets.data / "buildings.json").string()));
+        printed.clear();
+    }
+}
+
+TEST_F(StartUp, WithoutItsStartCityANewInstallStartsOnOpenLand) {
+    const DamagedAssets assets("startcity.json", std::nullopt);
+    options.resources = assets.folder.path;
+    playTutorial();
+    EXPECT_EQ(gameStats().totalBuildingsResidential, 0);
+    EXPECT_THAT(printed, testing::Contains("the start city cannot be read"));
 }
 
 TEST_F(StartUp, ErrorsAreCountedAndSurvivedAndEachKindIsKeptOnce) {

@@ -32,7 +32,9 @@ Spread spreadOf(std::vector<double> samples) {
 
 Driver::Driver(const Options& options)
     : log(options.print ? engine::Log(options.print) : engine::Log()),
-      files(engine::findResourceFolder(plotmere::build::folderName), options.launch.documentsFolder()),
+      files(options.resources.empty() ? engine::findResourceFolder(plotmere::build::folderName)
+                                      : options.resources,
+            options.launch.documentsFolder()),
       machine({.width = options.launch.width, .height = options.launch.height, .isOffScreen = true},
               plotmere::contentSize, files, log),
       clock(machine.scheduler, options.time),

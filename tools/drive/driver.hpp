@@ -15,6 +15,8 @@ using engine::Point;
 
 struct Options {
     plotmere::LaunchOptions launch{.width = 960, .height = 540};
+    /// The folder of the game's assets; beside the program when empty.
+    std::string resources;
     std::uint64_t seed = 1;
     /// A summer's noon, when it is day in the game too.
     std::int64_t time = 1'781'524'800;

@@ -16,10 +16,14 @@ constexpr int alphaMargin = 8;
 
 template <class Reader>
 auto readTable(const engine::Files& files, std::string_view name, Reader read) {
+    const std::optional<std::string> text = files.read(engine::Folder::resources, name);
+    if (!text)
+        throw UnreadableTable(fmt::format("{} is missing", files.path(engine::Folder::resources, name)));
     try {
-        return read(json::parse(files.read(engine::Folder::resources, name).value_or("")));
+        return read(json::parse(*text));
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("cannot read {}: {}", name, error.what()));
+        throw UnreadableTable(
+            fmt::format("{} cannot be read: {}", files.path(engine::Folder::resources, name), error.what()));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "city/simulation/displays.hpp"
 
 #include <array>
+#include <stdexcept>
 #include <vector>
 
 namespace engine {
@@ -112,8 +113,14 @@ struct Challenge {
     int target() const;
 };
 
+/// A table of the installation is missing or malformed: the game has nothing to play by.
+class UnreadableTable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 struct GameTables {
-    /// Throws when a file is missing or malformed.
+    /// Throws `UnreadableTable`, naming the file and what is wrong with it.
     static GameTables load(const engine::Files& files);
 
     ExperienceLevels xpLevels;

@@ -30,7 +30,7 @@ Catalogue::Catalogue(std::string_view json) {
 }
 
 Catalogue Catalogue::load(const engine::Files& files) {
-    return Catalogue(files.read(engine::Folder::resources, "data/buildings.json").value_or(""));
+    return Catalogue(files.read(engine::Folder::resources, fileName).value_or(""));
 }
 
 const BuildingSpec* Catalogue::getBuilding(std::string_view id) const {

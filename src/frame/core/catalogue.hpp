@@ -3,6 +3,7 @@
 #include "frame/core/building_spec.hpp"
 
 #include <span>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     Catalogue() = default;
     /// Reads a JSON array of rows. One that breaks a rule is left out, and `refusals` says why.
     explicit Catalogue(std::string_view json);
+    /// The shipped catalogue's file, among the resources.
+    static constexpr std::string_view fileName = "data/buildings.json";
     /// The shipped catalogue; empty when its file is missing or no list.
     static Catalogue load(const engine::Files& files);
 
