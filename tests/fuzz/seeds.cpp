@@ -162,10 +162,12 @@ int main(int argc, char** argv) {
         R"("warehouseCapacity":3,"lastThirtyDays":{"residential":[5,6],"commercial":[1]},)"
         R"("friends":"'bob',cy,'d d'","notificationsCollected":"'7','0','x'","level":"9","firstLoad":0})");
 
-    const Folder maps(root, "saved-map");
-    maps.put("town", encodeMap(seeds.town));
-    maps.put("coast", encodeMap(seeds.coast));
-    maps.put("odd", encodeMap(seeds.odd));
+    for (const std::string_view target : {"saved-map", "map-statistics"}) {
+        const Folder maps(root, target);
+        maps.put("town", encodeMap(seeds.town));
+        maps.put("coast", encodeMap(seeds.coast));
+        maps.put("odd", encodeMap(seeds.odd));
+    }
 
     writeReplies(Folder(root, "server-replies"), seeds);
     writeRequests(Folder(root, "server-requests"), seeds);
