@@ -101,6 +101,11 @@ TEST_F(OnlineScreens, TheCityInformationShowsFiguresVisitorsRatingsAndGames) {
     EXPECT_THAT(player->device.openedUrls, testing::ElementsAre("https://example.org/o"));
 
     choose("VIEWS", "twin peaks");
+    // Made afresh for the new shape, the screen opens on the same page and loads its list again.
+    player->resize(1280, 540);
+    player->wait(300ms);
+    waitFor("twin peaks", 2s);
+    player->wait(400ms);
     site.server.reset();
     player->tapText("VISIT");
     waitFor("loading, please wait...");

@@ -34,7 +34,10 @@ void CityInfoScreen::build() {
     for (std::size_t page = 0; page < (use.run.gameOnline ? places : views); ++page)
         all.push_back({.caption = kit.translate(tabTexts[page].caption),
                        .origin = {kit.screen.originX, 0},
-                       .onChosen = [this, page] { onChosen(static_cast<Page>(page)); }});
+                       .onChosen = [this, page] {
+                           if (tabs.isLive())
+                               onChosen(static_cast<Page>(page));
+                       }});
     all[info].build = [this](const Group& page) {
         drawProgress(kit, page, progressFacts(kit.language, use.gameStats, use.run, use.tables), overlays);
     };
@@ -44,6 +47,8 @@ void CityInfoScreen::build() {
     const bool offersGames = all.size() > more;
     tabs = addPageTabs(TabRow::strip(kit.screen, places), std::move(all));
     status.emplace(kit, popup);
+    // The first page loads only now: made afresh after a resize, the screen may open on a list.
+    onChosen(static_cast<Page>(tabs.current()));
     if (offersGames)
         loadGames();
 }
