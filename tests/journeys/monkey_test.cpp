@@ -118,6 +118,16 @@ private:
                 game.game.city ? city().hud.bottomBar.button(control) : engine::Group();
             if (!button.isLive() || !button.isVisible())
                 return;
+            // A button of a pop-up column is reached as a player reaches it, by opening its column first.
+            if (const engine::Group column = button.parent(); !column.isVisible()) {
+                const HudControl opener =
+                    control < HudControl::notifications ? HudControl::terrain : HudControl::menu;
+                note(fmt::format("tap the button {}, to open its column", static_cast<int>(opener)));
+                game.tap(city().hud.bottomBar.button(opener).localToContent());
+                game.wait(300ms);
+                if (!player->game.city || !column.isVisible())
+                    return;
+            }
             note(fmt::format("tap the button {}", static_cast<int>(control)));
             game.tap(button.localToContent());
         } else if (roll < 60) {
