@@ -5,8 +5,14 @@
 namespace engine {
 namespace {
 
+struct VisiblePart {
+    PixelRect area;
+    /// Whether it is clear all round, rather than cut off by the edge of the picture.
+    bool isRimmed = false;
+};
+
 /// The part of `area` that is not clear, with a clear rim for the filtering to fade into.
-PixelRect visiblePart(const Pixels& pixels, PixelRect area) {
+VisiblePart visiblePart(const Pixels& pixels, PixelRect area) {
     int left = area.width, top = area.height, right = 0, bottom = 0;
     for (int y = 0; y < area.height; ++y) {
         const Rgba* row = &pixels.at(area.x, area.y + y);
@@ -23,15 +29,16 @@ PixelRect visiblePart(const Pixels& pixels, PixelRect area) {
         bottom = y + 1;
     }
     if (bottom == 0)
-        return {area.x, area.y, 1, 1};
+        return {{area.x, area.y, 1, 1}};
 
-    constexpr int rim = 2;
+    constexpr int rim = Atlas::padding;
     // On the grid of the smallest mip level, so that the frames of an animation are all reduced alike.
     const auto start = [](int pixel) {
         return std::max(pixel - rim, 0) / Atlas::alignment * Atlas::alignment;
     };
-    return {area.x + start(left), area.y + start(top), std::min(right + rim, area.width) - start(left),
-            std::min(bottom + rim, area.height) - start(top)};
+    return {{area.x + start(left), area.y + start(top), std::min(right + rim, area.width) - start(left),
+             std::min(bottom + rim, area.height) - start(top)},
+            left >= rim && top >= rim && right + rim <= area.width && bottom + rim <= area.height};
 }
 
 } // namespace
@@ -51,10 +58,12 @@ Texture::Texture(Atlas& atlas, const Pixels& pixels, PixelRect area, double pixe
         return;
     }
 
-    const PixelRect part = sampling == Sampling::trimmed ? visiblePart(pixels, area) : area;
-    const RectPacker::Slot place = atlas.allocate(part.width, part.height);
+    const VisiblePart visible = sampling == Sampling::trimmed ? visiblePart(pixels, area) : VisiblePart{area};
+    const PixelRect part = visible.area;
+    edge = visible.isRimmed ? 0 : Atlas::padding;
+    const RectPacker::Slot place = atlas.allocate(part.width, part.height, edge);
     slot = place.id;
-    cell = {place.area.x + Atlas::padding, place.area.y + Atlas::padding, part.width, part.height};
+    cell = {place.area.x + edge, place.area.y + edge, part.width, part.height};
 
     const double left = part.x - area.x;
     const double top = part.y - area.y;
@@ -74,10 +83,9 @@ void Texture::upload(const Pixels& pixels, PixelRect area) {
     assert(area.width == cell.width && area.height == cell.height);
     if (own)
         return own->write(0, 0, 0, pixels.cut(area, area));
-    constexpr int padding = Atlas::padding;
-    const PixelRect padded{area.x - padding, area.y - padding, Atlas::cellSize(area.width),
-                           Atlas::cellSize(area.height)};
-    atlas.texture().write(static_cast<int>(where.page), cell.x - padding, cell.y - padding,
+    const PixelRect padded{area.x - edge, area.y - edge, Atlas::cellSize(area.width, edge),
+                           Atlas::cellSize(area.height, edge)};
+    atlas.texture().write(static_cast<int>(where.page), cell.x - edge, cell.y - edge,
                           pixels.cut(padded, area));
 }
 

@@ -68,8 +68,9 @@ private:
     int slot = -1;
     int width;
     int height;
-    /// The stored part's place in its page.
+    /// The stored part's place in its page, and how far around it its edge is repeated.
     PixelRect cell;
+    int edge = 0;
     double pixelsPerPoint;
     Sampling sampling;
 };

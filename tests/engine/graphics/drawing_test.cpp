@@ -103,6 +103,28 @@ TEST_F(DrawingTest, PicturesSurviveTheGrowthOfTheAtlasAndDoNotBleedWhenSmall) {
     EXPECT_THAT(at(0, 0), Looks(red));
 }
 
+TEST_F(DrawingTest, TrimmedPicturesWithAClearRimLieEdgeToEdgeAndStillDoNotBleedWhenSmall) {
+    // A 60-pixel square with a clear rim of two. With a repeated edge too, under 900 would fit a page.
+    const auto square = [](Rgba colour) {
+        Pixels pixels(64, 64);
+        for (int i = 0; i < 60 * 60; ++i)
+            pixels.at(2 + i % 60, 2 + i / 60) = colour;
+        return pixels;
+    };
+    const Pixels reds = square(red), greens = square(green);
+    std::vector<Picture> pictures;
+    for (int i = 0; i < 960; ++i)
+        pictures.push_back(display.textures().fromPixels(i % 2 ? greens : reds, 1, Sampling::trimmed));
+    EXPECT_EQ(display.textures().atlas().texture().pageCount(), 1);
+
+    // A quarter of its size, it is drawn from the smallest level, which must hold none of its neighbours.
+    stage.addImage(pictures[64], Size{16, 16}).setAnchor(0, 0);
+    const Pixels drawn = display.captureScreen();
+    for (int i = 0; i < 20 * 20; ++i)
+        ASSERT_LE(drawn.at(i % 20, i / 20).g, 3) << i;
+    EXPECT_THAT(drawn.at(8, 8), Looks(red));
+}
+
 TEST_F(DrawingTest, AHitMaskIsReadWhenFirstAskedAndTakesEveryTouchWhenItCannotBe) {
     Pixels pixels(2, 1);
     pixels.at(0, 0) = {255, 255, 255, 255};
