@@ -156,7 +156,7 @@ void StartUp::showTermsDialog() {
                         .isPurchase = true,
                         .onRelease = accept});
     ui::addButton(kit, dialog, {-120, 100}, "SHOW ME", [this] {
-        ui::openWebPage(base.kit, scope, base.host.device, base.settings.privacyPolicyUrl);
+        ui::openOwnPage(base.kit, scope, base.host.device, base.settings.privacyPolicyUrl);
     }).setGrayscale();
     dialog.from(200ms).alpha(0);
 }

@@ -33,9 +33,9 @@ std::string_view detailName(Detail detail) {
 } // namespace
 
 bool ContactSupport::show() {
-    return device.openUrl(fmt::format("{}#game={}&email={}&debug={}", settings.supportPageUrl,
-                                      encode(build::gameName), encode(gameStats.email),
-                                      encode(getDebugInfo())));
+    return device.openOwnUrl(fmt::format("{}#game={}&email={}&debug={}", settings.supportPageUrl,
+                                         encode(build::gameName), encode(gameStats.email),
+                                         encode(getDebugInfo())));
 }
 
 std::string ContactSupport::getDebugInfo() const {

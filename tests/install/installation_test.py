@@ -19,9 +19,14 @@ def check(condition, failure):
 
 def check_layout(prefix):
     for path in ["bin/plotmere", "bin/plotmere-server", "bin/plotmere-local", "share/plotmere/data/settings.json",
-                 "share/plotmere/fonts/pm.ttf", "share/plotmere/images/ui.png", "share/plotmere/audio/build.mp3"]:
+                 "share/plotmere/fonts/pm.ttf", "share/plotmere/images/ui.png", "share/plotmere/audio/build.mp3",
+                 "share/plotmere/pages/help.html"]:
         check((prefix / path).is_file(), f"{path} is not installed")
     assets = prefix / "share/plotmere"
+    settings = json.loads((assets / "data/settings.json").read_text())
+    for key in ["privacyPolicyUrl", "supportPageUrl", "helpPageUrl", "faqPageUrl", "changeLogUrl"]:
+        page = settings[key]
+        check(page.startswith("http") or (assets / page).is_file(), f"{key} names {page}, which is not installed")
     strays = [str(path.relative_to(assets)) for path in assets.rglob(".*")] + \
         [name for name in ["desktop"] if (assets / name).exists()]
     check(not strays, f"the assets hold what the game never reads: {strays}")

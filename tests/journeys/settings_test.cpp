@@ -1,6 +1,7 @@
 #include "journeys/journey.hpp"
 #include "journeys/local_site.hpp"
 #include "journeys/pictures_on_screen.hpp"
+#include "support/page_file.hpp"
 
 namespace journeys {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(SettingsScreen, EverySettingTakesEffectAndSurvivesARestart) {
     game.key("enter");
     tapFrame(game, "closetop");
     choose({"need help?"});
-    choose({"read the faq", "CLOSE"});
+    choose({"read the faq"});
     tapFrame(game, "closetop");
     choose({"language", "deutsch"});
     game.key("back");
@@ -155,6 +156,66 @@ TEST_F(SettingsScreen, ACitySecuredOnOneDeviceIsRestoredOnAnotherAndAFailureIsTo
     verifyAddress(site, [&] { site.server.reset(); });
     EXPECT_TRUE(player->shows("your city could not be secured. please try again."));
     EXPECT_EQ(gameStats().email, "");
+}
+
+TEST_F(SettingsScreen, EveryWayToHelpOpensAPageThatComesWithTheGame) {
+    drive::Driver& game = playNewCity();
+    const auto lastOpened = [&] {
+        return game.device.openedUrls.empty() ? "" : game.device.openedUrls.back();
+    };
+    const auto expectOpened = [&](std::string_view way, std::string_view title) {
+        EXPECT_EQ(support::pageTitle(lastOpened()), title) << way;
+        EXPECT_FALSE(game.shows("sorry")) << way;
+    };
+    tap(HudControl::help);
+    expectOpened("the help button", "Plotmere: player guide");
+
+    open();
+    choose({"need help?"});
+    const std::pair<const char*, const char*> cards[] = {
+        {"read the player guide", "Plotmere: player guide"},
+        {"read the faq", "Plotmere: frequently asked questions"},
+        {"read the change log", "Plotmere: what's new"},
+        {"privacy policy & terms of service", "Plotmere: privacy and terms of use"},
+        {"CONTACT SUPPORT", "Plotmere: support"},
+    };
+    for (const auto& [card, title] : cards) {
+        choose({card});
+        expectOpened(card, title);
+    }
+    EXPECT_THAT(lastOpened(), testing::HasSubstr("support.html#game=Plotmere&email=&debug=game+id+%3D"));
+    game.key("back");
+    game.wait(400ms);
+
+    tap(HudControl::menu);
+    tap(HudControl::notifications);
+    waitFor("need help?");
+    game.wait(700ms);
+    game.device.openedUrls.clear();
+    game.tapText("need help?");
+    expectOpened("the notices' first row", "Plotmere: support");
+    game.key("back");
+    game.wait(400ms);
+
+    game.device.openedUrls.clear();
+    city().appRating.promptAppRating();
+    game.wait(400ms);
+    game.tapText("NO");
+    game.wait(400ms);
+    game.tapText("YES");
+    game.wait(400ms);
+    expectOpened("the rating prompt's feedback", "Plotmere: support");
+}
+
+TEST_F(SettingsScreen, APlayersOwnSettingsMayNameAWebPageOrNone) {
+    useSettings(R"({"helpPageUrl": "https://example.org/guide", "faqPageUrl": ""})");
+    drive::Driver& game = playNewCity();
+    open();
+    choose({"need help?", "read the player guide"});
+    EXPECT_THAT(game.device.openedUrls, testing::ElementsAre("https://example.org/guide"));
+    choose({"read the faq"});
+    EXPECT_TRUE(game.shows("this page is not available in this copy of the game."));
+    EXPECT_THAT(game.device.openedUrls, testing::SizeIs(1));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/installation.hpp"
 #include "frame/core/build.hpp"
 #include "journeys/journey.hpp"
+#include "support/page_file.hpp"
 
 namespace journeys {
 namespace {
@@ -30,7 +31,6 @@ struct DamagedAssets {
 };
 
 TEST_F(StartUp, ANewInstallGoesFromTheSplashThroughTheTermsToTheLoadingScreen) {
-    useSettings(R"({"privacyPolicyUrl": "https://example.org/privacy"})");
     drive::Driver& game = launch();
     game.wait(5480ms);
     EXPECT_TRUE(game.shows("VELMORROW"));
@@ -39,7 +39,9 @@ TEST_F(StartUp, ANewInstallGoesFromTheSplashThroughTheTermsToTheLoadingScreen) {
     game.wait(250ms);
     const std::size_t linesPrinted = printed.size();
     game.tapText("SHOW ME");
-    EXPECT_THAT(game.device.openedUrls, testing::ElementsAre("https://example.org/privacy"));
+    ASSERT_THAT(game.device.openedUrls, testing::SizeIs(1));
+    EXPECT_EQ(support::pageTitle(game.device.openedUrls[0]), "Plotmere: privacy and terms of use");
+    EXPECT_TRUE(game.shows("IMPORTANT")) << "the terms stay";
 
     game.tapText("ACCEPT");
     game.wait(250ms);

@@ -1,5 +1,6 @@
 #include "engine/core/device.hpp"
 
+#include "engine/core/files.hpp"
 #include "engine/core/http.hpp"
 
 #include <malloc.h>
@@ -8,6 +9,10 @@ namespace engine {
 
 bool Device::openUrl(std::string_view url) {
     return isWebAddress(url) && launchBrowser(std::string(url));
+}
+
+bool Device::openOwnUrl(std::string_view url) {
+    return (isWebAddress(url) || isFileAddress(url)) && launchBrowser(std::string(url));
 }
 
 std::size_t heapBytesInUse() {

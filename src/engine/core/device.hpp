@@ -45,6 +45,9 @@ public:
 
     /// Shows a page in the browser. False for anything but an http or https address, or without a browser.
     bool openUrl(std::string_view url);
+    /// As `openUrl`, and a file:// address too, for the pages that the game itself names. Never for an
+    /// address from outside: it could name any file of the user's, and the desktop may run what it opens.
+    bool openOwnUrl(std::string_view url);
 
     /// The store's own review prompt, and its older rating pop-up. False where there is no store.
     virtual bool requestReview() { return false; }

@@ -1,5 +1,8 @@
 #include "engine/core/files.hpp"
 
+#include "engine/core/text.hpp"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -135,6 +138,16 @@ std::error_code Files::write(Folder folder, std::string_view name, std::string_v
 std::error_code Files::rename(Folder folder, std::string_view from, std::string_view to) const {
     return ::rename(path(folder, from).c_str(), path(folder, to).c_str()) == 0 ? std::error_code{}
                                                                                : lastError();
+}
+
+std::string fileAddress(std::string_view path) {
+    return "file://" + percentEncode(path, "/-._~");
+}
+
+bool isFileAddress(std::string_view url) {
+    return asciiLower(left(url, 8)) == "file:///" &&
+           std::none_of(url.begin(), url.end(),
+                        [](unsigned char byte) { return byte <= ' ' || byte == 127; });
 }
 
 } // namespace engine

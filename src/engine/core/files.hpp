@@ -43,4 +43,10 @@ std::optional<std::string> readFile(const std::string& path);
 /// Writes beside the target, flushes to the disk and renames over it. Only the user can read the result.
 [[nodiscard]] std::error_code replaceFile(const std::string& path, std::string_view bytes);
 
+/// The file:// address of the file at the absolute `path`, as a browser takes it: every byte of the path
+/// but letters, digits, "/" and "-._~" percent-encoded.
+std::string fileAddress(std::string_view path);
+/// An address that `fileAddress` could have made: of a file on this machine, with no blank or control byte.
+bool isFileAddress(std::string_view url);
+
 } // namespace engine

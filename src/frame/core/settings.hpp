@@ -14,6 +14,7 @@ namespace plotmere {
 struct Settings {
     std::string dataServerBaseUrl;
     std::string gamesListUrl;
+    /// The pages for the player to read: web addresses, or file:// ones of pages that the game ships.
     std::string privacyPolicyUrl;
     std::string supportPageUrl;
     std::string helpPageUrl;
@@ -27,8 +28,9 @@ struct Settings {
     /// Devices on which a release build keeps printing.
     std::vector<std::string> developerDeviceIds;
 
-    /// Lays a JSON object over these settings. Throws with a line that names `source` and the fault.
-    void apply(std::string_view json, std::string_view source);
+    /// Lays a JSON object over these settings. A page named by a file among the resources of `files` is
+    /// given the address of that file. Throws with a line that names `source` and the fault.
+    void apply(std::string_view json, std::string_view source, const engine::Files& files);
 };
 
 /// The shipped settings, with those of `overrideFile` laid over them when it is not empty.

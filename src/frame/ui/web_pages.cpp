@@ -4,6 +4,11 @@
 
 namespace plotmere::ui {
 
+void openOwnPage(const Kit& kit, Scope& owner, engine::Device& device, std::string_view url) {
+    if (!device.openOwnUrl(url))
+        apologiseForMissingPage(kit, owner);
+}
+
 void openWebPage(const Kit& kit, Scope& owner, engine::Device& device, std::string_view url) {
     if (!device.openUrl(url))
         apologiseForMissingPage(kit, owner);

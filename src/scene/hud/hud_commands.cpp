@@ -102,7 +102,7 @@ void HudCommands::perform(HudControl control) {
     case HudControl::trees: return use.editing.openTool(UiMode::trees);
     case HudControl::bulldoze: return use.editing.openTool(UiMode::bulldoze);
     case HudControl::grid: return openGridView();
-    case HudControl::help: return ui::openWebPage(use.kit, scope, use.device, use.settings.helpPageUrl);
+    case HudControl::help: return ui::openOwnPage(use.kit, scope, use.device, use.settings.helpPageUrl);
     case HudControl::warehouse: return openWarehouse();
     case HudControl::leaderboard: return openLeaderboard();
     case HudControl::cityMap: return openCityMap();

@@ -59,7 +59,7 @@ void Notices::showUpdateNotice() {
     ui::addButton(kit, box.asGroup(), {-120, buttonsY}, "NO", [decline, box] { decline(box); });
     ui::addButton(kit, box.asGroup(), {120, buttonsY}, "YES", [this, box] {
         if (box.close())
-            scope.after(500ms, [this] { ui::openWebPage(kit, scope, device, settings.changeLogUrl); });
+            scope.after(500ms, [this] { ui::openOwnPage(kit, scope, device, settings.changeLogUrl); });
     });
 }
 

@@ -172,7 +172,7 @@ void addHelpPage(const SettingsPage& page) {
     PageWriter& writer = page.writer;
     const SettingsNeeds& use = page.use;
     const auto open = [&use, &scope = page.screenScope](const std::string& url) {
-        ui::openWebPage(use.kit, scope, use.device, url);
+        ui::openOwnPage(use.kit, scope, use.device, url);
     };
     writer.addHeading("need help?");
     writer.addNote("before contacting support, please read the player guide and FAQ. they explain the game's "

@@ -1,5 +1,7 @@
+#include "engine/core/files.hpp"
 #include "engine/core/http.hpp"
 #include "engine/core/text.hpp"
+#include "engine/core/virtual_device.hpp"
 
 #include <gmock/gmock.h>
 
@@ -35,6 +37,25 @@ TEST(Addresses, OnlyTheWebIsOpenedAndOnlyThisMachineIsLoopback) {
         EXPECT_TRUE(isLoopbackAddress(url)) << url;
     for (const char* url : {"http://127.0.0.1.example.org/", "http://localhost@example.org/"})
         EXPECT_FALSE(isLoopbackAddress(url)) << url;
+}
+
+TEST(Addresses, TheGamesOwnPagesMayBeFilesButAddressesFromOutsideOnlyWebPages) {
+    EXPECT_EQ(fileAddress("/a b/ü%.html"), "file:///a%20b/%C3%BC%25.html");
+    const std::tuple<std::string, bool, bool> cases[] = {
+        {"https://example.org/a", true, true},
+        {fileAddress("/usr/share/plotmere/pages/help.html") + "#game=Plotmere&debug=a+%3D+1", false, true},
+        {"FILE:///etc/x", false, true},
+        {"file://host/etc", false, false},
+        {"file:///a b", false, false},
+        {"javascript:alert(1)", false, false},
+        {"", false, false},
+    };
+    for (const auto& [url, isOpened, isOpenedAsOwn] : cases) {
+        VirtualDevice device;
+        EXPECT_EQ(device.openUrl(url), isOpened) << url;
+        EXPECT_EQ(device.openOwnUrl(url), isOpenedAsOwn) << url;
+        EXPECT_EQ(device.openedUrls.size(), std::size_t(isOpened) + isOpenedAsOwn) << url;
+    }
 }
 
 } // namespace

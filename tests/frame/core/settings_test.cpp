@@ -1,16 +1,56 @@
 #include "support/headless.hpp"
+#include "support/page_file.hpp"
 
 #include <gtest/gtest.h>
 
 namespace plotmere {
 namespace {
 
+namespace fs = std::filesystem;
+
 struct SettingsTest : testing::Test, support::Headless {};
 
 TEST_F(SettingsTest, FaultsAreRefused) {
-    for (const char* json : {"[]", "{", R"({"dataServer": ""})", R"({"savePassPhrase": 1})",
-                             R"({"gamesListUrl": "file:///"})", R"({"developerDeviceIds": [1]})"})
-        EXPECT_THROW(settings.apply(json, "test"), std::runtime_error) << json;
+    for (const char* json :
+         {"[]", "{", R"({"dataServer": ""})", R"({"savePassPhrase": 1})", R"({"gamesListUrl": "file:///"})",
+          R"({"gamesListUrl": "data/settings.json"})", R"({"developerDeviceIds": [1]})",
+          R"({"helpPageUrl": "pages/nothing.html"})", R"({"helpPageUrl": "pages"})",
+          R"({"helpPageUrl": "../README.md"})", R"({"helpPageUrl": "/etc/passwd"})",
+          R"({"helpPageUrl": "file:///etc/passwd"})", R"({"supportPageUrl": "mailto:help@example.org"})"})
+        EXPECT_THROW(settings.apply(json, "test", files), std::runtime_error) << json;
+}
+
+TEST_F(SettingsTest, APageNamedAmongTheResourcesBecomesTheAddressOfThatFileAndAWebAddressStays) {
+    settings.apply(
+        R"({"helpPageUrl": "pages/help.html", "faqPageUrl": "https://example.org/faq", "changeLogUrl": ""})",
+        "test", files);
+    EXPECT_EQ(support::pageFile(settings.helpPageUrl),
+              fs::absolute(files.path(engine::Folder::resources, "pages/help.html")).lexically_normal());
+    EXPECT_EQ(settings.faqPageUrl, "https://example.org/faq");
+    EXPECT_EQ(settings.changeLogUrl, "");
+
+    // A browser takes the path percent-encoded, as bytes.
+    const support::TemporaryFolder installed;
+    const std::string resources = installed.path + "/my games/plotmère";
+    fs::create_directories(resources + "/pages");
+    ASSERT_FALSE(engine::replaceFile(resources + "/pages/help.html", "<title>guide</title>"));
+    const engine::Files elsewhere(resources, home.path);
+    settings.apply(R"({"helpPageUrl": "pages/help.html"})", "test", elsewhere);
+    EXPECT_EQ(settings.helpPageUrl, "file://" + installed.path + "/my%20games/plotm%C3%A8re/pages/help.html");
+    EXPECT_EQ(support::pageTitle(settings.helpPageUrl), "guide");
+}
+
+TEST_F(SettingsTest, TheShippedSettingsNameTheShippedPages) {
+    const std::pair<std::string Settings::*, const char*> pages[] = {
+        {&Settings::helpPageUrl, "Plotmere: player guide"},
+        {&Settings::faqPageUrl, "Plotmere: frequently asked questions"},
+        {&Settings::changeLogUrl, "Plotmere: what's new"},
+        {&Settings::privacyPolicyUrl, "Plotmere: privacy and terms of use"},
+        {&Settings::supportPageUrl, "Plotmere: support"},
+    };
+    for (const auto& [field, title] : pages)
+        EXPECT_EQ(support::pageTitle(settings.*field), title) << settings.*field;
+    EXPECT_EQ(settings.gamesListUrl, "") << "the list of other games comes from a data server";
 }
 
 TEST_F(SettingsTest, OnlineNeedsAServerThatCanBeReached) {
