@@ -44,7 +44,8 @@ protected:
             if ((done + 1) % 10'000 == 0)
                 std::cout << fmt::format("{} actions, {} launches", done + 1, launches) << std::endl;
         }
-        check();
+        if (!HasFatalFailure())
+            check();
     }
 
     /// The game as a player comes back to it, on the same documents and a little later.
@@ -242,6 +243,8 @@ TEST_F(Monkey, NeitherBreaksNorSticksTheGameNorLosesTheCity) {
     playTown();
     const std::uint64_t actions = fromEnvironment("PLOTMERE_MONKEY_ACTIONS", 600);
     run(actions);
+    if (HasFatalFailure())
+        return;
     expectSavedCityLoads();
     std::cout << fmt::format(
         "{} actions, {} launches, {} presses of back to free the map; of the requests, {} "
