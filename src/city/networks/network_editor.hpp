@@ -20,13 +20,6 @@ public:
     /// a line it bridges across to the far shore; taken off a bridge it takes the whole bridge.
     void toggle(NetworkKind kind, TilePos tile, Surface surface = Surface::paved);
 
-    void addRoad(TilePos tile, Surface surface = Surface::paved) { toggle(NetworkKind::road, tile, surface); }
-    void addPath(TilePos tile) { toggle(NetworkKind::path, tile); }
-    void addMonorail(TilePos tile) { toggle(NetworkKind::monorail, tile); }
-    void addTrack(TilePos tile) { toggle(NetworkKind::railway, tile); }
-    /// The subway runs under anything.
-    void addSubway(TilePos tile);
-
     enum class Draw { now, later };
     /// Turns land into water and water into land, and says whether the tile is water now.
     bool addWater(TilePos tile, Draw draw = Draw::now);
@@ -37,6 +30,8 @@ public:
     void upgradePath(TilePos tile, int level, std::optional<bool> apply = {});
 
 private:
+    /// The subway runs under anything.
+    void addSubway(TilePos tile);
     void lay(NetworkKind kind, TilePos at, Surface surface);
     void layPlainPiece(NetworkKind kind, TilePos at, Surface surface);
     void layBridge(NetworkKind kind, TilePos tapped, const BridgePlan& plan, Surface surface);

@@ -49,7 +49,7 @@ TEST_F(DerivedData, AServiceThatNeedsARoadIsServedByAPathAtItsCorner) {
     put(invent({.name = "g1", .cityService = CityService::police, .radius = 3, .needsRoad = true}), {50, 50});
     rebuildDerivedData(city);
     EXPECT_EQ(stats(50, 50).police, 0);
-    editor.addPath({51, 49});
+    editor.toggle(NetworkKind::path, {51, 49});
     rebuildDerivedData(city);
     EXPECT_EQ(stats(50, 50).police, 1);
 }
@@ -57,7 +57,7 @@ TEST_F(DerivedData, AServiceThatNeedsARoadIsServedByAPathAtItsCorner) {
 TEST_F(DerivedData, BoatsPassUnderBridgesAndShipsBerthAtPorts) {
     flood({{40, 40}, {43, 60}});
     lay(NetworkKind::road, {{39, 45}, {44, 45}});
-    editor.addRoad({41, 50});
+    editor.toggle(NetworkKind::road, {41, 50});
     put("m5", {42, 55});
     put("m5", {42, 58}, true);
     rebuildDerivedData(city);
@@ -71,12 +71,12 @@ TEST_F(DerivedData, BoatsPassUnderBridgesAndShipsBerthAtPorts) {
 }
 
 TEST_F(DerivedData, TrackMustTouchASideAndAStationNeedsAThroughPiece) {
-    editor.addTrack({11, 11});
+    editor.toggle(NetworkKind::railway, {11, 11});
     EXPECT_FALSE(isNextToTrack(city, {10, 10}, 2));
-    editor.addTrack({11, 10});
+    editor.toggle(NetworkKind::railway, {11, 10});
     EXPECT_TRUE(isNextToTrack(city, {10, 10}, 2));
     EXPECT_FALSE(isNextToStationTrack(city, {10, 10}, 2));
-    editor.addTrack({11, 9});
+    editor.toggle(NetworkKind::railway, {11, 9});
     EXPECT_TRUE(isNextToStationTrack(city, {10, 10}, 2));
 }
 
@@ -98,7 +98,7 @@ TEST_F(DerivedData, AMovedSubwayStationTakesItsStateAlongAndLeavesTheLineWhole) 
     lay(NetworkKind::subway, {{50, 48}, {50, 49}});
     lay(NetworkKind::subway, {{50, 51}, {50, 52}});
     tile(50, 50).upgrade = 3;
-    editor.addRoad({61, 61});
+    editor.toggle(NetworkKind::road, {61, 61});
     rebuildDerivedData(city);
 
     moveBuildingFrom(city, {50, 50}, {60, 60});

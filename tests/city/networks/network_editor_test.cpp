@@ -57,10 +57,10 @@ TEST_F(Laying, ARefusedBridgeLeavesAPlainPieceOnTheWater) {
 
 TEST_F(Laying, ABridgeIsJoinedOnlyAtItsEndsAndGoesAsAWhole) {
     const TileArea channel = cross(NetworkKind::road, 5);
-    editor.addRoad({51, 42});
+    editor.toggle(NetworkKind::road, {51, 42});
     EXPECT_EQ(tile(51, 42).indexRoad, road::lone);
 
-    editor.addRoad({50, 42});
+    editor.toggle(NetworkKind::road, {50, 42});
     EXPECT_THAT(along(channel, &Tile::indexBridge), Each(0));
     EXPECT_FALSE(tile(50, 45).isRoad) << "this landing served only the bridge";
     EXPECT_EQ(tile(50, 39).indexRoad, road::endNorth);
@@ -70,14 +70,14 @@ TEST_F(Laying, AMonorailRidesOnARoadBridgeButCannotCrossOne) {
     const TileArea channel = cross(NetworkKind::road, 4);
     lay(NetworkKind::monorail, {{50, 39}, {50, 40}});
     EXPECT_THAT(along(channel, &Tile::isRailway), Each(true));
-    editor.addMonorail({50, 41});
+    editor.toggle(NetworkKind::monorail, {50, 41});
     EXPECT_THAT(along(channel, &Tile::indexBridge), ElementsAre(11, 10, 9, 8));
 
     lay(NetworkKind::monorail, {{44, 41}, {45, 41}});
     EXPECT_THAT(notices.texts, ElementsAre("can't build a bridge here"));
 
     lay(NetworkKind::monorail, {{50, 39}, {50, 40}});
-    editor.addRoad({50, 41});
+    editor.toggle(NetworkKind::road, {50, 41});
     EXPECT_THAT(along(channel, &Tile::indexBridge), Each(bridge::flat));
 }
 
@@ -88,8 +88,8 @@ TEST_F(Laying, CancellingPutsBackEveryTileAndTree) {
     const Grid<Tile> before = city.buildings;
 
     cache.begin({.network = NetworkKind::railway});
-    editor.addTrack({50, 40});
-    editor.addTrack({50, 38});
+    editor.toggle(NetworkKind::railway, {50, 40});
+    editor.toggle(NetworkKind::railway, {50, 38});
     EXPECT_EQ(tile(50, 45).building, nullptr);
     cache.redrawFromCache();
     EXPECT_TRUE(city.buildings == before);
@@ -97,8 +97,8 @@ TEST_F(Laying, CancellingPutsBackEveryTileAndTree) {
 
 TEST_F(Laying, ATreeComesBackWhenTheRoadOverItIsTakenAwayAgain) {
     put("t109", {50, 50});
-    editor.addRoad({50, 50});
-    editor.addRoad({50, 50});
+    editor.toggle(NetworkKind::road, {50, 50});
+    editor.toggle(NetworkKind::road, {50, 50});
     EXPECT_EQ(tile(50, 50).buildingId(), "t109");
 
     cache.begin({.network = NetworkKind::water, .givesTreesBack = false});
@@ -112,9 +112,9 @@ TEST_F(Laying, ACornerTreeStaysOnlyWhileItsCornerDoes) {
     lay(NetworkKind::path, {{50, 51}, {50, 52}});
     put("t105", {50, 50});
     cache.begin({.network = NetworkKind::path});
-    editor.addPath({52, 51});
+    editor.toggle(NetworkKind::path, {52, 51});
     EXPECT_EQ(tile(50, 50).buildingId(), "t105");
-    editor.addPath({50, 49});
+    editor.toggle(NetworkKind::path, {50, 49});
     EXPECT_EQ(tile(50, 50).building, nullptr);
     cache.redrawFromCache();
     EXPECT_EQ(tile(50, 50).buildingId(), "t105");
@@ -124,7 +124,7 @@ TEST_F(Laying, ACornerTreeStaysOnlyWhileItsCornerDoes) {
 TEST_F(Laying, ConfirmingGivesABridgeItsApproachAndCarriesDirtOntoIt) {
     const TileArea channel = cross(NetworkKind::road, 4, Surface::dirt);
     EXPECT_THAT(along(channel, &Tile::isDirtRoad), Each(true));
-    editor.addRoad({50, 44});
+    editor.toggle(NetworkKind::road, {50, 44});
     lay(NetworkKind::road, {{50, 45}, {50, 47}});
 
     put("r1", {50, 44});

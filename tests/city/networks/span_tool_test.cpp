@@ -50,7 +50,7 @@ TEST_F(Tunnels, ATunnelHasTwoMouthsWithALandingEach) {
     EXPECT_THAT(along(run, &Tile::indexRoad), ElementsAre(2, 24, 0, 0, 0, 26, 4));
     EXPECT_EQ(tile(52, 50).buildingId(), "r1");
 
-    editor.addRoad({50, 51});
+    editor.toggle(NetworkKind::road, {50, 51});
     EXPECT_EQ(tile(50, 51).indexRoad, road::lone) << "a mouth is entered from the front only";
 }
 
@@ -89,7 +89,7 @@ TEST_F(Tunnels, AMouthOpensOntoABridgeOrBesideAnotherOnlyWhenTheyLineUp) {
     flood({{60, 48}, {62, 52}});
     lay(NetworkKind::road, {{63, 50}, {63, 50}});
     lay(NetworkKind::road, {{62, 50}, {62, 50}});
-    editor.addRoad({59, 50});
+    editor.toggle(NetworkKind::road, {59, 50});
     cache.clear();
     tapAndConfirm({{70, 70}, {76, 70}});
 
@@ -115,7 +115,7 @@ TEST_F(Overpasses, EndsAreOfferedBeyondWaterAndRoadsButNotBeyondABuilding) {
     flood({{53, 50}, {54, 50}});
     flood({{50, 54}, {50, 200}});
     lay(NetworkKind::road, {{56, 49}, {56, 51}});
-    editor.addRoad({49, 50});
+    editor.toggle(NetworkKind::road, {49, 50});
     put("r1", {58, 50});
     cache.clear();
 
@@ -129,7 +129,7 @@ TEST_F(Overpasses, ARampIsJoinedAtItsFootAndTheRoadBelowRunsOn) {
     lay(NetworkKind::road, {{52, 48}, {52, 52}});
     cache.clear();
     tapAndConfirm({{50, 50}, {54, 50}});
-    editor.addRoad({50, 51});
+    editor.toggle(NetworkKind::road, {50, 51});
     const TileArea run{{49, 50}, {55, 50}};
     EXPECT_THAT(along(run, &Tile::indexOverpass), ElementsAre(0, 1, 2, 2, 2, 3, 0));
     EXPECT_THAT(along(run, &Tile::indexRoad), ElementsAre(2, 0, 0, 13, 0, 0, 4));
