@@ -142,9 +142,16 @@ TEST_F(Scenery, AGhostTurnsBackOnlyAtADeadEnd) {
 TEST_F(Scenery, TheMetersShowTheFrameRate) {
     addFrameRateMeter(display.stage(), layers, gameStats, base.language, screen.clock);
     const Profiler profiler(display.stage(), screen.clock);
+    profiler.group.setPosition({10, 270});
     wait(1s);
     EXPECT_EQ(gameStats.avgFPS, 60);
-    EXPECT_NEAR(profiler.getFPS(), 60, 1e-6);
+    const auto heightOf = [&](std::string_view text) {
+        const auto shown = display.visibleTexts();
+        const auto found = std::ranges::find(shown, text, &engine::VisibleText::text);
+        return found == shown.end() ? std::nullopt : std::optional(found->bounds.centre().y);
+    };
+    ASSERT_TRUE(heightOf("60"));
+    EXPECT_NEAR(*heightOf("60"), heightOf("FPS").value(), 2) << "the profiler's first row";
 }
 
 } // namespace

@@ -46,11 +46,6 @@ public:
         refresh();
     }
 
-    void scrollTo(int id, Millis time) {
-        if (const auto row = find(id); row != rows.end())
-            view.scrollToPosition({0, -row->top}, time);
-    }
-
     void refresh() {
         const double top = -view.getContentPosition().y;
         const auto first = std::partition_point(rows.begin(), rows.end(),
@@ -139,11 +134,6 @@ void TableView::deleteRow(int id, Millis time) const {
 void TableView::deleteAllRows() const {
     if (auto* rows = attached<Rows>())
         rows->clear();
-}
-
-void TableView::scrollToRow(int id, Millis time) const {
-    if (auto* rows = attached<Rows>())
-        rows->scrollTo(id, time);
 }
 
 } // namespace engine

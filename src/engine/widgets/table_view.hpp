@@ -34,7 +34,6 @@ public:
     void deleteRow(int id, Millis time = {}) const;
     /// Ids start again from 1.
     void deleteAllRows() const;
-    void scrollToRow(int id, Millis time = {}) const;
     ScrollView scrollView() const { return ScrollView(static_cast<const Node&>(*this)); }
 
 private:

@@ -159,10 +159,6 @@ void Bar::setText(std::string_view text) const {
         parts->label.setText(text);
 }
 
-std::string Bar::getText() const {
-    return isLive() ? attached<BarParts>()->label.text.text() : "";
-}
-
 Shape Bar::bar() const {
     return isLive() ? attached<BarParts>()->bar : Shape();
 }

@@ -51,7 +51,6 @@ public:
 
     /// Only for a bar that was made with a text.
     void setText(std::string_view text) const;
-    std::string getText() const;
     /// Anchored at its left end; its x scale is the value.
     Shape bar() const;
 };

@@ -12,14 +12,11 @@ public:
 
     /// `view` has just been made: build into it.
     virtual void createScene() = 0;
-    virtual void willEnterScene() {}
     /// The view has faded in and takes touches.
     virtual void enterScene() {}
+    /// It is being left. An overlay's view is removed and its scope ends right after, but the object itself
+    /// lasts until the end of the frame, so a handler may close its own screen and carry on.
     virtual void exitScene() {}
-    virtual void didExitScene() {}
-    /// The view is about to be removed and the scope to end. The object itself lasts until the end of the
-    /// frame, so a handler may close its own screen and carry on.
-    virtual void destroyScene() {}
 
     /// For an overlay, which is made afresh when the window changes shape so that it is laid out anew. False
     /// for one that would lose too much: a game under way.

@@ -57,7 +57,7 @@ void SceneManager::gotoScene(std::string_view sceneName, Scene& scene, std::stri
         current.scene && current.scene->view.childCount() > 0 ? current.scene->view : Group();
     if (current.scene)
         current.scene->exitScene();
-    previous = std::exchange(current, {std::string(sceneName), &scene});
+    current = {std::string(sceneName), &scene};
     outgoing.toFront();
     sceneBlocker.setHitTestable(true);
 
@@ -85,9 +85,6 @@ void SceneManager::gotoScene(std::string_view sceneName, Scene& scene, std::stri
 
 void SceneManager::enter(const SceneEffect& effect, Millis time, const Group& outgoing) {
     Scene& scene = *current.scene;
-    if (previous.scene)
-        previous.scene->didExitScene();
-    scene.willEnterScene();
     if (effect.hideOnOut)
         outgoing.setVisible(false);
     moveTo(scene.view.setVisible(true).to(scope, time), {})
@@ -141,7 +138,6 @@ bool SceneManager::buildOverlay(std::string name, const OverlayMaker& make, cons
     scene->createScene();
     if (overlay.scene != scene)
         return false;
-    scene->willEnterScene();
     scene->view.setPosition({}).setScale(1).setRotation(0).setVisible(true);
     return true;
 }
@@ -151,7 +147,6 @@ void SceneManager::remakeOverlay() {
         return;
     const Overlay replaced = overlay;
     replaced.scene->exitScene();
-    replaced.scene->didExitScene();
     const bool isBuilt = buildOverlay(replaced.name, replaced.make, replaced.scene.get());
     removeScene(replaced);
     if (!isBuilt)
@@ -166,7 +161,6 @@ void SceneManager::hideOverlay(Removal removal) {
     overlayBlocker.remove();
     const Overlay closed = std::exchange(overlay, {});
     closed.scene->exitScene();
-    closed.scene->didExitScene();
 
     if (removal == Removal::now) {
         removeScene(closed);
@@ -206,7 +200,6 @@ void SceneManager::purgeScene(Scene& scene) {
     std::erase(loadedSceneMods, &scene);
     if (!scene.view)
         return;
-    scene.destroyScene();
     scene.view.remove();
     scene.scope.cancelAll();
 }

@@ -97,7 +97,6 @@ private:
 
     engine::Display& display;
     FullScene current;
-    FullScene previous;
     /// In the order in which they were last entered.
     std::vector<Scene*> loadedSceneMods;
     Overlay overlay;

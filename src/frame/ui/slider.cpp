@@ -38,8 +38,6 @@ public:
         knob.setX(start() + reach);
     }
 
-    double value = 0;
-
 private:
     double start() const { return -length / 2; }
 
@@ -66,6 +64,7 @@ private:
     std::function<void(const SliderEvent&)> listener;
     Image filled;
     Image knob;
+    double value = 0;
     bool isHeld = false;
 };
 
@@ -81,10 +80,6 @@ Slider newSlider(const Kit& kit, const SliderOptions& options) {
 void Slider::setValue(double value) const {
     if (auto* track = attached<Track>())
         track->setValue(value);
-}
-
-int Slider::getValue() const {
-    return isLive() ? floorToInt(roundHalfUp(attached<Track>()->value)) : 0;
 }
 
 } // namespace plotmere::ui

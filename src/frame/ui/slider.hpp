@@ -26,8 +26,6 @@ public:
     using NodeOf::NodeOf;
 
     void setValue(double value) const;
-    /// Rounded to a whole number.
-    int getValue() const;
 };
 
 Slider newSlider(const Kit& kit, const SliderOptions& options);

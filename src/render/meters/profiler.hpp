@@ -32,7 +32,6 @@ public:
     /// Its origin is the middle of the panel's left edge.
     const engine::Group group;
 
-    double getFPS() const { return history.empty() ? 0 : history.back()[fps]; }
     void showGraph(bool show);
     bool isGraphShown() const { return showsGraph; }
 

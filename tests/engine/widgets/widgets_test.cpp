@@ -43,7 +43,7 @@ TEST_F(WidgetsTest, ATableDrawsOnlyTheRowsInView) {
                                   .onRowTap = [&](const TableRow& row) { tapped.push_back(row.id); }});
     for (int row = 0; row < 1000; ++row)
         table.insertRow(50);
-    table.scrollToRow(500);
+    table.scrollView().scrollToPosition({0, -499 * 50});
     table.deleteRow(500, 100ms);
     scheduler.run(200ms);
     tap({100, 25});

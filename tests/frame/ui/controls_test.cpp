@@ -50,13 +50,12 @@ TEST_F(ControlsTest, AButtonThatIsScrolledByIsNotReleased) {
 
 TEST_F(ControlsTest, ASliderFollowsTheFingerBetweenItsEnds) {
     double heard = -1;
-    const Slider slider = newSlider(
-        kit, {.group = stage, .centre = {200, 50}, .width = 232, .listener = [&](const SliderEvent& event) {
-                  heard = event.value;
-              }});
+    newSlider(kit,
+              {.group = stage, .centre = {200, 50}, .width = 232, .listener = [&](const SliderEvent& event) {
+                   heard = event.value;
+               }});
     drag({200, 50}, {167, 300});
     EXPECT_DOUBLE_EQ(heard, 33.5);
-    EXPECT_EQ(slider.getValue(), 34);
     drag({200, 50}, {900, 50});
     EXPECT_EQ(heard, 100);
 }
@@ -69,7 +68,7 @@ TEST_F(ControlsTest, LabelsAndBarsShowTheirValues) {
 
     EXPECT_EQ(newHappinessBar({.group = stage, .scale = 3, .time = 0ms}).bar().contentBounds().width(), 100);
     const Bar coverage = newCoverageBar({.group = stage, .scale = 0.005, .time = 0ms, .text = "-0%"});
-    EXPECT_EQ(coverage.getText(), "0%");
+    EXPECT_TRUE(find("0%"));
     EXPECT_EQ(coverage.bar().alpha(), 0);
 }
 

@@ -18,11 +18,8 @@ public:
         note("create");
         view.addRect({100, 100}, {50, 50}).onTouchEnded([this] { note("touched"); });
     }
-    void willEnterScene() override { note("willEnter"); }
     void enterScene() override { note("enter"); }
     void exitScene() override { note("exit"); }
-    void didExitScene() override { note("didExit"); }
-    void destroyScene() override { note("destroy"); }
     void overlayBegan(std::string_view) override { note("began"); }
     void overlayEnded(std::string_view) override { note("ended"); }
     bool isRemadeOnResize() const override { return !isPrecious; }
@@ -48,7 +45,7 @@ struct SceneManagerTest : testing::Test, support::HeadedKit {
     SceneManagerTest() {
         vistrel.gotoScene("level", city);
         scheduler.step();
-        EXPECT_THAT(takeDiary(), ElementsAre("city create", "city willEnter", "city enter"));
+        EXPECT_THAT(takeDiary(), ElementsAre("city create", "city enter"));
     }
 
     void show(const std::string& name) {
@@ -84,7 +81,7 @@ TEST_F(SceneManagerTest, AnOverlayComesAndGoesInOrderAndHearsNothingOnceClosed) 
     EXPECT_THAT(takeDiary(), ElementsAre("city began"));
     scheduler.run(50ms);
     tap({100, 100});
-    EXPECT_THAT(takeDiary(), ElementsAre("menu create", "menu willEnter"));
+    EXPECT_THAT(takeDiary(), ElementsAre("menu create"));
     EXPECT_FALSE(vistrel.canOverlay);
     scheduler.run(100ms);
     tap({100, 100});
@@ -95,8 +92,7 @@ TEST_F(SceneManagerTest, AnOverlayComesAndGoesInOrderAndHearsNothingOnceClosed) 
     vistrel.hideOverlay();
     vistrel.hideOverlay();
     tap({100, 100});
-    EXPECT_THAT(takeDiary(),
-                ElementsAre("menu exit", "menu didExit", "menu destroy", "city ended", "city touched"));
+    EXPECT_THAT(takeDiary(), ElementsAre("menu exit", "city ended", "city touched"));
     EXPECT_TRUE(vistrel.canOverlay);
 }
 
@@ -107,8 +103,8 @@ TEST_F(SceneManagerTest, ReopeningWithinASecondOfADelayedRemovalKeepsTheNewOverl
     takeDiary();
     show("second");
     scheduler.run(2s);
-    EXPECT_THAT(takeDiary(), ElementsAre("first destroy", "city began", "second create", "second willEnter",
-                                         "second enter"));
+    tap({100, 100});
+    EXPECT_THAT(takeDiary(), ElementsAre("city began", "second create", "second enter", "second touched"));
     EXPECT_FALSE(vistrel.canOverlay);
 }
 
@@ -121,13 +117,12 @@ TEST_F(SceneManagerTest, ANewWindowShapeRemakesTheOverlayOnceWithoutTellingTheCi
     display.resize(1400, 600);
     scheduler.run(200ms);
     tap({100, 100});
-    EXPECT_THAT(takeDiary(),
-                ElementsAre("menu1 exit", "menu1 didExit", "menu2 takes over menu1", "menu2 create",
-                            "menu2 willEnter", "menu1 destroy", "menu2 enter", "menu2 touched"));
+    EXPECT_THAT(takeDiary(), ElementsAre("menu1 exit", "menu2 takes over menu1", "menu2 create",
+                                         "menu2 enter", "menu2 touched"));
     EXPECT_FALSE(vistrel.canOverlay);
 
     vistrel.hideOverlay();
-    EXPECT_THAT(takeDiary(), ElementsAre("menu2 exit", "menu2 didExit", "menu2 destroy", "city ended"));
+    EXPECT_THAT(takeDiary(), ElementsAre("menu2 exit", "city ended"));
 }
 
 TEST_F(SceneManagerTest, AGameUnderWayOrATypingPlayerKeepsTheOverlayAsItIs) {
