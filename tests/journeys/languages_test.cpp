@@ -1,5 +1,6 @@
 #include "drive/icons.hpp"
 #include "engine/graphics/fonts.hpp"
+#include "frame/core/languages.hpp"
 #include "journeys/journey.hpp"
 #include "journeys/local_site.hpp"
 #include "journeys/pictures_on_screen.hpp"
@@ -248,7 +249,15 @@ TEST_P(LanguageTour, TheTutorialFindsItsTextsAndGlyphs) {
     EXPECT_THAT(language.missingTranslations(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, LanguageTour, testing::ValuesIn(languageCodes.begin() + 1, languageCodes.end()),
+/// English is left out: its texts are their own keys.
+std::vector<std::string_view> translatedLanguages() {
+    std::vector<std::string_view> codes;
+    for (const SpokenLanguage& language : std::span(spokenLanguages).subspan(1))
+        codes.push_back(language.code);
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LanguageTour, testing::ValuesIn(translatedLanguages()),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace

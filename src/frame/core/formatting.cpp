@@ -10,15 +10,6 @@
 namespace plotmere {
 namespace {
 
-char thousandsSeparator(std::string_view code) {
-    if (code == "fr" || code == "ru")
-        return ' ';
-    for (const std::string_view dotted : {"de", "es", "nl", "pt", "it", "id"})
-        if (code == dotted)
-            return '.';
-    return ',';
-}
-
 std::optional<std::string> shortened(double value) {
     struct Unit {
         double from;
@@ -65,7 +56,7 @@ std::string commaValue(const Language& language, double value, Digits digits) {
         return digits == Digits::exact ? "0" : "";
     std::string text = fmt::format("{:.0f}", std::abs(whole));
     for (std::size_t end = text.size(); end > 3; end -= 3)
-        text.insert(end - 3, 1, thousandsSeparator(language.getLanguage()));
+        text.insert(end - 3, 1, spokenOrEnglish(language.getLanguage()).thousandsSeparator);
     return whole < 0 ? "-" + text : text;
 }
 

@@ -12,10 +12,6 @@
 namespace plotmere {
 namespace {
 
-bool isSpoken(std::string_view code) {
-    return std::find(languageCodes.begin(), languageCodes.end(), code) != languageCodes.end();
-}
-
 /// The finished entries of a PO file; none when there is no such file. The build has checked its syntax.
 std::map<std::string, std::string, std::less<>> readTranslations(const std::string& path) {
     static constexpr po_xerror_handler ignoreErrors = {[](auto...) {}, [](auto...) {}};
@@ -50,14 +46,14 @@ const std::string& Language::setLanguage(const engine::DeviceInfo& device) {
     // The old code for Indonesian, which some devices still report.
     if (preferred == "in")
         preferred = "id";
-    return setLanguage(isSpoken(preferred) ? preferred : "en");
+    return setLanguage(findSpoken(preferred) ? preferred : "en");
 }
 
 const std::string& Language::setLanguage(std::string_view newCode) {
     if (std::string lowered = engine::asciiLower(newCode); lowered != code) {
         code = std::move(lowered);
         texts.clear();
-        if (isSpoken(code) && !isEnglish())
+        if (findSpoken(code) && !isEnglish())
             texts = readTranslations(files.path(engine::Folder::resources, "translations/" + code + ".po"));
     }
     log.print("language set to {}", code);
@@ -65,7 +61,7 @@ const std::string& Language::setLanguage(std::string_view newCode) {
 }
 
 std::string_view Language::textFont() const {
-    return code == "ru" || code == "ja" || code == "ko" ? theme::systemBoldFont : theme::latinTextFont;
+    return script() == Script::latin ? theme::latinTextFont : theme::systemBoldFont;
 }
 
 std::string Language::translateWith(std::string_view key, std::initializer_list<std::string> values) const {

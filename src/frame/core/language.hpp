@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/text.hpp"
+#include "frame/core/languages.hpp"
 
-#include <array>
 #include <concepts>
 #include <map>
 #include <set>
@@ -14,9 +14,6 @@ struct DeviceInfo;
 } // namespace engine
 
 namespace plotmere {
-
-constexpr auto languageCodes =
-    std::to_array<std::string_view>({"en", "de", "id", "it", "ja", "ru", "fr", "nl", "es", "pt", "ko"});
 
 /// The language of the game and the texts in it. The English text is its own key.
 class Language {
@@ -30,6 +27,8 @@ public:
     const std::string& getLanguage() const { return code; }
 
     bool isEnglish() const { return code == "en"; }
+    /// Latin for a language that the game does not speak.
+    Script script() const { return spokenOrEnglish(code).script; }
     /// The body font of the current language.
     std::string_view textFont() const;
 

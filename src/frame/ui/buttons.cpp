@@ -8,8 +8,9 @@ namespace {
 
 constexpr Millis greyFade = 500ms;
 
-bool hasRoomyScript(const Language& language) {
-    return language.isEnglish() || language.getLanguage() == "ko";
+bool hasRoomyCaptions(const Language& language) {
+    const SpokenLanguage* spoken = findSpoken(language.getLanguage());
+    return spoken && spoken->hasRoomyCaptions;
 }
 
 /// What buttons and tabs have in common above their backgrounds.
@@ -85,7 +86,7 @@ Button newButton(const Kit& kit, const ButtonOptions& options) {
     if (options.disabled)
         art.setEffect(effects::grayscale());
     group.attach<ButtonArt>(ButtonArt{art});
-    const double size = options.size + (hasRoomyScript(kit.language) ? 3 : 1);
+    const double size = options.size + (hasRoomyCaptions(kit.language) ? 3 : 1);
     group.attach<Face>(kit, group, options, size, Point{-1, -1}, options.textColor);
     group.attach<Pressable>(group, PressHandlers{options.onEvent, options.onPress, options.onRelease}, 1.02)
         .isActive = !options.disabled;
@@ -161,7 +162,7 @@ TabButton newTabButton(const Kit& kit, const TabButtonOptions& options) {
     const TabLook& look = group.attach<TabLook>(
         options.isTabStrip ? TabLook{addStripBackground(group, options), theme::UIColour1.lifted(-0.2)}
                            : TabLook{addPillBackground(group, options), Colour::grey(0.8)});
-    const double size = options.size + (hasRoomyScript(kit.language) ? 1 : -1);
+    const double size = options.size + (hasRoomyCaptions(kit.language) ? 1 : -1);
     group.attach<Face>(kit, group, options, size, Point{}, look.unselectedColour).setText(options.text);
     group.attach<Pressable>(group, PressHandlers{options.onEvent, options.onPress, options.onRelease});
     return TabButton(group);

@@ -12,7 +12,7 @@ double headingStretch(const Language& language) {
 }
 
 double headingSize(const Language& language, double size) {
-    return language.getLanguage() == "ko" || language.getLanguage() == "ja" ? size - 6 : size;
+    return language.script() == Script::cjk ? size - 6 : size;
 }
 
 /// Which way a box moves so that its aligned edge, not its centre, is at its x.

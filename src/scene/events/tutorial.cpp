@@ -149,8 +149,7 @@ void Tutorial::showTextStep(const Group& step, int number) {
 
 void Tutorial::addTextButton(const Group& step, double x, std::string_view text,
                              std::function<void()> action) {
-    const std::string& language = use.kit.language.getLanguage();
-    const double size = language == "ko" || language == "ja" || language == "ru" ? 24 : 28;
+    const double size = use.kit.language.script() == Script::latin ? 28 : 24;
     const Group button = step.addGroup({x, use.kit.screen.bounds().yMax - 30});
     button.addRoundedRect({}, {300, 50}, 25).setFill(Colour::grey(0.1, 0.55));
     for (const auto& [offset, colour] :

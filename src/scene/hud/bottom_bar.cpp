@@ -169,10 +169,9 @@ void BottomBar::refreshEyeToolButton() const {
 }
 
 void BottomBar::setEyeToolLabel(std::string_view text) const {
-    const std::string& language = kit.language.getLanguage();
     if (!text.empty())
         eyeToolText.setText(text)
-            .setFontSize(language == "ko" || language == "ja" ? 18 : 24)
+            .setFontSize(kit.language.script() == Script::cjk ? 18 : 24)
             .shrinkToFit({118, 34});
     eyeToolLabel.cancelTweens();
     eyeToolLabel.to(100ms).alpha(text.empty() ? 0 : 1);

@@ -1,3 +1,4 @@
+#include "frame/core/languages.hpp"
 #include "frame/core/settings.hpp"
 #include "frame/ui/buttons.hpp"
 #include "frame/ui/panels.hpp"
@@ -60,17 +61,6 @@ constexpr Choice<Detail> animationLevels[] = {
     {Detail::off, "off", "disable all in game animations"},
 };
 
-struct Tongue {
-    std::string_view code;
-    /// In itself, and so never translated.
-    std::string_view ownName;
-};
-
-constexpr Tongue tongues[] = {{"en", "english"},   {"de", "deutsch"},  {"es", "español"},
-                              {"fr", "français"},  {"it", "italiano"}, {"id", "indonesia"},
-                              {"ja", "日本語"},    {"ko", "한국어"},   {"nl", "nederlands"},
-                              {"pt", "português"}, {"ru", "русский"}};
-
 constexpr std::pair<std::string_view, std::string Settings::*> helpLinks[] = {
     {"read the player guide", &Settings::helpPageUrl},
     {"read the FAQ", &Settings::faqPageUrl},
@@ -108,7 +98,7 @@ void addChoices(const SettingsPage& page, Value& field, const Choice<Value> (&ch
     }
 }
 
-void addFlag(const SettingsPage& page, const Group& row, double x, const Tongue& tongue) {
+void addFlag(const SettingsPage& page, const Group& row, double x, const SpokenLanguage& tongue) {
     const ui::Kit& kit = page.use.kit;
     const Group flag = row.addGroup({x, 0});
     const Shape panel = ui::addPanel(flag, {132, 124}).setFill(Colour::grey(0.15));
@@ -154,17 +144,13 @@ void addVisualPage(const SettingsPage& page) {
 void addLanguagePage(const SettingsPage& page) {
     constexpr std::size_t perRow = 6;
     constexpr double pitch = 143;
-    const auto isCurrent = [&](const Tongue& tongue) {
-        return tongue.code == page.use.language.getLanguage();
-    };
-    const Tongue* current = std::find_if(std::begin(tongues), std::end(tongues), isCurrent);
     page.writer.addHeading("language");
-    page.writer.addValueRow("language", current == std::end(tongues) ? tongues[0].ownName : current->ownName);
+    page.writer.addValueRow("language", spokenOrEnglish(page.use.language.getLanguage()).ownName);
     Group row;
-    for (std::size_t i = 0; i < std::size(tongues); ++i) {
+    for (std::size_t i = 0; i < spokenLanguages.size(); ++i) {
         if (i % perRow == 0)
             row = page.writer.addRow(138);
-        addFlag(page, row, 86 + pitch * static_cast<double>(i % perRow), tongues[i]);
+        addFlag(page, row, 86 + pitch * static_cast<double>(i % perRow), spokenLanguages[i]);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "art/world/scenery/scenery.hpp"
+#include "frame/core/languages.hpp"
 
-#include <array>
 #include <map>
 #include <stdexcept>
 
@@ -102,23 +102,16 @@ Plan flagSheet(const Catalogue& catalogue) {
             atlas.add(
                 row.id, [code = countryCode(row)] { return flying(code); }, 2);
         }
-    constexpr auto languages = std::to_array<std::pair<const char*, const char*>>({{"en", "gb"},
-                                                                                   {"de", "de"},
-                                                                                   {"es", "es"},
-                                                                                   {"fr", "fr"},
-                                                                                   {"it", "it"},
-                                                                                   {"id", "id"},
-                                                                                   {"ja", "jp"},
-                                                                                   {"ko", "kr"},
-                                                                                   {"nl", "nl"},
-                                                                                   {"pt", "pt"},
-                                                                                   {"ru", "ru"}});
-    for (const auto& [language, country] : languages)
+    // The game's table of its languages lies outside the sources that the plan's key covers.
+    Digest languages;
+    for (const plotmere::SpokenLanguage& language : plotmere::spokenLanguages) {
+        languages.addText(language.code).addText(language.flag);
         atlas.draw(
-            std::string("flag_") + language, 100, 75,
-            [code = country](cairo_t* cr) { languageFlag(cr, code); }, 1.6);
+            std::string("flag_").append(language.code), 100, 75,
+            [code = language.flag](cairo_t* cr) { languageFlag(cr, code); }, 1.6);
+    }
     Plan plan = atlas.plan("images/assets/flags", {"world/scenery"});
-    plan.key.add(countries);
+    plan.key.add(countries).add(languages);
     return plan;
 }
 
