@@ -107,7 +107,11 @@ bool MapSaver::advance(Job& job) {
         store(job);
     use.gameStats.saving = false;
     use.notices.showSaveIcon(false);
-    callBack(job.request.callback);
+    if (job.request.callback) {
+        // What follows may end the game.
+        use.saveFiles.finishWrites();
+        job.request.callback();
+    }
     return false;
 }
 
@@ -118,7 +122,7 @@ void MapSaver::store(Job& job) {
         use.dataServer.upload(scope, use.recordKeeper.savedGameStats(), job.columns, job.request.callback);
     }
     if (isImmediate(job.request))
-        use.saveFiles.saveImmediate(job.columns);
+        use.saveFiles.saveImmediate(std::move(job.columns));
     else
         use.saveFiles.save(std::move(job.columns));
 }
