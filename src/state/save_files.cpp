@@ -66,6 +66,11 @@ void SaveFiles::saveImmediate(SavedMap map) {
         post(mapFile, Manner::immediate, [map = std::move(map)] { return encodeMap(map); });
 }
 
+void SaveFiles::saveImmediate(std::function<SavedMap()> take) {
+    if (!run.customerDebug)
+        post(mapFile, Manner::immediate, [take = std::move(take)] { return encodeMap(take()); });
+}
+
 void SaveFiles::finishWrites() {
     writer.finish();
     deliverMessages();

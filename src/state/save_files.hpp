@@ -50,6 +50,8 @@ public:
     void save(SavedMap map);
     /// A failure of this one is also reported to the data server.
     void saveImmediate(SavedMap map);
+    /// The same for a map that `take` makes on the writing thread, from nothing but what it holds itself.
+    void saveImmediate(std::function<SavedMap()> take);
 
     /// Returns once every save asked for so far has reached the disk, or failed, and its messages are out.
     /// For the moments after which the game may be stopped without warning, or the files are touched.

@@ -2,6 +2,7 @@
 
 #include "city/grid/city.hpp"
 #include "city/grid/player_notices.hpp"
+#include "city/storage/tile_copies.hpp"
 #include "engine/core/scope.hpp"
 #include "state/saved_map.hpp"
 
@@ -63,8 +64,10 @@ private:
     /// True while there is more to do.
     bool advance(Job& job);
     void store(Job& job);
+    void end(const MapSave& request);
 
     Services use;
+    TileCopies copies;
     engine::Scope scope;
     engine::Task stagedSave;
     MapSave stagedRequest;

@@ -225,13 +225,17 @@ Tile readTileRecord(std::string_view text, const Catalogue& catalogue, double ga
     return tile;
 }
 
-SavedMap writeTiles(const City& city, TileArea area) {
+SavedMap writeTiles(const Grid<Tile>& tiles, TileArea area) {
     SavedMap records(area.high.x - area.low.x + 1);
     for (std::vector<std::string>& column : records)
         column.reserve(area.high.y - area.low.y + 1);
     for (TilePos at : area)
-        records[at.x - area.low.x].push_back(writeTileRecord(city.buildings[at]));
+        records[at.x - area.low.x].push_back(writeTileRecord(tiles[at]));
     return records;
+}
+
+SavedMap writeTiles(const City& city, TileArea area) {
+    return writeTiles(city.buildings, area);
 }
 
 void readTiles(City& city, const SavedMap& records, TilePos corner, double gameTime, const engine::Log& log) {

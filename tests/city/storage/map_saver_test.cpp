@@ -90,6 +90,25 @@ TEST_F(SavingTheMap, AForcedSaveLeavesTheWritingToTheDiskButTheClosingOneWaitsFo
     EXPECT_EQ(fileAtCallback, files.read(engine::Folder::documents, "data"));
 }
 
+TEST_F(SavingTheMap, AForcedSaveTakesTheMapAsItIsWhenAskedFor) {
+    for (const bool online : {false, true}) {
+        if (online) {
+            goOnline();
+        } else {
+            settings.dataServerBaseUrl.clear();
+            connection.test();
+        }
+        city.buildings[{1, 1}].noise = 0.6;
+        {
+            const support::WriterGate gate(fileWriter);
+            saver.saveMap({.upload = true, .force = true});
+            city.buildings[{1, 1}].noise = 0.3;
+        }
+        EXPECT_EQ(savedCorner(), "60") << (online ? "online" : "offline");
+        EXPECT_EQ(http.requests.size(), online ? 1U : 0U);
+    }
+}
+
 TEST_F(SavingTheMap, NothingIsWrittenOfAVisitTheIntroductionOrAMapThatHasGone) {
     gameStats.myMap = false;
     saver.saveMap({.callback = callback});
