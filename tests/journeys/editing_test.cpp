@@ -375,6 +375,21 @@ TEST_F(EditingTheCity, ASuspendedGameHasItsLastConfirmedBuildingOnTheDisk) {
     EXPECT_EQ(copiesOnTheDisk(), 1);
 }
 
+TEST_F(EditingTheCity, TheStatisticsTakeInAConfirmedBuildingFromTheFrameAfterIt) {
+    playOnThePlot();
+    chooseCaravan();
+    player->wait(3s);
+    const Statistics& statistics = city().simulation.statistics;
+    ASSERT_FALSE(statistics.statsRunning());
+    const double residents = gameStats().residential;
+    drive::tapIcon(*player, Icon::yes);
+    EXPECT_FALSE(statistics.statsRunning()) << "the frame of the confirm";
+    player->wait(engine::stepTime);
+    EXPECT_TRUE(statistics.statsRunning());
+    player->wait(3s);
+    EXPECT_EQ(gameStats().residential, residents + 5);
+}
+
 TEST_F(EditingTheCity, TheEyeToolCyclesAndTheGridViewShowsEveryTab) {
     playOnThePlot();
     gameStats().enhancedEyeTool = true;
