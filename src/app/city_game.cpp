@@ -76,8 +76,8 @@ CityGame::CityGame(Foundation& base)
               simulation.statistics,
               overlays}),
       lifecycle({base.kit, base.screen, base.host.device, base.gameStats, base.run, base.connection,
-                 base.dataServer, base.recordLoader, mapSaver, simulation.loop, base.sfx, world.renderer, hud,
-                 messages, notices, capture, overlays, editing}),
+                 base.dataServer, base.recordLoader, base.saveFiles, mapSaver, simulation.loop, base.sfx,
+                 world.renderer, hud, messages, notices, capture, overlays, editing}),
 
       adverts({base.kit, base.gameStats, base.recordKeeper, hud, messages, lifecycle, adManager}),
       popups(base.kit, world.layers, base.gameStats, capture, camera, messages),

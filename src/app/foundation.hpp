@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/host.hpp"
+#include "engine/core/work_queue.hpp"
 #include "frame/core/catalogue.hpp"
 #include "frame/core/connection.hpp"
 #include "frame/core/run_state.hpp"
@@ -35,6 +36,8 @@ struct Foundation {
     GameStats gameStats;
     ServerChannel channel;
     DataServer dataServer;
+    /// Writes the save files, so that no frame waits for the disk.
+    engine::WorkQueue fileWriter;
     SaveFiles saveFiles;
     RecordKeeper recordKeeper;
     RecordLoader recordLoader;

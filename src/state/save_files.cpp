@@ -2,6 +2,7 @@
 
 #include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/work_queue.hpp"
 #include "frame/core/run_state.hpp"
 #include "frame/core/settings.hpp"
 #include "state/data_server.hpp"
@@ -18,16 +19,23 @@ std::string temporaryName(std::string_view name) {
 
 } // namespace
 
-SaveFiles::SaveFiles(const engine::Files& files, engine::Scheduler& scheduler, const Settings& settings,
-                     RunState& run, DataServer& dataServer, const engine::Log& log)
+SaveFiles::SaveFiles(const engine::Files& files, engine::WorkQueue& writer, engine::Scheduler& scheduler,
+                     const Settings& settings, RunState& run, DataServer& dataServer, const engine::Log& log)
     : files(files),
+      writer(writer),
       run(run),
       dataServer(dataServer),
       log(log),
       cipher(settings.savePassPhrase),
       scope(scheduler) {}
 
+// The saves still queued use this object. Their messages go unprinted: the game is ending.
+SaveFiles::~SaveFiles() {
+    writer.finish();
+}
+
 std::optional<SavedRecord> SaveFiles::loadRecord() {
+    finishWrites();
     std::optional<SavedRecord> record = SavedRecord::decode(load(recordFile).value_or(""));
     if (!record)
         setAside(recordFile, "unreadable");
@@ -35,8 +43,7 @@ std::optional<SavedRecord> SaveFiles::loadRecord() {
 }
 
 std::optional<SavedMap> SaveFiles::loadMap() {
-    while (staged)
-        advanceStagedSave();
+    finishWrites();
     for (int attempt = 1; attempt <= mapReadAttempts; ++attempt)
         if (std::optional<SavedMap> map = decodeMap(load(mapFile).value_or("")))
             return map;
@@ -44,35 +51,35 @@ std::optional<SavedMap> SaveFiles::loadMap() {
     return {};
 }
 
-void SaveFiles::saveRecord(std::string_view savedGameStats) {
+void SaveFiles::saveRecord(std::string savedGameStats) {
     if (!run.customerDebug)
-        saveImmediate(recordFile, savedGameStats);
+        post(recordFile, Manner::immediate, [text = std::move(savedGameStats)] { return text; });
 }
 
 void SaveFiles::save(SavedMap map) {
-    if (run.customerDebug)
-        return;
-    staged = StagedSave{std::move(map)};
-    scope.cancelAll();
-    scope.everyFrameWhile([this] {
-        if (staged)
-            advanceStagedSave();
-        return staged.has_value();
-    });
+    if (!run.customerDebug)
+        post(mapFile, Manner::staged, [map = std::move(map)] { return encodeMap(map); });
 }
 
-void SaveFiles::saveImmediate(const SavedMap& map) {
-    if (run.customerDebug)
-        return;
-    staged.reset(); // It holds an older map, and would land on top of this one.
-    saveImmediate(mapFile, encodeMap(map));
+void SaveFiles::saveImmediate(SavedMap map) {
+    if (!run.customerDebug)
+        post(mapFile, Manner::immediate, [map = std::move(map)] { return encodeMap(map); });
+}
+
+void SaveFiles::saveImmediate(std::function<SavedMap()> take) {
+    if (!run.customerDebug)
+        post(mapFile, Manner::immediate, [take = std::move(take)] { return encodeMap(take()); });
+}
+
+void SaveFiles::finishWrites() {
+    writer.finish();
+    deliverMessages();
 }
 
 // The map goes first: a record without a map is completed from the server, but a map left without its
 // record would be taken for that of whichever record came next.
 void SaveFiles::retireCity() {
-    while (staged)
-        advanceStagedSave();
+    finishWrites();
     setAside(mapFile, "replaced");
     setAside(recordFile, "replaced");
 }
@@ -94,42 +101,64 @@ std::optional<std::string> SaveFiles::encrypt(std::string_view jsonText) const {
     return bytes ? std::optional(toBase64(*bytes)) : std::nullopt;
 }
 
-void SaveFiles::saveImmediate(std::string_view name, std::string_view jsonText) {
-    const std::optional<std::string> contents = encrypt(jsonText);
-    if (!contents)
-        return warn(fmt::format("warning: encryption failed for {}", name));
-    if (files.write(documents, temporaryName(name), *contents))
-        return warn(fmt::format("warning: could not open temp file for {}", name));
-    if (const std::error_code error = files.rename(documents, temporaryName(name), name))
-        return warn("warning: rename failed - " + error.message());
-    log.print("save! {}", name);
+void SaveFiles::post(std::string_view name, Manner manner, std::function<std::string()> jsonText) {
+    std::atomic<std::uint64_t>& latest = latestSave[name == recordFile ? 0 : 1];
+    const std::uint64_t number = ++savesAskedFor;
+    latest = number;
+    ++undelivered;
+    writer.post([this, name, manner, number, &latest, jsonText = std::move(jsonText)] {
+        std::optional<Message> outcome;
+        if (latest == number)
+            outcome = write(name, manner, jsonText);
+        const std::scoped_lock lock(messagesMutex);
+        messages.push_back(std::move(outcome));
+    });
+    if (!delivery.isActive())
+        delivery = scope.everyFrameWhile([this] {
+            deliverMessages();
+            return undelivered > 0;
+        });
 }
 
-void SaveFiles::advanceStagedSave() {
-    switch (staged->next) {
-    case Step::encode: staged = StagedSave{.text = encodeMap(staged->map), .next = Step::encrypt}; return;
-    case Step::encrypt:
-        if (std::optional<std::string> contents = encrypt(staged->text)) {
-            staged = StagedSave{.text = std::move(*contents), .next = Step::write};
-            return;
-        }
-        log.print("warning: encryption failed for {}", mapFile);
-        break;
-    case Step::write:
-        if (const std::error_code error = files.write(documents, temporaryName(mapFile), staged->text)) {
-            log.print("warning: cannot write temp file - {}", error.message());
-            break;
-        }
-        staged->next = Step::rename;
-        return;
-    case Step::rename:
-        if (const std::error_code error = files.rename(documents, temporaryName(mapFile), mapFile))
-            log.print("warning: rename failed - {}", error.message());
-        else
-            log.print("save {}", mapFile);
-        break;
+SaveFiles::Message SaveFiles::write(std::string_view name, Manner manner,
+                                    const std::function<std::string()>& jsonText) const {
+    try {
+        return writeFile(name, manner, jsonText());
+    } catch (const std::exception&) {
+        // Only memory can run out here: the values are all of the game's own making.
+        return manner == Manner::staged
+                   ? Message{fmt::format("warning: JSON encoding failed for {}", name)}
+                   : Message{fmt::format("warning: failed to encode JSON for {}", name), true};
     }
-    staged.reset();
+}
+
+SaveFiles::Message SaveFiles::writeFile(std::string_view name, Manner manner,
+                                        std::string_view jsonText) const {
+    const bool isReported = manner == Manner::immediate;
+    const std::optional<std::string> contents = encrypt(jsonText);
+    if (!contents)
+        return {fmt::format("warning: encryption failed for {}", name), isReported};
+    if (const std::error_code error = files.write(documents, temporaryName(name), *contents))
+        return isReported ? Message{fmt::format("warning: could not open temp file for {}", name), true}
+                          : Message{"warning: cannot write temp file - " + error.message()};
+    if (const std::error_code error = files.rename(documents, temporaryName(name), name))
+        return {"warning: rename failed - " + error.message(), isReported};
+    return {(isReported ? "save! " : "save ") + std::string(name)};
+}
+
+void SaveFiles::deliverMessages() {
+    std::vector<std::optional<Message>> arrived;
+    {
+        const std::scoped_lock lock(messagesMutex);
+        arrived.swap(messages);
+    }
+    undelivered -= arrived.size();
+    for (const std::optional<Message>& message : arrived) {
+        if (message && message->isReported)
+            warn(message->text);
+        else if (message)
+            log.print("{}", message->text);
+    }
 }
 
 void SaveFiles::setAside(std::string_view name, std::string_view reason) {

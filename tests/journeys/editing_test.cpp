@@ -7,6 +7,8 @@
 #include "journeys/journey.hpp"
 #include "journeys/pictures_on_screen.hpp"
 #include "scene/editing/rules/city_survey.hpp"
+#include "state/cipher.hpp"
+#include "support/writer_gate.hpp"
 
 namespace journeys {
 namespace {
@@ -341,6 +343,51 @@ TEST_F(EditingTheCity, RapidBuildGoesOnUntilTheMoneyRunsOutAndEveryEndSaves) {
     player->suspend();
     play();
     EXPECT_EQ(copiesOnThePlot("r1"), 4);
+}
+
+TEST_F(EditingTheCity, ASuspendedGameHasItsLastConfirmedBuildingOnTheDisk) {
+    playOnThePlot();
+    const auto copiesOnTheDisk = [this] {
+        const SaveCipher cipher(player->game.base.settings.savePassPhrase);
+        const auto file = engine::readFile(home.path + "/data");
+        const auto bytes = file ? fromBase64(*file) : std::nullopt;
+        const auto text = bytes ? cipher.decrypt(*bytes) : std::nullopt;
+        const std::optional<SavedMap> saved = decodeMap(text.value_or(""));
+        if (!saved)
+            return -1;
+        int count = 0;
+        for (TilePos at : plot) {
+            const std::string record = saved->at(at.x - 1).at(at.y - 1) + ",";
+            count += record.find(",r1,") != std::string::npos;
+        }
+        return count;
+    };
+    ASSERT_EQ(copiesOnTheDisk(), 0);
+    chooseCaravan();
+    support::WriterGate gate(player->game.base.fileWriter);
+    press(Icon::yes);
+    ASSERT_EQ(copiesOnThePlot("r1"), 1);
+    EXPECT_EQ(copiesOnTheDisk(), 0) << "the disk is held up";
+    {
+        const std::jthread opener = gate.openSoon();
+        player->suspend();
+    }
+    EXPECT_EQ(copiesOnTheDisk(), 1);
+}
+
+TEST_F(EditingTheCity, TheStatisticsTakeInAConfirmedBuildingFromTheFrameAfterIt) {
+    playOnThePlot();
+    chooseCaravan();
+    player->wait(3s);
+    const Statistics& statistics = city().simulation.statistics;
+    ASSERT_FALSE(statistics.statsRunning());
+    const double residents = gameStats().residential;
+    drive::tapIcon(*player, Icon::yes);
+    EXPECT_FALSE(statistics.statsRunning()) << "the frame of the confirm";
+    player->wait(engine::stepTime);
+    EXPECT_TRUE(statistics.statsRunning());
+    player->wait(3s);
+    EXPECT_EQ(gameStats().residential, residents + 5);
 }
 
 TEST_F(EditingTheCity, TheEyeToolCyclesAndTheGridViewShowsEveryTab) {

@@ -1,4 +1,5 @@
 #include "support/headless_state.hpp"
+#include "support/writer_gate.hpp"
 
 #include <gmock/gmock.h>
 
@@ -13,7 +14,9 @@ namespace {
 
 using testing::AnyOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 constexpr auto documents = engine::Folder::documents;
@@ -60,20 +63,46 @@ TEST_F(SavingFiles, TheOpensslToolDecryptsASave) {
     EXPECT_EQ(contents("plain"), record);
 }
 
-TEST_F(SavingFiles, AStagedSaveLandsInItsFourthFrameEvenIfSavingIsSwitchedOffMeanwhile) {
+TEST_F(SavingFiles, ASaveAskedForBeforeSavingIsSwitchedOffStillLands) {
     saveFiles.save(newer);
     run.customerDebug = true;
-    scheduler.run(3 * engine::stepTime);
-    EXPECT_FALSE(contents("data"));
-    scheduler.step();
-    EXPECT_TRUE(contents("data"));
-
     saveFiles.save(older);
     saveFiles.saveImmediate(older);
     saveFiles.saveRecord("{}");
     scheduler.run(1s);
     EXPECT_EQ(saveFiles.loadMap(), newer);
     EXPECT_FALSE(contents("config"));
+}
+
+TEST_F(SavingFiles, SavesWaitForNothingAndReadsWaitForEverySaveBefore) {
+    saveFiles.saveImmediate(older);
+    saveFiles.finishWrites();
+    const std::optional<std::string> olderFile = contents("data");
+    printed.clear();
+
+    support::WriterGate gate(fileWriter);
+    saveFiles.saveRecord(R"({"xp":7})");
+    saveFiles.save(mapOf("61"));
+    saveFiles.saveImmediate(newer);
+    scheduler.run(1s);
+    EXPECT_EQ(contents("data"), olderFile);
+    EXPECT_FALSE(contents("config"));
+    EXPECT_THAT(printed, IsEmpty());
+
+    const std::jthread opener = gate.openSoon();
+    EXPECT_EQ(saveFiles.loadRecord().value().xp(), 7);
+    EXPECT_EQ(saveFiles.loadMap(), newer);
+    // The staged save had been overtaken before its turn came, and was dropped.
+    EXPECT_THAT(printed, ElementsAre("save! config", "save! data"));
+}
+
+TEST_F(SavingFiles, TheOutcomeOfASaveIsPrintedInAFrameAfterIt) {
+    saveFiles.save(older);
+    EXPECT_THAT(printed, IsEmpty());
+    for (const auto end = std::chrono::steady_clock::now() + 10s;
+         printed.empty() && std::chrono::steady_clock::now() < end;)
+        scheduler.step();
+    EXPECT_THAT(printed, ElementsAre("save data"));
 }
 
 TEST_F(SavingFiles, OfOverlappingSavesTheLaterStands) {
@@ -110,11 +139,13 @@ TEST_F(SavingFiles, AnUnreadableSaveIsKeptUnderAnotherName) {
 TEST_F(SavingFiles, AFullDiskLeavesTheOldFile) {
     goOnline();
     saveFiles.saveImmediate(older);
+    saveFiles.finishWrites();
     {
         const FullDisk disk(1000);
         saveFiles.saveImmediate(newer);
+        saveFiles.finishWrites();
         saveFiles.save(newer);
-        scheduler.run(1s);
+        saveFiles.finishWrites();
     }
     EXPECT_EQ(saveFiles.loadMap(), older);
     EXPECT_THAT(printed, Contains(StartsWith("warning: cannot write temp file - ")));
@@ -124,14 +155,20 @@ TEST_F(SavingFiles, AFullDiskLeavesTheOldFile) {
 
 TEST_F(SavingFiles, AKilledWriterLeavesTheOldFileOrTheNewOneWhole) {
     saveFiles.saveImmediate(older);
+    saveFiles.finishWrites();
     std::mt19937 moments(1);
     for (int round = 0; round < 300; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        while (writer == 0) {
-            saveFiles.saveImmediate(round % 2 ? newer : older);
-            saveFiles.save(round % 2 ? older : newer);
-            scheduler.run(4 * engine::stepTime);
+        if (writer == 0) {
+            // A forked process has no writing thread but the one that it starts.
+            support::StateLayer game(*this, http, catalogue);
+            for (;;) {
+                game.saveFiles.saveImmediate(round % 2 ? newer : older);
+                game.saveFiles.finishWrites();
+                game.saveFiles.save(round % 2 ? older : newer);
+                game.saveFiles.finishWrites();
+            }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(moments() % 6000));
         kill(writer, SIGKILL);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/work_queue.hpp"
 #include "frame/core/catalogue.hpp"
 #include "state/data_server.hpp"
 #include "state/game_stats.hpp"
@@ -16,7 +17,7 @@ struct StateLayer {
     StateLayer(Headless& base, engine::HttpClient& http, plotmere::Catalogue& catalogue)
         : channel(http, base.scheduler, base.settings, base.run, base.log),
           dataServer(channel, gameStats, base.language, base.clock, base.device.info(), base.log),
-          saveFiles(base.files, base.scheduler, base.settings, base.run, dataServer, base.log),
+          saveFiles(base.files, fileWriter, base.scheduler, base.settings, base.run, dataServer, base.log),
           recordKeeper(gameStats, saveFiles, dataServer, catalogue, base.language, base.run, base.clock,
                        base.device.info()),
           recordLoader(base.scheduler, {gameStats, recordKeeper, saveFiles, dataServer, base.run,
@@ -25,6 +26,7 @@ struct StateLayer {
     plotmere::GameStats gameStats;
     plotmere::ServerChannel channel;
     plotmere::DataServer dataServer;
+    engine::WorkQueue fileWriter;
     plotmere::SaveFiles saveFiles;
     plotmere::RecordKeeper recordKeeper;
     plotmere::RecordLoader recordLoader;

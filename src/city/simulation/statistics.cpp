@@ -99,10 +99,14 @@ void Statistics::perform(Step step, TileArea slice) {
     case Step::connections: connectBuildings(city, gameStats); break;
     case Step::counts: countBuildings(city); break;
     case Step::consumers:
-        if (supplyConsumers(city, gameStats, use.log))
-            rebuildTileStats(city); // a service may have lost or regained its connection
+        // A service may have lost or regained its connection.
+        isCoverageStale |= supplyConsumers(city, gameStats, use.log);
         break;
-    case Step::clearPollution: clearPollution(city); break;
+    case Step::clearPollution:
+        if (std::exchange(isCoverageStale, false))
+            rebuildTileStats(city);
+        clearPollution(city);
+        break;
     case Step::spreadPollution: spreadPollution(city, use.kernels, slice); break;
     case Step::pictures: redraw(slice); break;
     case Step::pollutionFactors: applyPollutionFactors(city, use.kernels, slice); break;

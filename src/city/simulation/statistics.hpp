@@ -68,6 +68,9 @@ private:
     Needs use;
     Step statsStep = Step::connections;
     int statsColumn = 1; ///< where the next slice of a sweeping step begins
+    /// Set by the consumers for the frame after theirs, which has work to spare: one frame of both would be
+    /// the longest of the run. A run that is cut short leaves it to the next.
+    bool isCoverageStale = false;
     int mapGeneration = 0;
     int loadingFrames = 0;
     std::vector<std::function<void()>> waiting; ///< the callbacks of a full run

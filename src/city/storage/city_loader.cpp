@@ -107,6 +107,8 @@ void CityLoader::protectServerCopy(Absence absence) {
 void CityLoader::getMap(engine::Scope& caller, const std::string& cityId, std::function<void(bool)> answer) {
     if (!services.dataServer.isOnline())
         return;
+    // The own city is about to leave the grid; it must be whole on the disk when it does.
+    services.saveFiles.finishWrites();
     services.gameStats.loaded = false;
     services.dataServer.downloadMap(
         caller, cityId, [this, cityId, answer = std::move(answer)](const std::optional<SavedMap>& map, bool) {

@@ -3,6 +3,7 @@
 #include "frame/core/language.hpp"
 #include "frame/core/numbers.hpp"
 #include "state/game_stats.hpp"
+#include "state/save_files.hpp"
 
 namespace plotmere {
 
@@ -23,6 +24,8 @@ void CityReset::resetMyMap(ResetChoice choice) {
         services.stage.replaceResetCoverText(services.language.translate("configuring dynamic landscape..."));
     });
 
+    // The old city is the one to come back to should the game end before the new one is saved.
+    services.saveFiles.finishWrites();
     services.recordKeeper.reset(choice.mode);
     // Nothing is saved until the new map stands, so quitting meanwhile leaves the old city whole.
     services.gameStats.myMap = false;

@@ -8,6 +8,7 @@
 #include "state/record_keeper.hpp"
 #include "state/save_files.hpp"
 
+#include <memory>
 #include <utility>
 
 namespace plotmere {
@@ -50,7 +51,14 @@ void MapSaver::saveMap(MapSave request) {
     use.recordKeeper.saveData();
 
     Job job{std::move(request), use.city.mapGeneration()};
-    if (isImmediate(job.request)) {
+    if (isImmediate(job.request) && !job.request.upload) {
+        // Only the file wants the records, so the writing thread makes them, from a copy of the map as it is.
+        // The catalogue's rows that the tiles point to outlive the writer, and their ids never change.
+        if (use.city.hasMap)
+            use.saveFiles.saveImmediate(
+                [tiles = copies.copyOf(use.city.buildings)] { return writeTiles(*tiles); });
+        end(job.request);
+    } else if (isImmediate(job.request)) {
         while (advance(job)) {
         }
     } else {
@@ -105,10 +113,18 @@ bool MapSaver::advance(Job& job) {
     }
     if (isSameMap)
         store(job);
+    end(job.request);
+    return false;
+}
+
+void MapSaver::end(const MapSave& request) {
     use.gameStats.saving = false;
     use.notices.showSaveIcon(false);
-    callBack(job.request.callback);
-    return false;
+    if (request.callback) {
+        // What follows may end the game.
+        use.saveFiles.finishWrites();
+        request.callback();
+    }
 }
 
 void MapSaver::store(Job& job) {
@@ -118,7 +134,7 @@ void MapSaver::store(Job& job) {
         use.dataServer.upload(scope, use.recordKeeper.savedGameStats(), job.columns, job.request.callback);
     }
     if (isImmediate(job.request))
-        use.saveFiles.saveImmediate(job.columns);
+        use.saveFiles.saveImmediate(std::move(job.columns));
     else
         use.saveFiles.save(std::move(job.columns));
 }

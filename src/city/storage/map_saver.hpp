@@ -2,6 +2,7 @@
 
 #include "city/grid/city.hpp"
 #include "city/grid/player_notices.hpp"
+#include "city/storage/tile_copies.hpp"
 #include "engine/core/scope.hpp"
 #include "state/saved_map.hpp"
 
@@ -20,9 +21,10 @@ struct RunState;
 struct MapSave {
     /// Sends the city to the data server too, unless it was sent within the last minute of game time.
     bool upload = false;
-    /// Writes the file before returning, and uploads however recent the last upload is.
+    /// Takes the whole map before returning and has it written straight away, rather than a few columns a
+    /// frame; and uploads however recent the last upload is.
     bool force = false;
-    /// Also has the file written at once. Runs after that, and again when an upload is answered.
+    /// Also saves at once. Runs once the file is on the disk, and again when an upload is answered.
     std::function<void()> callback;
 };
 
@@ -62,8 +64,10 @@ private:
     /// True while there is more to do.
     bool advance(Job& job);
     void store(Job& job);
+    void end(const MapSave& request);
 
     Services use;
+    TileCopies copies;
     engine::Scope scope;
     engine::Task stagedSave;
     MapSave stagedRequest;

@@ -44,15 +44,20 @@ constexpr std::array<bool Tile::*, 8> tileFlags{&Tile::isRoad,     &Tile::isWate
 // A double holds every whole second up to here.
 constexpr double latestTime = 1e15;
 
-// Commas are written only once a later field turns out to hold something.
+// Commas are written only once a later field turns out to hold something. The record is put together in
+// place, since a save writes 40,000 of them in one frame.
 class RecordWriter {
 public:
     void text(Field field, std::string_view value) {
-        record.append(field - lastField, ',').append(value);
-        lastField = field;
+        for (; lastField < field; ++lastField)
+            record.push_back(',');
+        record.append(value.data(), value.data() + value.size());
     }
 
-    void always(Field field, long long value) { text(field, fmt::format_int(value).c_str()); }
+    void always(Field field, long long value) {
+        const fmt::format_int digits(value);
+        text(field, {digits.data(), digits.size()});
+    }
 
     void number(Field field, int value) {
         if (value != 0)
@@ -68,13 +73,13 @@ public:
         if (piece == 0 && mirror == 0)
             return;
         always(field, piece);
-        record += static_cast<char>('0' + mirror);
+        record.push_back(static_cast<char>('0' + mirror));
     }
 
-    std::string finish() { return std::move(record); }
+    std::string finish() const { return {record.data(), record.size()}; }
 
 private:
-    std::string record;
+    fmt::basic_memory_buffer<char, 128> record;
     int lastField = 0;
 };
 
@@ -220,13 +225,17 @@ Tile readTileRecord(std::string_view text, const Catalogue& catalogue, double ga
     return tile;
 }
 
-SavedMap writeTiles(const City& city, TileArea area) {
+SavedMap writeTiles(const Grid<Tile>& tiles, TileArea area) {
     SavedMap records(area.high.x - area.low.x + 1);
     for (std::vector<std::string>& column : records)
         column.reserve(area.high.y - area.low.y + 1);
     for (TilePos at : area)
-        records[at.x - area.low.x].push_back(writeTileRecord(city.buildings[at]));
+        records[at.x - area.low.x].push_back(writeTileRecord(tiles[at]));
     return records;
+}
+
+SavedMap writeTiles(const City& city, TileArea area) {
+    return writeTiles(city.buildings, area);
 }
 
 void readTiles(City& city, const SavedMap& records, TilePos corner, double gameTime, const engine::Log& log) {

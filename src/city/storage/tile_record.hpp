@@ -19,6 +19,7 @@ Tile readTileRecord(std::string_view record, const Catalogue& catalogue, double 
                     const engine::Log& log);
 
 /// The records of an area of the map, column by column.
+SavedMap writeTiles(const Grid<Tile>& tiles, TileArea area = wholeMap);
 SavedMap writeTiles(const City& city, TileArea area = wholeMap);
 
 /// Puts the records on the map with the first at `corner`. Those that fall off the map are dropped.

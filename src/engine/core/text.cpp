@@ -4,6 +4,7 @@
 #include <utf8proc.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -63,18 +64,28 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
     return result.append(text);
 }
 
+// A whole map goes through here for every upload, so the result is measured first and then filled in place.
 std::string percentEncode(std::string_view text, std::string_view kept) {
     constexpr std::string_view hexDigits = "0123456789ABCDEF";
-    std::string result;
-    result.reserve(text.size());
+    std::array<bool, 256> isKept{};
+    for (int byte = 0; byte < 256; ++byte)
+        isKept[byte] = isAsciiAlphanumeric(static_cast<char>(byte));
+    for (const char byte : kept)
+        isKept[static_cast<unsigned char>(byte)] = true;
+
+    std::size_t size = 0;
+    for (const char byte : text)
+        size += isKept[static_cast<unsigned char>(byte)] ? 1 : 3;
+    std::string result(size, '\0');
+    char* out = result.data();
     for (const char byte : text) {
-        if (isAsciiAlphanumeric(byte) || kept.find(byte) != std::string_view::npos) {
-            result += byte;
+        const auto value = static_cast<unsigned char>(byte);
+        if (isKept[value]) {
+            *out++ = byte;
         } else {
-            const auto value = static_cast<unsigned char>(byte);
-            result += '%';
-            result += hexDigits[value >> 4];
-            result += hexDigits[value & 15];
+            *out++ = '%';
+            *out++ = hexDigits[value >> 4];
+            *out++ = hexDigits[value & 15];
         }
     }
     return result;

@@ -5,6 +5,7 @@
 #include "city/simulation/simulation.hpp"
 #include "city/storage/map_saver.hpp"
 #include "scene/editing/editing_needs.hpp"
+#include "scene/editing/workbench.hpp"
 #include "vehicles/traffic.hpp"
 
 namespace plotmere {
@@ -30,9 +31,15 @@ void rebuild(const EditingNeeds& use, StaleData stale) {
         rebuildTileStats(use.city);
 }
 
-void saveAndRecalculate(const EditingNeeds& use) {
+void saveAndRecalculate(Workbench& use) {
     use.mapSaver.saveMap({.upload = true, .force = true});
-    use.simulation.statistics.reCalculateStats();
+    // A run starts with a sweep of the whole map, and the frame of an edit has had its share of sweeps.
+    use.scope.everyFrameWhile([&statistics = use.simulation.statistics, isEditFrame = true]() mutable {
+        if (std::exchange(isEditFrame, false))
+            return true;
+        statistics.reCalculateStats();
+        return false;
+    });
 }
 
 } // namespace plotmere

@@ -5,6 +5,7 @@
 // What has to follow a change to the buildings of the map.
 namespace plotmere {
 
+class Workbench;
 struct EditingNeeds;
 
 /// The derived data that changes have made stale. Each part takes a sweep of the whole map to renew.
@@ -20,7 +21,7 @@ struct StaleData {
 /// Renews those parts, which read the footprints, and the aircraft and ships that depend on them.
 void rebuild(const EditingNeeds& use, StaleData stale);
 
-/// Saves and uploads at once, and starts the statistics.
-void saveAndRecalculate(const EditingNeeds& use);
+/// Saves and uploads at once, and starts the statistics in the next frame.
+void saveAndRecalculate(Workbench& use);
 
 } // namespace plotmere

@@ -18,6 +18,7 @@
 #include "state/data_server.hpp"
 #include "state/game_stats.hpp"
 #include "state/record_loader.hpp"
+#include "state/save_files.hpp"
 
 namespace plotmere {
 
@@ -46,11 +47,13 @@ void Lifecycle::layoutScreen() {
 
 void Lifecycle::onSuspend() {
     resumeTimer.cancel();
-    if (!use.gameStats.loaded || canAnimate_Suspend)
-        return;
-    use.editing.cancelPlacement();
-    use.sfx.onSuspend();
-    canAnimate_Suspend = std::exchange(use.gameStats.canAnimate, false);
+    if (use.gameStats.loaded && !canAnimate_Suspend) {
+        use.editing.cancelPlacement();
+        use.sfx.onSuspend();
+        canAnimate_Suspend = std::exchange(use.gameStats.canAnimate, false);
+    }
+    // A suspended game may be ended without a word, so what it has saved must be on the disk by then.
+    use.saveFiles.finishWrites();
 }
 
 void Lifecycle::onResume() {

@@ -19,6 +19,7 @@ class Notices;
 class Overlays;
 class RecordLoader;
 class Renderer;
+class SaveFiles;
 class ScreenCapture;
 class Sfx;
 struct GameStats;
@@ -36,6 +37,7 @@ public:
         Connection& connection;
         DataServer& dataServer;
         RecordLoader& recordLoader;
+        SaveFiles& saveFiles;
         MapSaver& mapSaver;
         GameLoop& loop;
         Sfx& sfx;

@@ -69,7 +69,8 @@ protected:
     support::FakeHttpClient http;
     ServerChannel channel{http, scheduler, settings, run, log};
     DataServer dataServer{channel, gameStats, language, clock, device.info(), log};
-    SaveFiles saveFiles{files, scheduler, settings, run, dataServer, log};
+    engine::WorkQueue fileWriter;
+    SaveFiles saveFiles{files, fileWriter, scheduler, settings, run, dataServer, log};
     RecordKeeper recordKeeper{gameStats, saveFiles, dataServer, catalogue,
                               language,  run,       clock,      device.info()};
     MapSaver mapSaver{scheduler, {city, gameStats, recordKeeper, saveFiles, dataServer, run, notices, log}};

@@ -22,6 +22,20 @@ TEST_F(CityStatistics, ARunTakes131FramesAndAChangeStartsItOver) {
     EXPECT_GT(park.pollutionFactor, 0);
 }
 
+TEST_F(CityStatistics, TheCoverageThatTheConsumersCallForIsRenewedInTheFrameAfterTheirs) {
+    add({.type = community, .cityService = CityService::police, .radius = 5}, {50, 50});
+    add({.type = residential, .power = -5}, {60, 60}); // unsupplied, so its warning calls for the coverage
+    sim.statistics.reCalculateStats();
+    scheduler.step();
+    scheduler.step();
+    scheduler.step();
+    EXPECT_EQ(stats(50, 50).police, 0) << "the first three frames: connections, counts and consumers";
+    scheduler.step();
+    EXPECT_EQ(stats(50, 50).police, 1);
+    EXPECT_EQ(stats(53, 50).police, 0.7);
+    EXPECT_EQ(4 + finishRun(), 131);
+}
+
 TEST_F(CityStatistics, AFullRunReplacesAQuickOneAndOutlastsARestart) {
     sim.statistics.reCalculateStats();
     stepFrames(50);

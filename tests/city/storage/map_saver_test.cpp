@@ -1,6 +1,7 @@
 #include "city/grid/rebuild.hpp"
 #include "city/storage/map_saver.hpp"
 #include "support/headless_state.hpp"
+#include "support/writer_gate.hpp"
 
 #include <gmock/gmock.h>
 
@@ -72,6 +73,40 @@ TEST_F(SavingTheMap, HeldSavesNeverSeeAnUnconfirmedEdit) {
     saver.release();
     EXPECT_EQ(savedCorner(), "30");
     EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(SavingTheMap, AForcedSaveLeavesTheWritingToTheDiskButTheClosingOneWaitsForIt) {
+    std::optional<std::string> fileAtCallback;
+    support::WriterGate gate(fileWriter);
+    saver.saveMap({.upload = true, .force = true});
+    EXPECT_FALSE(files.exists(engine::Folder::documents, "data"));
+    {
+        const std::jthread opener = gate.openSoon();
+        saver.saveMap({.upload = true, .force = true, .callback = [&] {
+                           fileAtCallback = files.read(engine::Folder::documents, "data");
+                       }});
+    }
+    EXPECT_TRUE(fileAtCallback);
+    EXPECT_EQ(fileAtCallback, files.read(engine::Folder::documents, "data"));
+}
+
+TEST_F(SavingTheMap, AForcedSaveTakesTheMapAsItIsWhenAskedFor) {
+    for (const bool online : {false, true}) {
+        if (online) {
+            goOnline();
+        } else {
+            settings.dataServerBaseUrl.clear();
+            connection.test();
+        }
+        city.buildings[{1, 1}].noise = 0.6;
+        {
+            const support::WriterGate gate(fileWriter);
+            saver.saveMap({.upload = true, .force = true});
+            city.buildings[{1, 1}].noise = 0.3;
+        }
+        EXPECT_EQ(savedCorner(), "60") << (online ? "online" : "offline");
+        EXPECT_EQ(http.requests.size(), online ? 1U : 0U);
+    }
 }
 
 TEST_F(SavingTheMap, NothingIsWrittenOfAVisitTheIntroductionOrAMapThatHasGone) {

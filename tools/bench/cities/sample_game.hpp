@@ -9,6 +9,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/virtual_device.hpp"
+#include "engine/core/work_queue.hpp"
 #include "frame/core/connection.hpp"
 #include "frame/core/language.hpp"
 #include "frame/core/run_state.hpp"
@@ -29,7 +30,10 @@ struct SampleGame {
     /// Runs the full statistics to their end.
     void recalculate();
     /// Writes the record and the map at once.
-    void save() { mapSaver.saveMap({.force = true}); }
+    void save() {
+        mapSaver.saveMap({.force = true});
+        saveFiles.finishWrites();
+    }
 
     // Long ago, so that on any clock the buildings have something to collect.
     static constexpr std::int64_t foundingTime = 1'600'000'000;
@@ -51,7 +55,8 @@ struct SampleGame {
     plotmere::GameStats gameStats;
     plotmere::ServerChannel channel{http, scheduler, settings, run, log};
     plotmere::DataServer dataServer{channel, gameStats, language, clock, device.info(), log};
-    plotmere::SaveFiles saveFiles{files, scheduler, settings, run, dataServer, log};
+    engine::WorkQueue fileWriter;
+    plotmere::SaveFiles saveFiles{files, fileWriter, scheduler, settings, run, dataServer, log};
     plotmere::RecordKeeper recordKeeper{gameStats, saveFiles, dataServer, catalogue,
                                         language,  run,       clock,      device.info()};
 

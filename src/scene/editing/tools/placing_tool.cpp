@@ -28,7 +28,7 @@ std::optional<TilePos> findSite(const Workbench& use, const PlacementOrder& orde
     return canPlace(use.city, building, near) ? near : getFreeTile(use.city, building, near);
 }
 
-void endChain(const Workbench& use, std::optional<StaleData> chain) {
+void endChain(Workbench& use, std::optional<StaleData> chain) {
     if (!chain)
         return;
     rebuild(use, *chain);
