@@ -9,10 +9,11 @@
 
 namespace engine {
 
-Display::Display(Gpu& gpu, Scheduler& scheduler, const Files& files, const Log& log, Size contentSize)
+Display::Display(Gpu& gpu, Scheduler& scheduler, Workers& workers, const Files& files, const Log& log,
+                 Size contentSize)
     : gpu(gpu),
       clock(scheduler),
-      textureStore(std::make_unique<Textures>(gpu, files, log)),
+      textureStore(std::make_unique<Textures>(gpu, files, log, workers)),
       fontStore(std::make_unique<Fonts>(files, *textureStore)),
       particleStore(std::make_unique<ParticleFiles>(files, *textureStore)),
       painter(std::make_unique<Painter>(textureStore->fromPixels(Pixels(16, 16, premultiplied(white))))),

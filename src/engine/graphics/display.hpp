@@ -32,7 +32,9 @@ struct VisibleText {
 /// window and centred in it, and what is left of the window extends the visible area.
 class Display {
 public:
-    Display(Gpu& gpu, Scheduler& scheduler, const Files& files, const Log& log, Size contentSize);
+    /// The workers decode pictures ahead of their use.
+    Display(Gpu& gpu, Scheduler& scheduler, Workers& workers, const Files& files, const Log& log,
+            Size contentSize);
     ~Display();
 
     Group stage() const { return stageGroup; }

@@ -6,6 +6,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cassert>
 #include <cstddef>
 
 namespace engine {
@@ -180,14 +181,27 @@ GpuTexture::GpuTexture(Gpu& gpu, int width, int height, int pages, Sampling samp
                  : mipLevels),
       id(allocate(pages)) {}
 
+std::vector<Pixels> mipLevelsOf(Pixels pixels, int count) {
+    std::vector<Pixels> levels;
+    levels.reserve(count);
+    levels.push_back(std::move(pixels));
+    while (static_cast<int>(levels.size()) < count)
+        levels.push_back(levels.back().halved());
+    return levels;
+}
+
 void GpuTexture::write(int page, int x, int y, Pixels pixels) {
+    write(page, x, y, mipLevelsOf(std::move(pixels), levels));
+}
+
+void GpuTexture::write(int page, int x, int y, std::span<const Pixels> pixels) {
+    assert(static_cast<int>(pixels.size()) >= levels);
     gpu.window.makeCurrent();
     glBindTexture(GL_TEXTURE_2D_ARRAY, id);
     for (int level = 0; level < levels; ++level) {
-        if (level > 0)
-            pixels = pixels.halved();
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, x >> level, y >> level, page, pixels.width, pixels.height,
-                        1, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
+        const Pixels& scaled = pixels[level];
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, x >> level, y >> level, page, scaled.width, scaled.height,
+                        1, GL_RGBA, GL_UNSIGNED_BYTE, scaled.data.data());
     }
 }
 

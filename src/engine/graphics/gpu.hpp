@@ -2,6 +2,8 @@
 
 #include "engine/graphics/draw_list.hpp"
 
+#include <span>
+
 namespace engine {
 
 class Files;
@@ -42,6 +44,9 @@ private:
     double secondsCapturing = 0;
 };
 
+/// The picture, and each level after it half the size of the one before.
+std::vector<Pixels> mipLevelsOf(Pixels pixels, int count);
+
 /// Equally large pages in the graphics memory.
 class GpuTexture {
 public:
@@ -55,6 +60,8 @@ public:
 
     /// Fills every mip level.
     void write(int page, int x, int y, Pixels pixels);
+    /// The same with the levels made already, by `mipLevelsOf` with `mipLevels`.
+    void write(int page, int x, int y, std::span<const Pixels> levels);
     /// Keeps what the pages hold.
     void grow(int pageCount);
 

@@ -90,10 +90,19 @@ std::optional<Pixels> decodePicture(std::string_view bytes) {
         std::memcpy(&pixels.at(0, y),
                     static_cast<const char*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch,
                     pixels.width * sizeof(Rgba));
-    for (Rgba& p : pixels.data)
-        if (p.a != 255)
+    // Most pixels of a picture are clear, which makes them nought, or opaque, which leaves them as they are.
+    for (Rgba& p : pixels.data) {
+        if (p.a == 0)
+            p = {};
+        else if (p.a != 255)
             p = {multiplied(p.r, p.a), multiplied(p.g, p.a), multiplied(p.b, p.a), p.a};
+    }
     return pixels;
+}
+
+void prepareDecoders() {
+    // Once set up, a decoder only reads SDL_image's flags of what is set up, and writes back what they hold.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
 std::string encodePng(const Pixels& pixels) {

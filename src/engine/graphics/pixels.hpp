@@ -50,13 +50,18 @@ struct Pixels {
     /// Half as wide and high, each pixel the mean of four.
     Pixels halved() const;
 
+    bool operator==(const Pixels&) const = default;
+
     int width = 0;
     int height = 0;
     std::vector<Rgba> data;
 };
 
-/// Reads a PNG or JPEG file's bytes.
+/// Reads a PNG or JPEG file's bytes. Safe on several threads at once after `prepareDecoders`.
 std::optional<Pixels> decodePicture(std::string_view bytes);
+/// The decoders set themselves up at their first use, which two threads must not do at the same time: this
+/// does it, on one thread, before pictures are decoded on others.
+void prepareDecoders();
 std::string encodePng(const Pixels& pixels);
 std::string encodeJpeg(const Pixels& pixels, int quality = 90);
 

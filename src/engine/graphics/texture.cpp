@@ -43,6 +43,22 @@ VisiblePart visiblePart(const Pixels& pixels, PixelRect area) {
 
 } // namespace
 
+std::optional<PackedPixels> packPixels(const Pixels& pixels, PixelRect area, Sampling sampling) {
+    const bool isSmooth = sampling == Sampling::smooth || sampling == Sampling::trimmed;
+    if (!isSmooth || !Atlas::isWorthPacking(area.width, area.height))
+        return std::nullopt;
+    const VisiblePart visible = sampling == Sampling::trimmed ? visiblePart(pixels, area) : VisiblePart{area};
+    const PixelRect part = visible.area;
+    const int edge = visible.isRimmed ? 0 : Atlas::padding;
+    const PixelRect padded{part.x - edge, part.y - edge, Atlas::cellSize(part.width, edge),
+                           Atlas::cellSize(part.height, edge)};
+    return PackedPixels{.width = area.width,
+                        .height = area.height,
+                        .part = {part.x - area.x, part.y - area.y, part.width, part.height},
+                        .edge = edge,
+                        .levels = mipLevelsOf(pixels.cut(padded, part), GpuTexture::mipLevels)};
+}
+
 Texture::Texture(Atlas& atlas, const Pixels& pixels, PixelRect area, double pixelsPerPoint, Sampling sampling)
     : atlas(atlas),
       width(area.width),
@@ -50,28 +66,39 @@ Texture::Texture(Atlas& atlas, const Pixels& pixels, PixelRect area, double pixe
       cell{0, 0, width, height},
       pixelsPerPoint(pixelsPerPoint),
       sampling(sampling) {
-    const bool isSmooth = sampling == Sampling::smooth || sampling == Sampling::trimmed;
-    if (!isSmooth || !Atlas::isWorthPacking(width, height)) {
-        own = std::make_unique<GpuTexture>(atlas.gpu, width, height, 1, sampling);
-        where.texture = own.get();
-        upload(pixels, area);
+    if (const auto packed = packPixels(pixels, area, sampling)) {
+        pack(*packed);
         return;
     }
+    own = std::make_unique<GpuTexture>(atlas.gpu, width, height, 1, sampling);
+    where.texture = own.get();
+    upload(pixels, area);
+}
 
-    const VisiblePart visible = sampling == Sampling::trimmed ? visiblePart(pixels, area) : VisiblePart{area};
-    const PixelRect part = visible.area;
-    edge = visible.isRimmed ? 0 : Atlas::padding;
+Texture::Texture(Atlas& atlas, const PackedPixels& packed, double pixelsPerPoint, Sampling sampling)
+    : atlas(atlas),
+      width(packed.width),
+      height(packed.height),
+      cell{0, 0, width, height},
+      pixelsPerPoint(pixelsPerPoint),
+      sampling(sampling) {
+    pack(packed);
+}
+
+void Texture::pack(const PackedPixels& packed) {
+    const PixelRect part = packed.part;
+    edge = packed.edge;
     const RectPacker::Slot place = atlas.allocate(part.width, part.height, edge);
     slot = place.id;
     cell = {place.area.x + edge, place.area.y + edge, part.width, part.height};
 
-    const double left = part.x - area.x;
-    const double top = part.y - area.y;
+    const double left = part.x;
+    const double top = part.y;
     stored = {left / width, top / height, (left + part.width) / width, (top + part.height) / height};
     const auto share = [](double pixel) { return static_cast<float>(pixel / Atlas::pageSize); };
     where = {&atlas.texture(),    static_cast<float>(place.page), share(cell.x - left),
              share(cell.y - top), share(cell.x - left + width),   share(cell.y - top + height)};
-    upload(pixels, part);
+    atlas.texture().write(place.page, cell.x - edge, cell.y - edge, packed.levels);
 }
 
 Texture::~Texture() {

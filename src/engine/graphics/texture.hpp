@@ -36,10 +36,31 @@ struct TextureRegion {
     float v1 = 1;
 };
 
+/// What a picture packed with others sends to the graphics memory. Making it needs no graphics device, so it
+/// may be made on another thread.
+struct PackedPixels {
+    /// Of the whole picture.
+    int width = 0;
+    int height = 0;
+    /// The part that is stored, from the picture's top left corner.
+    PixelRect part;
+    /// How far around the part its edge is repeated in its cell.
+    int edge = 0;
+    /// The part with the rest of its cell, at each mip level of the pages.
+    std::vector<Pixels> levels;
+
+    bool operator==(const PackedPixels&) const = default;
+};
+
+/// None for a picture that is not packed: one too large, or with a sampling of its own.
+std::optional<PackedPixels> packPixels(const Pixels& pixels, PixelRect area, Sampling sampling);
+
 /// A picture in the graphics memory. It stays valid for as long as anything shows or holds it.
 class Texture {
 public:
     Texture(Atlas& atlas, const Pixels& pixels, PixelRect area, double pixelsPerPoint, Sampling sampling);
+    /// With the work of `packPixels` done already.
+    Texture(Atlas& atlas, const PackedPixels& packed, double pixelsPerPoint, Sampling sampling);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -58,6 +79,7 @@ public:
     void update(const Pixels& pixels) { upload(pixels, pixels.whole()); }
 
 private:
+    void pack(const PackedPixels& packed);
     void upload(const Pixels& pixels, PixelRect area);
 
     TextureRegion where;

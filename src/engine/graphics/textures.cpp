@@ -24,15 +24,20 @@ int wholeNumber(const json::Value& frame, std::string_view key) {
 
 } // namespace
 
-Textures::Textures(Gpu& gpu, const Files& files, const Log& log)
-    : files(files), log(log), packed(std::make_unique<Atlas>(gpu)) {}
+Textures::Textures(Gpu& gpu, const Files& files, const Log& log, Workers& workers)
+    : files(files), log(log), packed(std::make_unique<Atlas>(gpu)), ahead(workers, files) {}
 
 Textures::~Textures() = default;
 
 Picture Textures::picture(std::string_view name, Sampling sampling) {
     return cached(pictures, fmt::format("{}#{}", name, static_cast<int>(sampling)), [&]() -> Picture {
-        const auto loaded = pixels(name);
-        return loaded ? fromPixels(*loaded, 1, sampling) : nullptr;
+        const Decoded decoded = ahead.take(name, sampling);
+        if (const auto* ready = std::get_if<PackedPixels>(&decoded))
+            return std::make_shared<Texture>(*packed, *ready, 1, sampling);
+        if (const auto* loaded = std::get_if<Pixels>(&decoded))
+            return fromPixels(*loaded, 1, sampling);
+        reportMissing(name);
+        return nullptr;
     });
 }
 
@@ -101,10 +106,10 @@ std::shared_ptr<const HitMask> Textures::hitMask(std::string_view name) {
 }
 
 std::optional<Pixels> Textures::pixels(std::string_view name) {
-    auto loaded = decodePicture(files.read(Folder::resources, name).value_or(""));
-    if (!loaded)
-        reportMissing(name);
-    return loaded;
+    if (Decoded decoded = ahead.take(name); auto* loaded = std::get_if<Pixels>(&decoded))
+        return std::move(*loaded);
+    reportMissing(name);
+    return std::nullopt;
 }
 
 void Textures::reportMissing(std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/files.hpp"
+#include "engine/graphics/picture_prefetch.hpp"
 #include "engine/graphics/texture.hpp"
 
 #include <set>
@@ -15,7 +16,7 @@ class Log;
 /// to let go frees it. A file that cannot be loaded is reported by name, once, and the game goes on.
 class Textures {
 public:
-    Textures(Gpu& gpu, const Files& files, const Log& log);
+    Textures(Gpu& gpu, const Files& files, const Log& log, Workers& workers);
     ~Textures();
 
     /// A resource file; its natural size is a point a pixel.
@@ -35,6 +36,16 @@ public:
     std::shared_ptr<const HitMask> hitMask(std::string_view name);
     /// A resource file's pixels, for composing pictures in memory.
     std::optional<Pixels> pixels(std::string_view name);
+
+    /// These resource files will be asked for in this order: the workers decode them ahead. With a sampling
+    /// they are asked for as pictures of it, else by `pixels` or as sheets. Pictures are still packed in the
+    /// order in which they are asked for.
+    void expect(std::span<const std::string> names, std::optional<Sampling> asPictures = {}) {
+        ahead.expect(names, asPictures);
+    }
+    /// Lets go of what was expected and has not been asked for.
+    void forgetExpected() { ahead.forget(); }
+    const PicturePrefetch& prefetch() const { return ahead; }
 
     /// Also for assets that are not files of their own, such as an atlas frame.
     void reportMissing(std::string_view name);
@@ -56,6 +67,7 @@ private:
     Cache<ImageSheet> sheets;
     Cache<HitMask> hitMasks;
     std::set<std::string, std::less<>> missing;
+    PicturePrefetch ahead;
 };
 
 } // namespace engine

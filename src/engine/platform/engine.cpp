@@ -20,7 +20,7 @@ constexpr Millis jitter = 2ms;
 Engine::Engine(const WindowOptions& options, Size contentSize, const Files& files, const Log& log)
     : window(options),
       gpu(std::make_unique<Gpu>(window, files, log)),
-      display(*gpu, scheduler, files, log, contentSize),
+      display(*gpu, scheduler, workers, files, log, contentSize),
       input(display) {
     window.fit(display);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/workers.hpp"
 #include "engine/graphics/display.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/window.hpp"
@@ -36,6 +37,8 @@ private:
 
 public:
     Scheduler scheduler;
+    /// Outlive the display, whose pictures they decode.
+    Workers workers;
     Display display;
     Input input;
 };

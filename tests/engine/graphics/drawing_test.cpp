@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -43,6 +45,28 @@ TEST_F(DrawingTest, ATrimmedPictureLooksLikeTheWholeOne) {
         for (int i = 0; i < 80 * 80; ++i)
             ASSERT_THAT(drawn.at(i % 80, i / 80), Looks(expected.at(i % 80, i / 80))) << i;
     }
+}
+
+TEST_F(DrawingTest, APictureDecodedAheadIsTheOneDecodedOnTheSpot) {
+    Textures& textures = display.textures();
+    const std::vector<std::string> names{"images/logo.png", "images/assets/day/d50.png"};
+    textures.expect(names, Sampling::trimmed);
+    // Decoded and packed on a worker, not here.
+    for (int i = 0; i < 1000 && textures.prefetch().heldBytes() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const Picture ahead = textures.picture(names[0], Sampling::trimmed);
+    EXPECT_EQ(textures.prefetch().expectedCount(), 1u);
+    textures.forgetExpected();
+    const Picture spot = textures.fromPixels(textures.pixels(names[0]).value(), 1, Sampling::trimmed);
+    ASSERT_TRUE(ahead && spot);
+    EXPECT_EQ(ahead->size(), spot->size());
+    EXPECT_EQ(ahead->storedPart(), spot->storedPart());
+    EXPECT_LT(spot->storedPart().width(), 1);
+
+    const Image image = stage.addImage(ahead).setPosition({300, 200}).setScale(0.6);
+    const Pixels fromAhead = display.captureScreen();
+    image.show(spot);
+    EXPECT_EQ(display.captureScreen(), fromAhead);
 }
 
 TEST_F(DrawingTest, TintsBlendsAndColourEffectsShareOneDrawCall) {

@@ -1,0 +1,55 @@
+#include "engine/core/workers.hpp"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+int threadsFor(int asked) {
+    const int processors = static_cast<int>(std::thread::hardware_concurrency());
+    return asked > 0 ? asked : std::clamp(processors - 1, 1, Workers::mostThreads);
+}
+
+} // namespace
+
+Workers::Workers(int threadCount) : count(threadsFor(threadCount)) {}
+
+Workers::~Workers() {
+    {
+        const std::scoped_lock guard(lock);
+        isClosing = true;
+        jobs.clear();
+    }
+    posted.notify_all();
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
+void Workers::post(std::function<void()> job) {
+    {
+        const std::scoped_lock guard(lock);
+        jobs.push_back(std::move(job));
+        if (threads.empty())
+            for (int i = 0; i < count; ++i)
+                threads.emplace_back([this] { work(); });
+    }
+    posted.notify_one();
+}
+
+void Workers::work() {
+    std::unique_lock guard(lock);
+    while (true) {
+        posted.wait(guard, [this] { return isClosing || !jobs.empty(); });
+        if (isClosing)
+            return;
+        std::function<void()> job = std::move(jobs.front());
+        jobs.pop_front();
+        guard.unlock();
+        job();
+        // What the job holds is let go of outside the lock.
+        job = nullptr;
+        guard.lock();
+    }
+}
+
+} // namespace engine
