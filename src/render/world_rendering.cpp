@@ -4,6 +4,8 @@
 #include "engine/graphics/display.hpp"
 #include "state/game_stats.hpp"
 
+#include <set>
+
 namespace plotmere {
 
 /// Turns the changes that the city's rules report into drawing.
@@ -49,6 +51,8 @@ public:
         world.graphics.fill({});
     }
 
+    void mapPlaced() override { world.expectMap(); }
+
 private:
     WorldRendering& world;
     City& city;
@@ -83,6 +87,9 @@ WorldRendering::WorldRendering(const Needs& needs)
       cloudSystem(layers, needs.gameStats, random),
       visitors(layers, needs.city, floatingTexts, needs.assetsManager, needs.gameStats, needs.language,
                needs.clock, random),
+      city(needs.city),
+      gameStats(needs.gameStats),
+      textures(needs.display.textures()),
       observer(std::make_unique<Observer>(*this, needs.city)) {
     groundBuffer.init();
 }
@@ -91,8 +98,31 @@ WorldRendering::~WorldRendering() = default;
 
 void WorldRendering::forgetCity() {
     renderer.stopWarmupQueue();
+    textures.forgetExpected();
     textureBuffer.destroy();
     propsBuffer.destroy();
+}
+
+// The sheets of the ground and of the pieces on it are needed from the first columns on, while the pictures
+// of the buildings are readied; the sprites and the trees once play begins and the buildings are drawn.
+void WorldRendering::expectMap() {
+    using enum WorldSheet;
+    constexpr WorldSheet forTiles[]{roads,         roadLights, transport, subway,
+                                    trafficLights, bridges,    vehicles,  cars};
+    constexpr WorldSheet forPlay[]{trees};
+    textures.expect(sheets.filesToLoad(forTiles));
+    textures.expect(textureBuffer.filesOfMap(), TextureBuffer::sampling);
+
+    std::set<std::string_view> ids;
+    std::set<std::string> sprites;
+    std::vector<std::string> files;
+    for (TilePos at : wholeMap)
+        if (const BuildingSpec* row = city.buildings[at].building; row && ids.insert(row->name).second)
+            for (std::string& file : BuildingAnimations::sheetFiles(row->name, gameStats.isNight))
+                if (sprites.insert(file).second)
+                    files.push_back(std::move(file));
+    textures.expect(files);
+    textures.expect(sheets.filesToLoad(forPlay));
 }
 
 void WorldRendering::debug() const {

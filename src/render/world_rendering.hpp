@@ -86,6 +86,12 @@ public:
 private:
     class Observer;
 
+    /// Has what drawing a new map will load decoded ahead.
+    void expectMap();
+
+    const City& city;
+    const GameStats& gameStats;
+    engine::Textures& textures;
     std::unique_ptr<Observer> observer;
 };
 

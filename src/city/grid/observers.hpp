@@ -29,6 +29,8 @@ public:
     virtual void transportRebuilt() {}
     /// Every tile has been emptied. The next map arrives without a call for each tile.
     virtual void mapRemoved() {}
+    /// A whole map has arrived, and none of its tiles is drawn yet.
+    virtual void mapPlaced() {}
 
     virtual bool isVisible(TilePos) const { return false; }
 };

@@ -127,6 +127,7 @@ void rebuildDerivedData(City& city) {
     rebuildWater(city);
     rebuildTileStats(city);
     city.hasMap = true;
+    city.observer().mapPlaced();
 }
 
 } // namespace plotmere

@@ -13,6 +13,7 @@
 #include "state/game_stats.hpp"
 
 #include <charconv>
+#include <set>
 
 namespace plotmere {
 
@@ -26,6 +27,18 @@ bool hasFullPicture(std::string_view id) {
     return isOneOf(id, {"c29", "c43", "c143", "f66", "g47", "i4", "i71", "i72", "i84",  "i85", "i92",
                         "i93", "i94", "i95",  "m5",  "m6",  "m7", "m8",  "m13", "m14",  "m26", "m27",
                         "m28", "m29", "m152", "s38", "s40", "u1", "u3",  "u18", "s230", "s297"});
+}
+
+/// The picture file that `makeEntry` loads for a key: its own, or the one that its composition is drawn on.
+/// None for a tree.
+std::string_view basePictureOf(std::string_view key, const BuildingSpec& row) {
+    if (hasParkedCars(row.name))
+        return row.name;
+    if (row.isCountryFlag)
+        return flagPole;
+    if (row.isStaticPlane)
+        return apron;
+    return isBuildingATree(row.name) ? std::string_view() : key;
 }
 
 /// 0 unless the text is a whole number and nothing else.
@@ -75,6 +88,24 @@ void TextureBuffer::tickBindQueue(int count) {
         entryOf(bindQueue.front());
         bindQueue.pop_front();
     }
+}
+
+// Walks the tiles as the statistics draw the new ones; a building whose entry exists asks for nothing.
+std::vector<std::string> TextureBuffer::filesOfMap() const {
+    std::set<std::string_view> keys;
+    std::set<std::string_view> bases;
+    std::vector<std::string> files;
+    for (TilePos at : wholeMap) {
+        const BuildingSpec* row = city.buildings[at].building;
+        if (!row || entries.contains(row->name) || !keys.insert(row->name).second)
+            continue;
+        // A picture that several entries are drawn on is expected once: the later ones may find it still
+        // held.
+        if (const std::string_view base = basePictureOf(row->name, *row);
+            !base.empty() && bases.insert(base).second)
+            files.push_back(pictureFile(base));
+    }
+    return files;
 }
 
 void TextureBuffer::releaseTextures() {
@@ -136,9 +167,12 @@ TextureBuffer::Entry TextureBuffer::makeEntry(std::string_view key, const Buildi
     return entry;
 }
 
+std::string TextureBuffer::pictureFile(std::string_view name) const {
+    return fmt::format("images/assets/{}/{}.png", gameStats.dayOrNight(), name);
+}
+
 engine::Picture TextureBuffer::load(std::string_view name) const {
-    return display.textures().picture(fmt::format("images/assets/{}/{}.png", gameStats.dayOrNight(), name),
-                                      engine::Sampling::trimmed);
+    return display.textures().picture(pictureFile(name), sampling);
 }
 
 engine::Picture TextureBuffer::composeFlag(const BuildingSpec& row) const {

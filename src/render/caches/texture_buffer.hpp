@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Display;
@@ -37,6 +38,9 @@ ParkedPlane parkedPlaneOf(std::string_view id);
 /// number. Any other key has no picture. What is on show stays valid when the cache lets go of it.
 class TextureBuffer {
 public:
+    /// Of the pictures loaded from files.
+    static constexpr engine::Sampling sampling = engine::Sampling::trimmed;
+
     TextureBuffer(engine::Display& display, const City& city, WorldSheets& sheets,
                   const AssetsManager& assetsManager, const GameStats& gameStats, engine::Random& random,
                   const engine::Log& log);
@@ -51,6 +55,9 @@ public:
     /// Has a building's picture loaded ahead of its first use, by `tickBindQueue`.
     void queuePrewarm(std::string_view id);
     void tickBindQueue(int count = 12);
+
+    /// The picture files that drawing the new tiles of a new map loads for its buildings, in that order.
+    std::vector<std::string> filesOfMap() const;
 
     /// Lets go of the pictures of buildings that have no copy on the map, except composed ones.
     void releaseTextures();
@@ -69,6 +76,7 @@ private:
     const Entry& entryOf(std::string_view key);
     const BuildingSpec* rowOf(std::string_view key) const;
     Entry makeEntry(std::string_view key, const BuildingSpec& row);
+    std::string pictureFile(std::string_view name) const;
     engine::Picture load(std::string_view name) const;
     engine::Picture composeFlag(const BuildingSpec& row) const;
     engine::Picture composePlane(const BuildingSpec& row) const;

@@ -35,6 +35,10 @@ const SheetFile& fileOf(WorldSheet sheet) {
     return sheetFiles[static_cast<std::size_t>(sheet)];
 }
 
+std::string pathOf(const SheetFile& file, bool isNight) {
+    return fmt::format("images/assets/{}", isNight ? file.night : file.day);
+}
+
 const engine::Picture& reportedIfNull(const engine::Picture& picture, engine::Textures& textures,
                                       WorldSheet sheet, auto frame) {
     if (!picture)
@@ -52,11 +56,19 @@ const engine::Sheet& WorldSheets::get(WorldSheet sheet, bool isNight) {
     engine::Sheet& kept = loaded[static_cast<std::size_t>(sheet)][isNight];
     if (!kept) {
         const SheetFile& file = fileOf(sheet);
-        const std::string path = fmt::format("images/assets/{}", isNight ? file.night : file.day);
+        const std::string path = pathOf(file, isNight);
         kept = file.frameWidth == 0 ? textures.sheet(path)
                                     : textures.gridSheet(path, file.frameWidth, file.frameHeight);
     }
     return kept;
+}
+
+std::vector<std::string> WorldSheets::filesToLoad(std::span<const WorldSheet> sheets) const {
+    std::vector<std::string> files;
+    for (const WorldSheet sheet : sheets)
+        if (!loaded[static_cast<std::size_t>(sheet)][gameStats.isNight])
+            files.push_back(pathOf(fileOf(sheet), gameStats.isNight));
+    return files;
 }
 
 const engine::Picture& WorldSheets::frame(WorldSheet sheet, int number) {

@@ -4,6 +4,9 @@
 #include "engine/graphics/texture.hpp"
 
 #include <array>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Textures;
@@ -39,6 +42,9 @@ public:
     /// For the run's day or night.
     const engine::Sheet& get(WorldSheet sheet);
     const engine::Sheet& get(WorldSheet sheet, bool isNight);
+
+    /// The files of those of these sheets that are not loaded yet, for the run's day or night.
+    std::vector<std::string> filesToLoad(std::span<const WorldSheet> sheets) const;
 
     /// Null for a frame that the sheet lacks, which is reported as a missing asset.
     const engine::Picture& frame(WorldSheet sheet, int number);

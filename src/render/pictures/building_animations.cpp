@@ -116,12 +116,15 @@ std::vector<int> framesOf(const Animation& animation, bool isMirrored) {
     return frames;
 }
 
+std::string pathOf(const AnimationSheet& sheet, bool isNight) {
+    return fmt::format("images/assets/animations/{}/{}", isNight ? "night" : "day", sheet.file);
+}
+
 engine::Sprite addSprite(const Animation& animation, const engine::Group& group, bool isNight,
                          bool isMirrored) {
     const auto& [file, frameWidth, frameHeight, frameCount] = animation.sheet;
-    const engine::Sheet sheet = group.display().textures().gridSheet(
-        fmt::format("images/assets/animations/{}/{}", isNight ? "night" : "day", file), frameWidth,
-        frameHeight, frameCount);
+    const engine::Sheet sheet = group.display().textures().gridSheet(pathOf(animation.sheet, isNight),
+                                                                     frameWidth, frameHeight, frameCount);
     const engine::SpriteSequence loop{.frames = framesOf(animation, isMirrored),
                                       .time = engine::Millis(animation.cycleMillis),
                                       .bounces = animation.play == backAndForth};
@@ -142,6 +145,14 @@ void BuildingSprites::playOnTheBeat() const {
     for (const engine::Sprite& sprite : sprites)
         if (sprite)
             sprite.scope().after(startTime, [sprite] { sprite.play(); });
+}
+
+std::vector<std::string> BuildingAnimations::sheetFiles(std::string_view id, bool isNight) {
+    std::vector<std::string> files;
+    for (const Animation& animation : animations)
+        if (animation.building == id)
+            files.push_back(pathOf(animation.sheet, isNight));
+    return files;
 }
 
 BuildingSprites BuildingAnimations::getBuildingAnimation(std::string_view id, const engine::Group& group,

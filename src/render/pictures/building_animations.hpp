@@ -4,7 +4,9 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace plotmere {
 
@@ -21,6 +23,9 @@ struct BuildingSprites {
 /// Makes the sprites of turbines, cranes, rides and the like, and keeps the beat that they share.
 class BuildingAnimations {
 public:
+    /// The picture files of a building's sprites.
+    static std::vector<std::string> sheetFiles(std::string_view id, bool isNight);
+
     /// The sprites are placed from the bottom centre of the building's picture.
     BuildingSprites getBuildingAnimation(std::string_view id, const engine::Group& group, bool isNight,
                                          bool isMirrored = false);

@@ -243,6 +243,8 @@ void Renderer::buildWarmupQueue() {
         }
         log.print("warmup finished");
         warm = true;
+        // What was expected for the new map and has not been asked for by now is not needed.
+        layers.root.display().textures().forgetExpected();
         return false;
     });
 }
