@@ -62,11 +62,14 @@ void measurePlay(Report& report) {
             player.waitUntil("the loading screen", [&] { return player.game.base.loadingScreen.isShown(); });
         });
         report.add("start-up until the loading screen, within its waits", splashMs, "ms");
-        const double startMs = processorMs([&] {
+        const Span start = measureSpan([&] {
             player.waitUntil(
                 "play to begin", [&] { return player.game.city && gameStats.loaded; }, 120s);
         });
-        report.add("from the loading screen to play", startMs, "ms", startBudgetMs);
+        report.add("from the loading screen to play", start.processorMs, "ms", startBudgetMs);
+        // Pictures are decoded on other threads meanwhile, and the main thread may wait for them.
+        report.add("and in real time", start.wallMs, "ms");
+        report.add("and on all threads", start.allThreadsMs, "ms");
 
         // Without public transport the roads are as full as they can be once traffic starts.
         gameStats.detail = Detail::maximum;

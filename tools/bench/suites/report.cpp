@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <ctime>
+
 namespace bench {
 
 std::string Report::table() const {
@@ -42,6 +44,21 @@ double processorMs(const std::function<void()>& work) {
     const double start = clock.processorSeconds();
     work();
     return (clock.processorSeconds() - start) * 1000;
+}
+
+Span measureSpan(const std::function<void()>& work) {
+    const auto processSeconds = [] {
+        timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+    };
+    const engine::SystemClock clock;
+    const double startProcess = processSeconds();
+    const engine::Millis startWall = clock.workTime();
+    const double threadMs = processorMs(work);
+    return {.processorMs = threadMs,
+            .wallMs = (clock.workTime() - startWall).count(),
+            .allThreadsMs = (processSeconds() - startProcess) * 1000};
 }
 
 double medianMs(int runs, const std::function<void()>& work) {

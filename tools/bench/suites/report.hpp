@@ -41,6 +41,17 @@ private:
 
 /// Milliseconds of this thread's processor time, which waiting for the disk does not add to.
 double processorMs(const std::function<void()>& work);
+
+/// Where the time of some work went, in milliseconds.
+struct Span {
+    /// Of the calling thread, as `processorMs` gives it.
+    double processorMs = 0;
+    double wallMs = 0;
+    /// The processor time of every thread of the process, the calling one, the workers and the graphics
+    /// driver's included.
+    double allThreadsMs = 0;
+};
+Span measureSpan(const std::function<void()>& work);
 /// The median of several runs.
 double medianMs(int runs, const std::function<void()>& work);
 
