@@ -84,12 +84,16 @@ void measurePlay(Report& report) {
         measurePanning(report, player);
         addMemory(report, player, "in play");
 
+        // Frames are drawn, as on a screen, so that every text and picture on show has been made.
         player.city().overlays.show(request::CityMap{});
-        player.wait(1s);
+        player.measure(1s);
         addMemory(report, player, "with the city map open");
         player.key("back");
-        player.wait(1s);
+        player.measure(1s);
         addMemory(report, player, "after the city map");
+        player.city().overlays.show(request::CityStats{});
+        player.measure(1s);
+        addMemory(report, player, "with the statistics open");
     }
     std::filesystem::remove_all(home);
 }
