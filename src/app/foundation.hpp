@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/host.hpp"
-#include "engine/core/work_queue.hpp"
+#include "engine/core/workers.hpp"
 #include "frame/core/catalogue.hpp"
 #include "frame/core/connection.hpp"
 #include "frame/core/run_state.hpp"
@@ -37,7 +37,7 @@ struct Foundation {
     ServerChannel channel;
     DataServer dataServer;
     /// Writes the save files, so that no frame waits for the disk.
-    engine::WorkQueue fileWriter;
+    engine::Workers fileWriter{1, engine::Workers::AtClose::runWaiting};
     SaveFiles saveFiles;
     RecordKeeper recordKeeper;
     RecordLoader recordLoader;

@@ -2,10 +2,12 @@
 
 #include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/work_queue.hpp"
+#include "engine/core/workers.hpp"
 #include "frame/core/run_state.hpp"
 #include "frame/core/settings.hpp"
 #include "state/data_server.hpp"
+
+#include <cassert>
 
 namespace plotmere {
 namespace {
@@ -19,7 +21,7 @@ std::string temporaryName(std::string_view name) {
 
 } // namespace
 
-SaveFiles::SaveFiles(const engine::Files& files, engine::WorkQueue& writer, engine::Scheduler& scheduler,
+SaveFiles::SaveFiles(const engine::Files& files, engine::Workers& writer, engine::Scheduler& scheduler,
                      const Settings& settings, RunState& run, DataServer& dataServer, const engine::Log& log)
     : files(files),
       writer(writer),
@@ -27,7 +29,9 @@ SaveFiles::SaveFiles(const engine::Files& files, engine::WorkQueue& writer, engi
       dataServer(dataServer),
       log(log),
       cipher(settings.savePassPhrase),
-      scope(scheduler) {}
+      scope(scheduler) {
+    assert(writer.threadCount() == 1);
+}
 
 // The saves still queued use this object. Their messages go unprinted: the game is ending.
 SaveFiles::~SaveFiles() {

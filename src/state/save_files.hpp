@@ -12,7 +12,7 @@
 namespace engine {
 class Files;
 class Log;
-class WorkQueue;
+class Workers;
 } // namespace engine
 
 namespace plotmere {
@@ -35,8 +35,9 @@ public:
     static constexpr std::string_view recordFile = "config";
     static constexpr std::string_view mapFile = "data";
 
-    /// The writer runs the saves. It must outlive this object, which waits for it when it goes.
-    SaveFiles(const engine::Files& files, engine::WorkQueue& writer, engine::Scheduler& scheduler,
+    /// The writer runs the saves. It must have one thread, so that they are written in order, and it must
+    /// outlive this object, which waits for it when it goes.
+    SaveFiles(const engine::Files& files, engine::Workers& writer, engine::Scheduler& scheduler,
               const Settings& settings, RunState& run, DataServer& dataServer, const engine::Log& log);
     ~SaveFiles();
     SaveFiles(const SaveFiles&) = delete;
@@ -80,7 +81,7 @@ private:
     void warn(const std::string& text);
 
     const engine::Files& files;
-    engine::WorkQueue& writer;
+    engine::Workers& writer;
     RunState& run;
     DataServer& dataServer;
     const engine::Log& log;

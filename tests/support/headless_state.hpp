@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/work_queue.hpp"
+#include "engine/core/workers.hpp"
 #include "frame/core/catalogue.hpp"
 #include "state/data_server.hpp"
 #include "state/game_stats.hpp"
@@ -26,7 +26,7 @@ struct StateLayer {
     plotmere::GameStats gameStats;
     plotmere::ServerChannel channel;
     plotmere::DataServer dataServer;
-    engine::WorkQueue fileWriter;
+    engine::Workers fileWriter{1, engine::Workers::AtClose::runWaiting};
     plotmere::SaveFiles saveFiles;
     plotmere::RecordKeeper recordKeeper;
     plotmere::RecordLoader recordLoader;

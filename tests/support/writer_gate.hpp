@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/work_queue.hpp"
+#include "engine/core/workers.hpp"
 
 #include <chrono>
 #include <future>
@@ -12,7 +12,7 @@ namespace support {
 /// Holds a writing thread at a job of its own until it is opened, as a slow disk would.
 class WriterGate {
 public:
-    explicit WriterGate(engine::WorkQueue& writer) {
+    explicit WriterGate(engine::Workers& writer) {
         writer.post([opened = opened.get_future().share()] { opened.wait(); });
     }
     ~WriterGate() { open(); }

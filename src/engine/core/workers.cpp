@@ -12,9 +12,11 @@ int threadsFor(int asked) {
 
 } // namespace
 
-Workers::Workers(int threadCount) : count(threadsFor(threadCount)) {}
+Workers::Workers(int threadCount, AtClose atClose) : count(threadsFor(threadCount)), atClose(atClose) {}
 
 Workers::~Workers() {
+    if (atClose == AtClose::runWaiting)
+        finish();
     {
         const std::scoped_lock guard(lock);
         isClosing = true;
@@ -36,6 +38,11 @@ void Workers::post(std::function<void()> job) {
     posted.notify_one();
 }
 
+void Workers::finish() {
+    std::unique_lock guard(lock);
+    idle.wait(guard, [this] { return jobs.empty() && underWay == 0; });
+}
+
 void Workers::work() {
     std::unique_lock guard(lock);
     while (true) {
@@ -44,11 +51,14 @@ void Workers::work() {
             return;
         std::function<void()> job = std::move(jobs.front());
         jobs.pop_front();
+        ++underWay;
         guard.unlock();
         job();
-        // What the job holds is let go of outside the lock.
+        // What the job holds is let go of outside the lock, and before it counts as done.
         job = nullptr;
         guard.lock();
+        if (--underWay == 0 && jobs.empty())
+            idle.notify_all();
     }
 }
 

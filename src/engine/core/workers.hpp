@@ -9,32 +9,44 @@
 
 namespace engine {
 
-/// A few threads for work that would hold up the frame, such as decoding pictures. The threads start with the
-/// first job. A job must not rely on the main thread, which may be waiting for it.
+/// Threads for work that would hold up the frame, such as decoding pictures or writing files. Jobs begin in
+/// the order in which they were posted, so on one thread they also run and end in that order. The threads
+/// start with the first job.
 ///
-/// Whoever posts a job sees to it that what the job touches outlives it: a job still waiting when the pool
-/// closes is dropped unrun, and one under way is waited for.
+/// A job must not throw, nor rely on the thread that posted it, which may be waiting for it. Whoever posts a
+/// job sees to it that what the job touches outlives it.
 class Workers {
 public:
     /// Enough to decode ahead of one main thread, and no more: the device runs other programs too.
     static constexpr int mostThreads = 3;
 
+    /// What closing does with the jobs that have not begun. A job under way is always waited for.
+    enum class AtClose {
+        dropWaiting, ///< for work that only saves time later
+        runWaiting,  ///< for work that must not be lost, such as writing a save
+    };
+
     /// 0 takes one thread less than the processor has, from 1 to `mostThreads`.
-    explicit Workers(int threadCount = 0);
+    explicit Workers(int threadCount = 0, AtClose atClose = AtClose::dropWaiting);
     ~Workers();
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
 
     void post(std::function<void()> job);
+    /// Returns once no job is waiting or under way, which includes every job posted before the call.
+    void finish();
     int threadCount() const { return count; }
 
 private:
     void work();
 
     const int count;
+    const AtClose atClose;
     std::mutex lock;
     std::condition_variable posted;
+    std::condition_variable idle;
     std::deque<std::function<void()>> jobs;
+    int underWay = 0;
     bool isClosing = false;
     std::vector<std::thread> threads;
 };

@@ -69,7 +69,7 @@ protected:
     support::FakeHttpClient http;
     ServerChannel channel{http, scheduler, settings, run, log};
     DataServer dataServer{channel, gameStats, language, clock, device.info(), log};
-    engine::WorkQueue fileWriter;
+    engine::Workers fileWriter{1, engine::Workers::AtClose::runWaiting};
     SaveFiles saveFiles{files, fileWriter, scheduler, settings, run, dataServer, log};
     RecordKeeper recordKeeper{gameStats, saveFiles, dataServer, catalogue,
                               language,  run,       clock,      device.info()};

@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <future>
+#include <numeric>
 #include <optional>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -37,6 +39,39 @@ TEST(Workers, RunJobsOnTheirThreadsAndOnClosingFinishOnlyThoseBegun) {
     EXPECT_EQ(done, 1);
     EXPECT_GE(Workers().threadCount(), 1);
     EXPECT_LE(Workers().threadCount(), Workers::mostThreads);
+}
+
+TEST(Workers, OnOneThreadRunJobsInTheirOrderAndFinishWaitsForThem) {
+    Workers queue(1, Workers::AtClose::runWaiting);
+    std::promise<void> gate;
+    queue.post([opened = gate.get_future().share()] { opened.wait(); });
+    std::vector<int> order;
+    for (int job = 1; job <= 100; ++job)
+        queue.post([&order, job] { order.push_back(job); });
+    EXPECT_TRUE(order.empty()) << "posting waits for nothing";
+
+    const std::jthread opener([&gate] {
+        std::this_thread::sleep_for(50ms);
+        gate.set_value();
+    });
+    queue.finish();
+    std::vector<int> expected(100);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(order, expected);
+}
+
+TEST(Workers, ThatRunWhatWaitsAtCloseDoSoOnEveryThread) {
+    std::atomic<int> done = 0;
+    {
+        Workers queue(2, Workers::AtClose::runWaiting);
+        queue.finish();
+        for (int job = 0; job < 50; ++job)
+            queue.post([&done] {
+                std::this_thread::sleep_for(100us);
+                ++done;
+            });
+    }
+    EXPECT_EQ(done, 50);
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/virtual_device.hpp"
-#include "engine/core/work_queue.hpp"
+#include "engine/core/workers.hpp"
 #include "frame/core/connection.hpp"
 #include "frame/core/language.hpp"
 #include "frame/core/run_state.hpp"
@@ -55,7 +55,7 @@ struct SampleGame {
     plotmere::GameStats gameStats;
     plotmere::ServerChannel channel{http, scheduler, settings, run, log};
     plotmere::DataServer dataServer{channel, gameStats, language, clock, device.info(), log};
-    engine::WorkQueue fileWriter;
+    engine::Workers fileWriter{1, engine::Workers::AtClose::runWaiting};
     plotmere::SaveFiles saveFiles{files, fileWriter, scheduler, settings, run, dataServer, log};
     plotmere::RecordKeeper recordKeeper{gameStats, saveFiles, dataServer, catalogue,
                                         language,  run,       clock,      device.info()};
