@@ -1,5 +1,7 @@
+#include "city/storage/tile_record.hpp"
 #include "journeys/journey.hpp"
 #include "state/cipher.hpp"
+#include "state/saved_map.hpp"
 #include "state/saved_record.hpp"
 
 #include <fcntl.h>
@@ -89,17 +91,34 @@ protected:
         options.print = [](std::string_view) {};
     }
 
+    /// The JSON text of a save file, if it is there and can be read.
+    std::optional<std::string> savedText(const std::string& name) const {
+        const auto file = engine::readFile(home.path + "/" + name);
+        const auto bytes = file ? plotmere::fromBase64(*file) : std::nullopt;
+        return bytes ? cipher->decrypt(*bytes) : std::nullopt;
+    }
+
     /// How long the saved record says that the city has been played, in seconds; none while there is none.
     std::optional<double> savedTimePlayed() const {
-        const auto file = engine::readFile(home.path + "/config");
-        const auto bytes = file ? plotmere::fromBase64(*file) : std::nullopt;
-        const auto text = bytes ? cipher->decrypt(*bytes) : std::nullopt;
+        const auto text = savedText("config");
         const auto record = text ? plotmere::SavedRecord::decode(*text) : std::nullopt;
         if (!record)
             return std::nullopt;
         plotmere::GameStats stats;
         record->restoreInto(stats, static_cast<double>(options.time));
         return stats.timePlayed;
+    }
+
+    /// The id of the building on every tile of the map, as the catalogue of the running game reads them.
+    std::vector<std::string> buildingsOf(const plotmere::SavedMap& map) const {
+        std::vector<std::string> ids;
+        for (const std::vector<std::string>& column : map)
+            for (const std::string& record : column) {
+                const plotmere::Tile tile =
+                    readTileRecord(record, player->game.base.catalogue, 0, player->game.base.host.log);
+                ids.push_back(tile.building ? tile.building->name : "");
+            }
+        return ids;
     }
 
     /// A command at random, of those that play, edit and save.
@@ -164,10 +183,14 @@ TEST_F(Kills, LoseNoCity) {
         const std::optional<double> onDisk = savedTimePlayed();
         ASSERT_TRUE(onDisk) << "kill " << kill;
         EXPECT_GE(*onDisk, *confirmed) << "kill " << kill;
+        const std::optional<plotmere::SavedMap> mapOnDisk = plotmere::decodeMap(savedText("data").value_or(""));
+        ASSERT_TRUE(mapOnDisk) << "kill " << kill;
         options.time += 1800;
         play();
         EXPECT_TRUE(gameStats().myMap && gameStats().loaded) << "kill " << kill;
         EXPECT_GE(gameStats().timePlayed, *confirmed) << "kill " << kill;
+        // The very city of the file, rather than a new island in its place.
+        EXPECT_EQ(buildingsOf(writeTiles(city().city)), buildingsOf(*mapOnDisk)) << "kill " << kill;
         expectSavesReadable();
         endRun();
     }
