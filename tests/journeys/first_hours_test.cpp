@@ -238,7 +238,7 @@ protected:
 
 TEST_F(Newcomer, GrowsACityByTheAdvisorAndRisesQuicklyAtFirst) {
     start();
-    playUntil(std::chrono::minutes(40));
+    playUntil(std::chrono::minutes(120));
     // For whoever tunes the catalogue: the figures behind the verdicts below.
     if (std::getenv("PLOTMERE_BALANCE_REPORT")) {
         for (const auto& [level, minute] : figures.minuteOfLevel)
@@ -254,7 +254,10 @@ TEST_F(Newcomer, GrowsACityByTheAdvisorAndRisesQuicklyAtFirst) {
     EXPECT_LT(figures.minuteOfLevel.at(5), 5);
     EXPECT_GT(figures.minuteOfLevel.at(5), 0.5) << "the first minutes give levels away";
     EXPECT_LT(figures.minuteOfLevel.at(10), 30);
-    EXPECT_FALSE(figures.minuteOfLevel.contains(20)) << "levels come too easily";
+    ASSERT_TRUE(figures.minuteOfLevel.contains(20)) << "the city stops rising in its second hour";
+    EXPECT_GT(figures.minuteOfLevel.at(20), 60) << "levels come too easily";
+    EXPECT_GT(figures.minuteOfLevel.at(20) - figures.minuteOfLevel.at(15),
+              figures.minuteOfLevel.at(15) - figures.minuteOfLevel.at(10));
     // The starting money is spent, yet the city goes on paying for more.
     EXPECT_LT(std::ranges::min(figures.moneyByMinute), 100'000);
     EXPECT_LT(figures.longestBroke, 120);
