@@ -183,7 +183,8 @@ TEST_F(Kills, LoseNoCity) {
         const std::optional<double> onDisk = savedTimePlayed();
         ASSERT_TRUE(onDisk) << "kill " << kill;
         EXPECT_GE(*onDisk, *confirmed) << "kill " << kill;
-        const std::optional<plotmere::SavedMap> mapOnDisk = plotmere::decodeMap(savedText("data").value_or(""));
+        const std::optional<plotmere::SavedMap> mapOnDisk =
+            plotmere::decodeMap(savedText("data").value_or(""));
         ASSERT_TRUE(mapOnDisk) << "kill " << kill;
         options.time += 1800;
         play();

@@ -3,6 +3,9 @@
 #include "engine/graphics/affine.hpp"
 #include "engine/graphics/node.hpp"
 
+#include <algorithm>
+#include <vector>
+
 namespace engine {
 
 /// A ColourMix and the additive flag in fixed point, as "shaders/sprite.vert" reads them.
@@ -48,10 +51,14 @@ struct Batch {
     std::uint32_t firstIndex = 0;
 };
 
-/// A list that is refilled every frame: it keeps its memory, and does not clear what it hands out.
+/// A list that is refilled every frame: it keeps its memory, and does not clear what it hands out. What one
+/// unusually full picture took, such as that of the whole map, is given back once a second of frames has
+/// needed less than a quarter of it.
 template <class Element>
 class FrameBuffer {
 public:
+    static constexpr int sparseFramesToShrink = 60;
+
     Element* extend(std::uint32_t more) {
         count += more;
         if (count > elements.size())
@@ -59,13 +66,29 @@ public:
         return &elements[count - more];
     }
 
-    void clear() { count = 0; }
+    /// Ends a frame.
+    void clear() {
+        if (std::size_t{count} * 4 >= elements.size()) {
+            sparseFrames = 0;
+            sparseMost = 0;
+        } else if (sparseMost = std::max(sparseMost, count); ++sparseFrames == sparseFramesToShrink) {
+            elements.resize(std::size_t{sparseMost} * 2);
+            elements.shrink_to_fit();
+            sparseFrames = 0;
+            sparseMost = 0;
+        }
+        count = 0;
+    }
+
     std::uint32_t size() const { return count; }
+    std::size_t capacity() const { return elements.capacity(); }
     const Element* data() const { return elements.data(); }
 
 private:
     std::vector<Element> elements;
     std::uint32_t count = 0;
+    int sparseFrames = 0;
+    std::uint32_t sparseMost = 0; ///< the most that a frame needed since the buffer became sparse
 };
 
 /// One picture's worth of drawing, ready for the graphics processor.

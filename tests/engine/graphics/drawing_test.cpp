@@ -1,6 +1,7 @@
 #include "engine/core/random.hpp"
 #include "engine/graphics/atlas.hpp"
 #include "engine/graphics/canvas.hpp"
+#include "engine/graphics/draw_list.hpp"
 #include "engine/graphics/fonts.hpp"
 #include "engine/graphics/rect_packer.hpp"
 #include "support/headed.hpp"
@@ -220,6 +221,26 @@ TEST_F(DrawingTest, ShrinkingToFitKeepsAWordWhole) {
     EXPECT_EQ(oneWord.lineCount(), 1);
     EXPECT_LE(oneWord.textWidth(), 80);
     EXPECT_EQ(shrunk("two short words").lineCount(), 2) << "blanks are for breaking, not for shrinking";
+}
+
+TEST(FrameBuffer, GivesBackWhatOneFullPictureTookOnlyOnceFramesHaveLongNeededLess) {
+    FrameBuffer<int> buffer;
+    const auto frame = [&buffer](std::uint32_t size) {
+        buffer.extend(size);
+        buffer.clear();
+    };
+    frame(100'000);
+    const std::size_t full = buffer.capacity();
+    for (int i = 1; i < FrameBuffer<int>::sparseFramesToShrink; ++i)
+        frame(i % 2 == 0 ? 1'000 : 2'000);
+    EXPECT_EQ(buffer.capacity(), full) << "a second of frames must pass first";
+    frame(1'000);
+    EXPECT_EQ(buffer.capacity(), 4'000u) << "twice the most that a recent frame needed";
+
+    // Frames that fill a quarter or more keep what there is.
+    for (int i = 0; i < 2 * FrameBuffer<int>::sparseFramesToShrink; ++i)
+        frame(i % 2 == 0 ? 1'000 : 3'000);
+    EXPECT_EQ(buffer.capacity(), 4'000u);
 }
 
 TEST(RectPacker, NeverOverlapsAndWinsItsPagesBack) {

@@ -2,6 +2,7 @@
 #include "bench/cities/sample_game.hpp"
 #include "bench/suites/suites.hpp"
 #include "drive/driver.hpp"
+#include "frame/core/limits.hpp"
 
 #include <filesystem>
 #include <numbers>
@@ -46,6 +47,24 @@ void measurePanning(Report& report, drive::Driver& player) {
     report.add("its draw calls", measured.drawn.drawCalls, "", 100);
 }
 
+/// Twenty seconds of play at each of three zooms, with the roads as full as they can be: the logic of a
+/// frame, and the frame with its batching, as the game runs them.
+void measureTrafficInPlay(Report& report, drive::Driver& player) {
+    constexpr TilePos middle{100, 100};
+    report.addRate("cars and trucks", player.city().traffic.counts().maxCarsAdjusted, "", limits::maxCars);
+    for (const auto& [zoom, view] :
+         {std::pair{0.5, "zoomed out"}, {0.85, "all cars moving"}, {1.25, "with pedestrians"}}) {
+        player.look(middle, zoom);
+        player.measure(3s);
+        const drive::Measurement measured = player.measure(20s);
+        report.add(fmt::format("{}: logic at the median", view), measured.logicMs.median, "ms", 0.5);
+        report.add(fmt::format("{}: with batching", view), measured.frameMs.median, "ms", 2);
+        report.add(fmt::format("{}: at the 99th percentile", view), measured.frameMs.p99, "ms", 4);
+        report.add(fmt::format("{}: draw calls", view), measured.drawn.drawCalls, "", 100);
+    }
+    report.add("pedestrians", player.city().traffic.counts().totalPeople, "");
+}
+
 } // namespace
 
 void measurePlay(Report& report) {
@@ -82,6 +101,7 @@ void measurePlay(Report& report) {
         player.wait(3s);
 
         measurePanning(report, player);
+        measureTrafficInPlay(report, player);
         addMemory(report, player, "in play");
 
         // Frames are drawn, as on a screen, so that every text and picture on show has been made.
