@@ -4,6 +4,7 @@
 #include "journeys/local_site.hpp"
 #include "journeys/pictures_on_screen.hpp"
 #include "minigame/chess/rules/game.hpp"
+#include "minigame/maze/scene/orblet_sheet.hpp"
 #include "scene/hud/icon_sheet.hpp"
 
 namespace journeys {
@@ -163,6 +164,48 @@ TEST_F(MiniGames, AMazeGameEndsWithItsBestScoreSavedAndSent) {
     useSettings("{}");
     play();
     EXPECT_EQ(gameStats().score, best);
+}
+
+TEST_F(MiniGames, TheMazeLaysItselfOutAgainWhenTheWindowChanges) {
+    drive::Driver& game = startFrom("d35");
+    game.wait(4s);
+    const maze::OrbletSheet sheet(game.machine.display);
+    const engine::Node& root = game.machine.display.root();
+    Bounds screen;
+    for (const auto& [width, height] : {std::pair{1280, 540}, {960, 720}, {1280, 720}, {1280, 540}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        game.resize(width, height);
+        game.wait(100ms);
+        screen = game.machine.display.visibleArea();
+        const double barY = screen.yMin + 30;
+
+        // The clock and the score.
+        for (const engine::VisibleText& text : game.texts()) {
+            const Point centre = text.bounds.centre();
+            EXPECT_NEAR(centre.y, barY, 15) << text.text;
+            EXPECT_NEAR(centre.x,
+                        text.text.find(':') != std::string::npos ? screen.centre().x : screen.xMax - 40, 30)
+                << text.text;
+        }
+        // Before the first orblet only the last of the collected row shows the seventh.
+        const Point lastCollected = findPicture(root, sheet.orblet(maze::orbletCount)).value();
+        EXPECT_NEAR(lastCollected.x, screen.xMin + 240, 5);
+        EXPECT_NEAR(lastCollected.y, barY, 5);
+        const Point compass = findPicture(root, sheet.compassArrow()).value();
+        EXPECT_LT(compass.x - screen.xMin, 100);
+        EXPECT_LT(screen.yMax - compass.y, 200);
+    }
+
+    // The ball, at rest until now, follows the joystick where it is drawn, in whichever way is open.
+    const Point joystick{screen.xMax - 125, screen.yMax - 115};
+    bool hasRolled = false;
+    for (const Point push : {Point{0, -60}, {60, 0}, {0, 60}, {-60, 0}}) {
+        game.drag(joystick, joystick + push, 100ms);
+        game.wait(200ms);
+        // The ball leaves a trail of itself.
+        hasRolled = hasRolled || findPictures(root, sheet.orblet(0)).size() > 1;
+    }
+    EXPECT_TRUE(hasRolled);
 }
 
 } // namespace

@@ -18,10 +18,10 @@ Direction directionOf(Point push) {
     return push.y > 0 ? Direction::down : Direction::up;
 }
 
-void newJoystick(const Group& parent, Point centre, double innerRadius, double outerRadius,
-                 std::function<void(Direction)> steer) {
+Group newJoystick(const Group& parent, double innerRadius, double outerRadius,
+                  std::function<void(Direction)> steer) {
     constexpr double deadZone = 20;
-    const Group joystick = parent.addGroup(centre);
+    const Group joystick = parent.addGroup();
     addDial(joystick, {}, outerRadius);
     const Shape knob =
         joystick.addCircle({}, innerRadius).setFill(Colour::grey(0.4, 0.9)).setStroke(2, Colour::grey(0.8));
@@ -43,6 +43,7 @@ void newJoystick(const Group& parent, Point centre, double innerRadius, double o
             knob.setPosition(push * (reach / std::max(push.length(), reach)));
             return true;
         });
+    return joystick;
 }
 
 } // namespace
@@ -54,22 +55,35 @@ MazeHud::MazeHud(const ui::Kit& kit, const OrbletSheet& sheet, const Group& hudL
 }
 
 void MazeHud::buildUI(const Controls& controls) {
-    const Bounds screen = kit.screen.bounds();
-    const Shape dial = addDial(hudLayer, {screen.xMin + 65, screen.yMax - 120}, 40);
-    compass = hudLayer.addImage(sheet.compassArrow(), Size{35, 35})
-                  .setPosition(dial.position())
-                  .setBlend(Blend::add);
-    powerUpButton = addDial(hudLayer, {screen.xMin + 125, screen.yMax - 60}, 50);
+    dial = addDial(hudLayer, {}, 40);
+    compass = hudLayer.addImage(sheet.compassArrow(), Size{35, 35}).setBlend(Blend::add);
+    powerUpButton = addDial(hudLayer, {}, 50);
     // On the touch, not the tap: the other thumb is on the joystick.
     powerUpButton.onTouchEnded(controls.usePowerUp);
     heldIcon = hudLayer.addGroup();
-    newJoystick(hudLayer, {screen.xMax - 125, screen.yMax - 115}, 45, 105, controls.steer);
+    joystick = newJoystick(hudLayer, 45, 105, controls.steer);
+
+    topBar = ui::addPanel(hudLayer, {contentSize.width, 60}).setFill(glassColour);
+    clock = hudLayer.addText({.font = arcadeFont, .size = 22});
+    score = hudLayer.addText({.font = arcadeFont, .size = 22});
+    collected = hudLayer.addGroup();
+    layOut();
+}
+
+void MazeHud::layOut() const {
+    const Bounds screen = kit.screen.bounds();
+    // The compass stands clear above the power-up button.
+    dial.setPosition({screen.xMin + 65, screen.yMax - 140});
+    compass.setPosition(dial.position());
+    powerUpButton.setPosition({screen.xMin + 125, screen.yMax - 60});
+    heldIcon.setPosition(powerUpButton.position());
+    joystick.setPosition({screen.xMax - 125, screen.yMax - 115});
 
     const double barY = screen.yMin + 30;
-    ui::addPanel(hudLayer, {screen.width(), 60}, {screen.centre().x, barY}).setFill(glassColour);
-    clock = hudLayer.addText({.position = {screen.centre().x, barY}, .font = arcadeFont, .size = 22});
-    score = hudLayer.addText({.position = {screen.xMax - 40, barY}, .font = arcadeFont, .size = 22});
-    collected = hudLayer.addGroup({screen.xMin, barY});
+    topBar.setSize({screen.width(), 60}).setPosition({screen.centre().x, barY});
+    clock.setPosition({screen.centre().x, barY});
+    score.setPosition({screen.xMax - 40, barY});
+    collected.setPosition({screen.xMin, barY});
 }
 
 void MazeHud::follow(const Round& round) const {
@@ -102,6 +116,7 @@ void MazeHud::deliver(PowerUp powerUp) {
     popUp(icon, powerUpButton.position(), 300ms).scale(1.2).onComplete([this, icon] {
         heldIcon.clear();
         heldIcon.insert(icon);
+        icon.setPosition({});
     });
 }
 

@@ -14,6 +14,8 @@ public:
 
     MazeHud(const ui::Kit& kit, const OrbletSheet& sheet, const Group& hudLayer, const Controls& controls);
 
+    /// Puts the bar and the controls along the edges of the screen as it now is.
+    void layOut() const;
     void follow(const Round& round) const;
     void showCollected(int count) const;
     void showTimeWon() const;
@@ -30,9 +32,12 @@ private:
     const OrbletSheet& sheet;
     Group hudLayer;
     Group collected;
+    Shape dial;
     Image compass;
     Shape powerUpButton;
     Group heldIcon;
+    Group joystick;
+    Shape topBar;
     Text clock;
     Text score;
 };

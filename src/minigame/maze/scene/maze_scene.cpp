@@ -25,6 +25,7 @@ void MazeScene::createScene() {
         kit, sheet, hudLayer,
         MazeHud::Controls{[this](Direction direction) { steer(direction); }, [this] { usePowerUp(); }});
     scope.everyFrame([this] { stepGame(); });
+    kit.display.resized.connect(scope, [this] { layOut(); });
     kit.input.takeKeyboard(scope,
                            {.onKey = [this](const engine::KeyEvent& event) { return onGameKey(event); }});
 
@@ -33,6 +34,12 @@ void MazeScene::createScene() {
     startGame();
     if (round)
         minigame::letPass(minigame::addBanner(kit, hudLayer, "Find all the balls...", minigame::hintColour));
+}
+
+void MazeScene::layOut() const {
+    hud->layOut();
+    if (mazeView)
+        mazeView->layOut();
 }
 
 void MazeScene::startGame() {

@@ -33,12 +33,13 @@ public:
         : Scene(needs.kit.scheduler()), use(needs), sheet(needs.kit.display) {}
 
     void createScene() override;
-    /// The round under way is worth more than a layout that fits.
+    /// The round under way is worth more than a fresh start: the scene lays itself out again instead.
     bool isRemadeOnResize() const override { return false; }
 
 private:
     enum class Spark { small, large };
 
+    void layOut() const;
     void startGame();
     void stepGame();
     bool onGameKey(const engine::KeyEvent& event);

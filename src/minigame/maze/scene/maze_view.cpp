@@ -47,6 +47,11 @@ void MazeView::follow() {
     tintLayer.setFill(tintColour());
 }
 
+void MazeView::layOut() const {
+    tintLayer.setPosition(kit.screen.centre()).setSize({3 * kit.screen.W, 3 * kit.screen.H});
+    placeLayers();
+}
+
 void MazeView::showStar(std::size_t star) const {
     starGroup.child(static_cast<int>(star) + 1).to(250ms).alpha(round.stars()[star].active ? 1 : 0);
 }

@@ -14,6 +14,8 @@ public:
 
     /// After each frame of the round.
     void follow();
+    /// For a window of another shape.
+    void layOut() const;
 
     void showStar(std::size_t star) const;
     void showOrblets() const;
