@@ -15,28 +15,6 @@ using namespace plotmere;
 
 constexpr TilePos middle{100, 100};
 
-/// Twenty seconds of play, with the game loop running beside the traffic.
-void measureFrames(Report& report, SampleGame& game, CityOnScreen& screen, std::string_view view) {
-    constexpr int frames = 1200;
-    screen.machine.scheduler.run(3s);
-    std::vector<double> logic, whole;
-    int drawCalls = 0;
-    for (int frame = 0; frame < frames; ++frame) {
-        logic.push_back(processorMs([&] {
-            game.scheduler.step();
-            screen.machine.scheduler.step();
-        }));
-        whole.push_back(logic.back() + processorMs([&] {
-                            drawCalls = std::max(drawCalls, screen.machine.display.prepareFrame().drawCalls);
-                        }));
-    }
-    const drive::Spread spread = drive::spreadOf(whole);
-    report.add(fmt::format("{}: logic at the median", view), drive::spreadOf(logic).median, "ms", 0.5);
-    report.add(fmt::format("{}: with batching", view), spread.median, "ms", 2);
-    report.add(fmt::format("{}: at the 99th percentile", view), spread.p99, "ms", 4);
-    report.add(fmt::format("{}: draw calls", view), drawCalls, "", 100);
-}
-
 } // namespace
 
 void measureTraffic(Report& report) {
@@ -60,14 +38,10 @@ void measureTraffic(Report& report) {
     report.addRate("cars and trucks", traffic.counts().maxCarsAdjusted, "", limits::maxCars);
     report.add("sending them out", processorMs([&] { traffic.enableCars(); }), "ms");
 
-    gameStats.canOnFrame = gameStats.canCollectIncome = true;
-    game.simulation.loop.start();
-    for (const auto& [zoom, view] :
-         {std::pair{0.5, "zoomed out"}, {0.85, "all cars moving"}, {1.25, "with pedestrians"}}) {
-        screen.look(middle, zoom);
-        traffic.showPeopleForZoom();
-        measureFrames(report, game, screen, view);
-    }
+    // The frames with all of it moving are measured in the game itself, in the play suite.
+    screen.look(middle, 1.25);
+    traffic.showPeopleForZoom();
+    screen.machine.scheduler.run(1s);
     report.add("pedestrians", traffic.counts().totalPeople, "");
     std::filesystem::remove_all(home);
 }
