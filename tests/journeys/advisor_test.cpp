@@ -112,10 +112,44 @@ TEST_F(AdvisorScreens, OpenOnANewCityAndOnAnEmptyMap) {
     openEveryPage();
 }
 
+/// The bounds of the shown images under `node` that reach into `area`.
+void collectImagesIn(const engine::Node& node, engine::Bounds area, std::vector<engine::Bounds>& found) {
+    if (!node.isVisible() || node.alpha() == 0)
+        return;
+    // A building's picture, not a panel behind the list.
+    if (const engine::Bounds bounds = node.contentBounds();
+        engine::Image(node).picture() && bounds.width() < 200 && bounds.overlaps(area))
+        found.push_back(node.contentBounds());
+    for (const engine::Node& child : node.asGroup().children())
+        collectImagesIn(child, area, found);
+}
+
 TEST_F(AdvisorScreens, OpenOnTheMetropolisOnAWideScreen) {
     options.launch.width = 1280;
     playSample(SampleCity::metropolis);
     openEveryPage();
+
+    // At its end, the long list of the city's buildings stands clear of the count laid over its foot.
+    open(HudControl::advisor);
+    choose("BUILDINGS");
+    const auto texts = player->texts();
+    const auto footer = std::ranges::find_if(texts, [](const engine::VisibleText& text) {
+        return std::isdigit(text.text[0]) && text.text.ends_with(" buildings");
+    });
+    ASSERT_NE(footer, texts.end());
+    const engine::Point foot = footer->bounds.centre();
+    for (int swipe = 0; swipe < 40; ++swipe)
+        player->drag(foot - engine::Point{0, 60}, foot - engine::Point{0, 360}, 100ms);
+    player->wait(3s);
+    std::vector<engine::Bounds> covered;
+    // The overlay's view is the last one made; the city's bar lies under it.
+    const auto views = kit().vistrel.stage.children();
+    const auto overlayView = std::ranges::find_if(views.rbegin(), views.rend(), [](const engine::Node& view) {
+        return view.asGroup().childCount() > 0;
+    });
+    ASSERT_NE(overlayView, views.rend());
+    collectImagesIn(*overlayView, engine::Bounds::around(foot, {300, 35}), covered);
+    EXPECT_EQ(covered.size(), 0U);
 }
 
 TEST_F(AdvisorScreens, TheAdvisorLeadsToWhatItSpeaksOf) {

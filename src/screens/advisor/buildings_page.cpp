@@ -42,6 +42,10 @@ void addColumn(const Page& page, const Group& parent, double left, std::string_v
     const Bounds box{left, 135, left + kit.screen.W / 2 - 40, page.listBox().yMax};
     page.addTitle(parent, {box.centre().x, 115}, title, Align::centre);
 
+    // The count stands over the foot of the list.
+    const Point foot{box.centre().x, kit.screen.H - 75};
+    const Size footSize{300, 35};
+
     std::vector<PictureBand> bands;
     double total = 0;
     for (const Shelf& shelf : shelves) {
@@ -49,12 +53,14 @@ void addColumn(const Page& page, const Group& parent, double left, std::string_v
         total += static_cast<double>(shelf.size());
     }
     addPictureList(kit, page.use.pictures, parent,
-                   {.topLeft = {box.xMin, box.yMin}, .size = box.size(), .columns = 6, .headingSize = 15},
+                   {.topLeft = {box.xMin, box.yMin},
+                    .size = box.size(),
+                    .columns = 6,
+                    .headingSize = 15,
+                    .endSpace = box.yMax - (foot.y - footSize.height / 2)},
                    std::move(bands));
     addFadeStrip(parent, {box.centre().x, box.yMax}, box.width());
-
-    const Point foot{box.centre().x, kit.screen.H - 75};
-    ui::addFadedBar(parent, foot, {300, 35}, Colour::grey(0.1), 0.8);
+    ui::addFadedBar(parent, foot, footSize, Colour::grey(0.1), 0.8);
     ui::addText(kit, parent, foot,
                 total > 0 ? kit.commaValue(total) + " " + kit.translate("buildings") : kit.translate("none"),
                 {.colour = theme::UIColour5, .width = 250});

@@ -9,7 +9,6 @@ namespace {
 
 constexpr double headingHeight = 35;
 constexpr double pictureRowHeight = 80;
-constexpr double lastRowHeight = 20;
 
 struct ListContent {
     struct Row {
@@ -111,7 +110,7 @@ Node addPictureList(const ui::Kit& kit, const BuildingPictures& pictures, const 
                                  {.topLeft = options.topLeft, .size = options.size, .onRowRender = drawRow});
     for (const ListContent::Row& row : content->rows)
         list.insertRow(row.first ? pictureRowHeight : headingHeight);
-    list.insertRow(lastRowHeight);
+    list.insertRow(options.endSpace);
     content->isFilled = true;
     return list;
 }
