@@ -88,7 +88,7 @@ void measurePlay(Report& report) {
         report.add("from the loading screen to play", start.processorMs, "ms", startBudgetMs);
         // Pictures are decoded on other threads meanwhile, and the main thread may wait for them.
         report.add("and in real time", start.wallMs, "ms");
-        report.add("and on all threads", start.allThreadsMs, "ms");
+        report.add("and on all threads", start.allThreadsMs, "ms", startBudgetMs);
 
         // Without public transport the roads are as full as they can be once traffic starts.
         gameStats.detail = Detail::maximum;
