@@ -70,6 +70,7 @@ void status(Driver& driver, Arguments&, Json& answer) {
               {"uncaughtErrors", driver.game.startUp.faults().uncaughtErrors()},
               {"missingAssets", driver.machine.display.textures().missingAssets()},
               {"missingTranslations", base.language.missingTranslations()},
+              {"openedPages", driver.device.openedUrls},
               {"nodes", driver.machine.display.nodeCount()},
               {"heapMiB", static_cast<double>(memory.heapBytes) / mebibyte},
               {"textureMiB", static_cast<double>(memory.textureBytes) / mebibyte}};
