@@ -2,6 +2,7 @@
 #include "city/simulation/building_counts.hpp"
 #include "city/simulation/building_figures.hpp"
 #include "frame/core/build.hpp"
+#include "screens/addbuilding/building_card.hpp"
 #include "screens/addbuilding/building_menu.hpp"
 #include "screens/addbuilding/card_facts.hpp"
 #include "screens/buildinginfo/building_report.hpp"
@@ -113,6 +114,15 @@ TEST_F(BuildingScreens, TheCardDescribesABuilding) {
                            {"area of effect", "113 tiles"}}));
     EXPECT_EQ(facts({.name = "pr1", .type = Type::utilities, .trash = 20, .isPremium = true}),
               (Facts{{"type", "utilities"}, {"provides", "20 trash disposal"}}));
+}
+
+TEST(BuildingCardPointer, PointsAtTheThumbnailWhereTheCornersAndTheButtonLetIt) {
+    // Thumbnail, then pointer, about the card's middle; the card is 800 wide, its button 200.
+    const std::pair<double, double> cases[] = {
+        {-700, -360}, {-300, -300}, {-100, -124}, {0, 124}, {30, 124}, {200, 200}, {395, 360},
+    };
+    for (const auto& [thumbnail, pointer] : cases)
+        EXPECT_EQ(BuildingCard::pointerSpot(thumbnail), pointer) << thumbnail;
 }
 
 TEST_F(BuildingScreens, UpgradingAllChargesForTheCopiesBelowTheTop) {

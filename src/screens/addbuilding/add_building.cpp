@@ -117,7 +117,8 @@ void AddBuildingScreen::buildStrip() {
     std::vector<double> widths;
     for (const BuildingSpec* row : entries)
         widths.push_back(slotWidth(*row));
-    strip->show(widths, 10, [this](std::size_t index, const Group& cell) { addThumbnail(index, cell); });
+    strip->show(widths, std::max(10.0, strip->fadedEdge()),
+                [this](std::size_t index, const Group& cell) { addThumbnail(index, cell); });
     if (!tabBar)
         return;
 
@@ -166,12 +167,15 @@ void AddBuildingScreen::openBuildingCard(std::size_t index) {
     const BuildingSpec& row = *entries[index];
     cardLayer.clear();
     cards::onPressed(ui::createScreenLock(kit, cardLayer, 0), [this] { closeBuildingCard(); });
-    strip->pin(index, screen.centreX + BuildingCard::pointerX);
+    // The strip moves only as far as it takes to bring the thumbnail under the card.
+    const double pointerX = BuildingCard::pointerSpot(strip->screenXOf(index) - screen.centreX);
+    strip->pin(index, screen.centreX + pointerX);
 
     // A taller window shows more of the thumbnails under the card.
     const double y =
         Strip::headingHeight + 8 - BuildingCard::box.yMin + (screen.H - contentSize.height) * 0.6;
-    needs.card.draw(cardLayer.addGroup({screen.centreX, y}), row, [this, index] { strip->redraw(index); });
+    needs.card.draw(cardLayer.addGroup({screen.centreX, y}), row, pointerX,
+                    [this, index] { strip->redraw(index); });
     needs.log.print("viewing {} {}", row.name, row.displayName);
     if (row.yield > 0 && row.timeToYield > 0)
         needs.log.print("${} per hour", kit.commaValue(row.yield * 3600 / row.timeToYield));

@@ -22,10 +22,22 @@ constexpr Bounds previewBox{-388, -135, -62, 112};
 constexpr Bounds sheetBox{-44, -135, 384, 114};
 constexpr Bounds bandBox{-388, 118, 388, 156};
 constexpr double noteHeight = 25;
+constexpr Size actionButtonSize{200, 46};
 
 } // namespace
 
-void BuildingCard::draw(const Group& card, const BuildingSpec& row,
+double BuildingCard::pointerSpot(double thumbnailX) {
+    // The pointer is 36 points wide; it keeps clear of the rounded corners, and of the button, which
+    // would hide it.
+    constexpr double corner = 40;
+    constexpr double besideButton = actionButtonSize.width / 2 + 24;
+    const double x = std::clamp(thumbnailX, box.xMin + corner, box.xMax - corner);
+    if (std::abs(x) >= besideButton)
+        return x;
+    return x < 0 ? -besideButton : besideButton;
+}
+
+void BuildingCard::draw(const Group& card, const BuildingSpec& row, double pointerX,
                         const std::function<void()>& onRenamed) const {
     const BuildPrice price = priceOfNextCopy(needs.city, needs.gameStats, row);
     addCard(card, box);
@@ -116,7 +128,7 @@ void BuildingCard::addActionButton(const Group& card, const BuildingSpec& row, B
                               : Action{"GET MONEY", result::GetCurrency{Currency::money}};
     ui::newButton(kit, {.group = card,
                         .position = {0, box.yMax},
-                        .dimensions = {200, 46},
+                        .dimensions = actionButtonSize,
                         .text = kit.translate(action.first),
                         .font = kit.textFont(),
                         .size = 17,

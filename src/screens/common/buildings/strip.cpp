@@ -52,6 +52,11 @@ void Strip::addHeadingBar(const ui::Kit& kit, const Group& parent) {
     parent.addRect({kit.screen.centreX, headingHeight}, {kit.screen.W + 2, 1}).setFill(Colour::grey(1, 0.16));
 }
 
+double Strip::fadedEdge() const {
+    // The mask is 800 wide and fades over its outer 28 columns; it is stretched across the screen.
+    return kit.screen.W * 28 / 800;
+}
+
 void Strip::show(const std::vector<double>& widths, double margin, DrawCell draw) {
     drawCell = std::move(draw);
     cells.clear();
@@ -96,7 +101,7 @@ void Strip::unpin() {
 
 void Strip::update() {
     drawNearestCells(cellsPerFrame);
-    leftArrow.setVisible(areArrowsAllowed && view.endPosition().x < 0 && offset() < 0);
+    leftArrow.setVisible(areArrowsAllowed && view.endPosition().x < 0 && offset() < -1);
     rightArrow.setVisible(areArrowsAllowed && view.endPosition().x < 0 &&
                           offset() > view.endPosition().x + 1);
 }

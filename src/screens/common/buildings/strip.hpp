@@ -27,6 +27,9 @@ public:
     static void addBackdrop(const ui::Kit& kit, const Group& parent);
     static void addHeadingBar(const ui::Kit& kit, const Group& parent);
 
+    /// How far in from either side of the screen the strip fades out. A first or last cell within it is
+    /// hard to read.
+    double fadedEdge() const;
     /// Replaces all cells by ones of these widths, and goes back to the start.
     void show(const std::vector<double>& widths, double margin, DrawCell draw);
     /// Slides the strip out, calls back for a new one, and slides that in.
@@ -39,6 +42,10 @@ public:
     double offset() const { return view.getContentPosition().x; }
     void scrollTo(double offset, Millis time = {}) const { view.scrollToPosition({offset, 0}, time); }
     double centreOf(std::size_t index) const { return cells[index].x; }
+    /// From the screen's left edge, pinned or not.
+    double screenXOf(std::size_t index) const {
+        return centreOf(index) + offset() + view.x() - kit.screen.centreX;
+    }
 
     /// Brings a cell to this distance from the screen's left edge, even past the strip's ends.
     void pin(std::size_t index, double x);
