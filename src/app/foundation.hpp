@@ -35,9 +35,9 @@ struct Foundation {
 
     GameStats gameStats;
     ServerChannel channel;
-    DataServer dataServer;
-    /// Writes the save files, so that no frame waits for the disk.
+    /// Writes the save files and encodes the uploads, so that no frame waits for either.
     engine::Workers fileWriter{1, engine::Workers::AtClose::runWaiting};
+    DataServer dataServer;
     SaveFiles saveFiles;
     RecordKeeper recordKeeper;
     RecordLoader recordLoader;

@@ -2,6 +2,7 @@
 
 #include "engine/core/device.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/workers.hpp"
 #include "frame/core/build.hpp"
 #include "frame/core/formatting.hpp"
 #include "frame/core/language.hpp"
@@ -65,9 +66,11 @@ bool hasFirstElement(const json& reply) {
 
 } // namespace
 
-DataServer::DataServer(ServerChannel& channel, GameStats& gameStats, const Language& language,
-                       const engine::Clock& clock, const engine::DeviceInfo& device, const engine::Log& log)
+DataServer::DataServer(ServerChannel& channel, engine::Workers& writer, GameStats& gameStats,
+                       const Language& language, const engine::Clock& clock, const engine::DeviceInfo& device,
+                       const engine::Log& log)
     : channel(channel),
+      writer(writer),
       gameStats(gameStats),
       language(language),
       clock(clock),
@@ -131,24 +134,41 @@ void DataServer::downloadMap(Scope& scope, const std::string& cityId,
                  });
 }
 
-void DataServer::upload(Scope& scope, std::string_view savedGameStats, const SavedMap& map,
+void DataServer::upload(Scope& scope, std::string savedGameStats, std::function<SavedMap()> take,
                         std::function<void()> done) {
-    ServerCall call{.endpoint = "set.php",
-                    .body = uploadForm(gameStats, channel.ownId(), storeName, savedGameStats, map)};
-    channel.send(scope, std::move(call), [this, done = std::move(done)](const HttpResponse& response) {
-        if (response.isSuccess()) {
-            std::string reply = response.body;
-            std::erase_if(reply, [](char c) { return c == '\r' || c == '\n'; });
-            log.print("saved online - {}", reply);
-            if (gameStats.level >= GameStats::establishedLevel)
-                gameStats.hasInternetSave = true;
-        } else {
-            log.print("save internet error");
-        }
-        gameStats.lastOnlineSaveTime = gameStats.gameTime;
-        if (done)
-            done();
-    });
+    UploadForm form = uploadForm(gameStats, channel.ownId(), storeName);
+    if (!form.hasWholeCity) {
+        sendUpload(scope, std::move(form).body({}, {}), std::move(done));
+        return;
+    }
+    // The record and the map are most of the body, and take milliseconds to encode.
+    engine::handBack(
+        writer, scope,
+        [form = std::move(form), savedGameStats = std::move(savedGameStats),
+         take = std::move(take)]() mutable {
+            return std::move(form).body(savedGameStats, encodeMap(take()));
+        },
+        [this, &scope, done = std::move(done)](std::string body) mutable {
+            sendUpload(scope, std::move(body), std::move(done));
+        });
+}
+
+void DataServer::sendUpload(Scope& scope, std::string body, std::function<void()> done) {
+    channel.send(scope, {.endpoint = "set.php", .body = std::move(body)},
+                 [this, done = std::move(done)](const HttpResponse& response) {
+                     if (response.isSuccess()) {
+                         std::string reply = response.body;
+                         std::erase_if(reply, [](char c) { return c == '\r' || c == '\n'; });
+                         log.print("saved online - {}", reply);
+                         if (gameStats.level >= GameStats::establishedLevel)
+                             gameStats.hasInternetSave = true;
+                     } else {
+                         log.print("save internet error");
+                     }
+                     gameStats.lastOnlineSaveTime = gameStats.gameTime;
+                     if (done)
+                         done();
+                 });
 }
 
 void DataServer::getLastDevice(Scope& scope, std::function<void(const LastDevice&)> answer) {

@@ -8,6 +8,7 @@
 namespace engine {
 class Clock;
 struct DeviceInfo;
+class Workers;
 } // namespace engine
 
 namespace plotmere {
@@ -44,8 +45,10 @@ public:
     using Answer = std::function<void(std::optional<Value>)>;
     using CityRows = Answer<std::vector<CityRow>>;
 
-    DataServer(ServerChannel& channel, GameStats& gameStats, const Language& language,
-               const engine::Clock& clock, const engine::DeviceInfo& device, const engine::Log& log);
+    /// The writer encodes the uploads; it must outlive this object.
+    DataServer(ServerChannel& channel, engine::Workers& writer, GameStats& gameStats,
+               const Language& language, const engine::Clock& clock, const engine::DeviceInfo& device,
+               const engine::Log& log);
 
     bool isOnline() const { return channel.isOnline(); }
 
@@ -64,8 +67,10 @@ public:
     void downloadMap(engine::Scope& scope, const std::string& cityId,
                      std::function<void(std::optional<SavedMap>, bool reached)> answer);
     /// Sends the city's summary, and the record and map too when the city is one that the server keeps.
-    /// The reply sets `lastOnlineSaveTime`, and on success `hasInternetSave`; then `done` runs.
-    void upload(engine::Scope& scope, std::string_view savedGameStats, const SavedMap& map,
+    /// The map is taken and encoded on the writer's thread, so `take` may use nothing but what it holds; the
+    /// request goes in a later frame. The reply sets `lastOnlineSaveTime`, and on success `hasInternetSave`;
+    /// then `done` runs.
+    void upload(engine::Scope& scope, std::string savedGameStats, std::function<SavedMap()> take,
                 std::function<void()> done);
     /// Gives this device's own values when offline (at once) or when the server has no record.
     /// After a network error no answer comes.
@@ -108,8 +113,10 @@ public:
 private:
     ServerCall wholeCityCall(std::string_view endpoint, const std::string& cityId) const;
     void logVisitOrLike(std::string_view action, const std::string& cityId);
+    void sendUpload(engine::Scope& scope, std::string body, std::function<void()> done);
 
     ServerChannel& channel;
+    engine::Workers& writer;
     GameStats& gameStats;
     const Language& language;
     const engine::Clock& clock;

@@ -14,8 +14,13 @@ bool isKeptWhole(const GameStats& stats) {
 
 } // namespace
 
-std::string uploadForm(const GameStats& gameStats, std::string_view deviceID, std::string_view storeName,
-                       std::string_view savedGameStats, const SavedMap& map) {
+std::string UploadForm::body(std::string_view savedGameStats, std::string_view encodedMap) && {
+    if (hasWholeCity)
+        summary.add("data", savedGameStats).add("map", encodedMap);
+    return std::move(summary).text();
+}
+
+UploadForm uploadForm(const GameStats& gameStats, std::string_view deviceID, std::string_view storeName) {
     Form form;
     form.add("did", deviceID)
         .add("fbid", gameStats.fbId)
@@ -40,9 +45,7 @@ std::string uploadForm(const GameStats& gameStats, std::string_view deviceID, st
         for (int number = 1; const double figure : *gameStats.ranking)
             form.add("rank" + std::to_string(number++), figure);
     form.add("pla", storeName);
-    if (isKeptWhole(gameStats))
-        form.add("data", savedGameStats).add("map", encodeMap(map));
-    return form.text();
+    return {std::move(form), isKeptWhole(gameStats)};
 }
 
 } // namespace plotmere

@@ -24,7 +24,8 @@ public:
     Form& add(std::string_view name, double value) { return add(name, wireNumber(value)); }
     Form& addEncoded(std::string_view name, std::string_view value);
 
-    const std::string& text() const { return encoded; }
+    const std::string& text() const& { return encoded; }
+    std::string text() && { return std::move(encoded); }
 
 private:
     std::string encoded;

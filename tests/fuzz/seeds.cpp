@@ -81,7 +81,8 @@ void writeRequests(const Folder& folder, const Seeds& seeds) {
     summary.level = 12;
     summary.residential = 50;
     const std::string upload =
-        endpoint("POST", "set.php", "ann", uploadForm(summary, "ann", "none", seeds.record, seeds.coast));
+        endpoint("POST", "set.php", "ann",
+                 uploadForm(summary, "ann", "none").body(seeds.record, encodeMap(seeds.coast)));
     const std::pair<const char*, std::string> requests[] = {
         {"gettime", endpoint("GET", "gettime.php", "")},
         {"get", endpoint("GET", "get.php", "ann")},

@@ -26,8 +26,15 @@ struct Player : loopback::Device, support::StateLayer {
 
     void upload() {
         recordKeeper.saveData();
-        dataServer.upload(scope, recordKeeper.savedGameStats(), someMap, {});
-        scheduler.step();
+        bool isAnswered = false;
+        dataServer.upload(
+            scope, recordKeeper.savedGameStats(), [] { return someMap; },
+            [&isAnswered] { isAnswered = true; });
+        for (int frame = 0; frame < 100 && !isAnswered; ++frame) {
+            fileWriter.finish();
+            scheduler.step();
+        }
+        ASSERT_TRUE(isAnswered);
     }
 
     template <typename Value, typename... Arguments>

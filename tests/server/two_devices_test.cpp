@@ -130,7 +130,9 @@ TEST_P(ABrokenServer, LeavesTheCityIntactAtEachStepOfLoading) {
 
     // The server's record is further on, so that loading goes on to ask for its map.
     ann.game->dataServer.upload(ann.scope, R"({"firstLoad":0,"xp":11,"level":10,"residential":50})",
-                                StorageRun::markedMap(laterMap), {});
+                                [] { return StorageRun::markedMap(laterMap); }, {});
+    ann.game->fileWriter.finish();
+    ann.scheduler.step();
     ann.web.tamper = broken.standIn("/get.php", GetParam());
     ann.restart();
     expectAnnsCityIntact();

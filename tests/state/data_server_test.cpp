@@ -1,5 +1,6 @@
 #include "state/visit_poll.hpp"
 #include "support/headless_state.hpp"
+#include "support/writer_gate.hpp"
 
 #include <gmock/gmock.h>
 
@@ -42,7 +43,8 @@ struct ServerClient : testing::Test, support::HeadlessState {
 
     std::string uploaded(HttpResponse response) {
         answerWith(std::move(response));
-        dataServer.upload(scope, R"({"a":"+"})", {{"53,2"}}, {});
+        dataServer.upload(scope, R"({"a":"+"})", [] { return SavedMap{{"53,2"}}; }, {});
+        fileWriter.finish();
         scheduler.step();
         return *http.requests.back().body;
     }
@@ -118,6 +120,28 @@ TEST_F(ServerClient, OnlyEstablishedOrResetCitiesWithPeopleAreUploadedWhole) {
     EXPECT_THAT(uploaded({}), Not(HasSubstr("rank")));
     gameStats.ranking = {1, 2, 3, 4, 5, 6};
     EXPECT_THAT(uploaded({}), HasSubstr("&email=&rank1=1&rank2=2&rank3=3&rank4=4&rank5=5&rank6=6&pla="));
+}
+
+// The map of a city that the server keeps is encoded on the writing thread, and the upload goes after; one
+// whose scope has ended meanwhile goes nowhere.
+TEST_F(ServerClient, UploadsAWholeCityOnceTheWriterHasEncodedItsMap) {
+    gameStats.level = GameStats::establishedLevel;
+    gameStats.residential = 1;
+    answerWith(ok("ok"));
+    const std::size_t before = http.requests.size();
+    engine::Scope closing(scheduler);
+    support::WriterGate gate(fileWriter);
+    dataServer.upload(closing, "{}", [] { return SavedMap{{"53,2"}}; }, {});
+    dataServer.upload(scope, "{}", [] { return SavedMap{{"53,3"}}; }, {});
+    scheduler.run(100ms);
+    EXPECT_EQ(http.requests.size(), before) << "sent before its map was encoded";
+
+    closing.cancelAll();
+    gate.open();
+    fileWriter.finish();
+    scheduler.run(100ms);
+    ASSERT_EQ(http.requests.size(), before + 1) << "only the upload whose scope is still there goes";
+    EXPECT_THAT(*http.requests.back().body, EndsWith("&map=%5B%5B%2253%2C3%22%5D%5D"));
 }
 
 TEST_F(ServerClient, OnlyAnAcceptedUploadOfLevelTenCountsAsAnInternetSave) {

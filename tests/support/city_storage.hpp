@@ -60,6 +60,8 @@ public:
     /// Saves and uploads, as closing the game does.
     void save() {
         mapSaver.saveMap({.upload = true, .force = true});
+        // The upload is encoded on the writing thread, and sent in the frame after.
+        fileWriter.finish();
         device.scheduler.step();
     }
 

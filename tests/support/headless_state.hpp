@@ -16,7 +16,7 @@ namespace support {
 struct StateLayer {
     StateLayer(Headless& base, engine::HttpClient& http, plotmere::Catalogue& catalogue)
         : channel(http, base.scheduler, base.settings, base.run, base.log),
-          dataServer(channel, gameStats, base.language, base.clock, base.device.info(), base.log),
+          dataServer(channel, fileWriter, gameStats, base.language, base.clock, base.device.info(), base.log),
           saveFiles(base.files, fileWriter, base.scheduler, base.settings, base.run, dataServer, base.log),
           recordKeeper(gameStats, saveFiles, dataServer, catalogue, base.language, base.run, base.clock,
                        base.device.info()),
@@ -25,8 +25,8 @@ struct StateLayer {
 
     plotmere::GameStats gameStats;
     plotmere::ServerChannel channel;
-    plotmere::DataServer dataServer;
     engine::Workers fileWriter{1, engine::Workers::AtClose::runWaiting};
+    plotmere::DataServer dataServer;
     plotmere::SaveFiles saveFiles;
     plotmere::RecordKeeper recordKeeper;
     plotmere::RecordLoader recordLoader;

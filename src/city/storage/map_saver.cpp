@@ -51,16 +51,16 @@ void MapSaver::saveMap(MapSave request) {
     use.recordKeeper.saveData();
 
     Job job{std::move(request), use.city.mapGeneration()};
-    if (isImmediate(job.request) && !job.request.upload) {
-        // Only the file wants the records, so the writing thread makes them, from a copy of the map as it is.
-        // The catalogue's rows that the tiles point to outlive the writer, and their ids never change.
-        if (use.city.hasMap)
-            use.saveFiles.saveImmediate(
-                [tiles = copies.copyOf(use.city.buildings)] { return writeTiles(*tiles); });
-        end(job.request);
-    } else if (isImmediate(job.request)) {
-        while (advance(job)) {
+    if (isImmediate(job.request)) {
+        // The writing thread makes the records, for the file and for an upload, from a copy of the map as it
+        // is. The catalogue's rows that the tiles point to outlive the writer, and their ids never change.
+        if (use.city.hasMap) {
+            const auto records = [tiles = copies.copyOf(use.city.buildings)] { return writeTiles(*tiles); };
+            if (job.request.upload)
+                upload(job.request, records);
+            use.saveFiles.saveImmediate(records);
         }
+        end(job.request);
     } else {
         stagedRequest = job.request;
         stagedSave = scope.everyFrameWhile([this, job]() mutable { return advance(job); });
@@ -128,15 +128,15 @@ void MapSaver::end(const MapSave& request) {
 }
 
 void MapSaver::store(Job& job) {
-    if (job.request.upload) {
-        use.notices.showSaveIcon(true);
-        // By the time of the reply, `saving` and the icon may belong to a later save.
-        use.dataServer.upload(scope, use.recordKeeper.savedGameStats(), job.columns, job.request.callback);
-    }
-    if (isImmediate(job.request))
-        use.saveFiles.saveImmediate(std::move(job.columns));
-    else
-        use.saveFiles.save(std::move(job.columns));
+    if (job.request.upload)
+        upload(job.request, [columns = job.columns]() mutable { return std::move(columns); });
+    use.saveFiles.save(std::move(job.columns));
+}
+
+void MapSaver::upload(const MapSave& request, std::function<SavedMap()> records) {
+    use.notices.showSaveIcon(true);
+    // By the time of the reply, `saving` and the icon may belong to a later save.
+    use.dataServer.upload(scope, use.recordKeeper.savedGameStats(), std::move(records), request.callback);
 }
 
 } // namespace plotmere

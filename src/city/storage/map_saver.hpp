@@ -63,7 +63,9 @@ private:
     bool isUploadDue(const MapSave& request) const;
     /// True while there is more to do.
     bool advance(Job& job);
+    /// The end of a save spread over frames.
     void store(Job& job);
+    void upload(const MapSave& request, std::function<SavedMap()> records);
     void end(const MapSave& request);
 
     Services use;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/core/scope.hpp"
+
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -50,5 +53,34 @@ private:
     bool isClosing = false;
     std::vector<std::thread> threads;
 };
+
+/// Runs `work` on the workers and hands what it makes to `then` on the scope's thread, in the first frame
+/// after it is done. Nothing is handed over once the scope has ended its work; what `work` holds is let go of
+/// on the workers.
+template <class Work, class Then>
+Task handBack(Workers& workers, Scope& scope, Work work, Then then) {
+    using Result = std::invoke_result_t<Work&>;
+    struct Handover {
+        std::mutex lock;
+        std::optional<Result> result;
+    };
+    const auto handover = std::make_shared<Handover>();
+    workers.post([handover, work = std::move(work)]() mutable {
+        Result made = work();
+        const std::scoped_lock guard(handover->lock);
+        handover->result = std::move(made);
+    });
+    return scope.everyFrameWhile([handover, then = std::move(then)]() mutable {
+        std::optional<Result> made;
+        {
+            const std::scoped_lock guard(handover->lock);
+            made.swap(handover->result);
+        }
+        if (!made)
+            return true;
+        then(std::move(*made));
+        return false;
+    });
+}
 
 } // namespace engine

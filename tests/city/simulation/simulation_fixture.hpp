@@ -68,8 +68,8 @@ protected:
 
     support::FakeHttpClient http;
     ServerChannel channel{http, scheduler, settings, run, log};
-    DataServer dataServer{channel, gameStats, language, clock, device.info(), log};
     engine::Workers fileWriter{1, engine::Workers::AtClose::runWaiting};
+    DataServer dataServer{channel, fileWriter, gameStats, language, clock, device.info(), log};
     SaveFiles saveFiles{files, fileWriter, scheduler, settings, run, dataServer, log};
     RecordKeeper recordKeeper{gameStats, saveFiles, dataServer, catalogue,
                               language,  run,       clock,      device.info()};

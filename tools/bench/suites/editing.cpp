@@ -3,8 +3,10 @@
 #include "bench/suites/suites.hpp"
 #include "drive/driver.hpp"
 #include "drive/icons.hpp"
+#include "server/local_server.hpp"
 
 #include <filesystem>
+#include <fstream>
 
 namespace bench {
 namespace {
@@ -23,9 +25,11 @@ double worstFrameMs(drive::Driver& player, engine::Point button) {
     return std::max(first, player.measure(3s).frameMs.max);
 }
 
-void measureEdits(Report& report, const std::string& home) {
-    drive::Driver player(
-        {.launch = {.home = home, .width = 960, .height = 540}, .print = [](std::string_view) {}});
+/// With a settings file, through the data server that it names, to which each confirm also uploads the city.
+void measureEdits(Report& report, const std::string& home, const std::string& settingsFile = {}) {
+    const std::string_view online = settingsFile.empty() ? "" : " online";
+    drive::Driver player({.launch = {.home = home, .settingsFile = settingsFile, .width = 960, .height = 540},
+                          .print = [](std::string_view) {}});
     player.waitUntil(
         "play to begin", [&] { return player.game.city && player.city().world.renderer.isWarm(); }, 300s);
     player.wait(5s);
@@ -34,9 +38,11 @@ void measureEdits(Report& report, const std::string& home) {
     for (const auto& [id, kind] : {std::pair{"r1", "a house"}, {"m2", "a station"}}) {
         editing.beginPlacing({.building = id, .charge = true});
         player.measure(1s);
-        report.add(std::string("confirming ") + kind + ", worst frame",
+        report.add(fmt::format("confirming {}{}, worst frame", kind, online),
                    worstFrameMs(player, drive::findIcon(player, Icon::yes).value()), "ms", frameBudgetMs);
     }
+    if (!settingsFile.empty())
+        return;
 
     player.game.base.gameStats.upgradeRoadsMode = true;
     editing.openTool(UiMode::roadUpgrade);
@@ -53,6 +59,13 @@ void measureEditing(Report& report) {
     const std::string home = engine::makePrivateFolder();
     writeSampleCity(SampleCity::metropolis, home, {});
     measureEdits(report, home);
+    {
+        const server::LocalServer site(home + "/server.db", 0);
+        const std::string settingsFile = home + "/online.json";
+        std::ofstream(settingsFile) << fmt::format(R"({{"dataServerBaseUrl": "{}", "gamesListUrl": "{}"}})",
+                                                   site.dataServerBaseUrl(), site.gamesListUrl());
+        measureEdits(report, home, settingsFile);
+    }
     std::filesystem::remove_all(home);
 }
 
