@@ -80,7 +80,7 @@ CityGame::CityGame(Foundation& base)
                  world.renderer, hud, messages, notices, capture, overlays, editing}),
 
       adverts({base.kit, base.gameStats, base.recordKeeper, hud, messages, lifecycle, adManager}),
-      popups(base.kit, world.layers, base.gameStats, capture, camera, messages),
+      popups(base.kit, world.layers, base.gameStats, capture, camera, messages, play),
       levelUp({base.kit, base.gameStats, base.catalogue, mapSaver, simulation.statistics, world, popups, hud,
                base.host.clock}),
       wheel({base.kit, base.gameStats, base.dataServer, mapSaver, simulation, world.fireworks, popups, hud,

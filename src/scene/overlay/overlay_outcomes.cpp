@@ -193,11 +193,7 @@ void OverlayOutcomes::act(const result::CityMap& closed) {
 }
 
 void OverlayOutcomes::act(const result::Map& loaded) {
-    use.gameStats.canRecalculate = false;
-    if (loaded.city)
-        use.visits.showVisitBar(*loaded.city);
-    else
-        use.visits.recoverFromFailedLoad();
+    use.visits.arrive(loaded.city);
 }
 
 void OverlayOutcomes::leaveCity() const {

@@ -63,6 +63,7 @@ void CityPlay::playGameNow(bool afterSync) {
     gameStats.avgFPS = 30;
     gameStats.canOnFrame = true;
     gameStats.saving = false;
+    isOn = true;
     zoomIn();
 }
 
@@ -120,6 +121,7 @@ void CityPlay::beginFreePlay() {
 }
 
 void CityPlay::pausePlay() {
+    isOn = false;
     steps.cancelAll();
     use.camera.mapTouchOn = false;
     use.camera.resetTouch();

@@ -61,6 +61,8 @@ public:
     explicit CityPlay(const Needs& needs);
 
     void playGameNow(bool afterSync = false) override;
+    /// From the start of play in a city until that city is hidden, covered or left.
+    bool isPlaying() const { return isOn; }
 
     /// Freezes the city that is shown behind a card that describes the one to come.
     void hideCity(const CityRow& next);
@@ -92,6 +94,7 @@ private:
     void showCover(double darkness, const std::string& text);
 
     Needs use;
+    bool isOn = false;
     /// The cover of a reset or an account sync.
     Group loadingImage;
     Text coverText;

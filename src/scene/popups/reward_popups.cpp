@@ -9,6 +9,7 @@
 #include "render/world/world_layers.hpp"
 #include "scene/camera/camera.hpp"
 #include "scene/hud/message_bar.hpp"
+#include "scene/play/city_play.hpp"
 #include "scene/play/screen_capture.hpp"
 #include "state/game_stats.hpp"
 
@@ -17,13 +18,14 @@
 namespace plotmere {
 
 RewardPopups::RewardPopups(const ui::Kit& kit, const WorldLayers& layers, GameStats& gameStats,
-                           ScreenCapture& capture, Camera& camera, MessageBar& messages)
+                           ScreenCapture& capture, Camera& camera, MessageBar& messages, const CityPlay& play)
     : kit(kit),
       layers(layers),
       gameStats(gameStats),
       capture(capture),
       camera(camera),
       messages(messages),
+      play(play),
       scope(kit.scheduler()) {}
 
 Group RewardPopups::open(Millis fadeTime, std::function<void()> onLockTapped) {
@@ -52,7 +54,12 @@ void RewardPopups::close(std::function<void()> onGone) {
     layers.uiDisplayGroup.to(150ms).alpha(1);
     leaving.cancelTweens();
     leaving.to(150ms).alpha(0).removeAtEnd().onComplete([this, onGone = std::move(onGone)] {
-        pause = scope.after(750ms, [this] { gameStats.canOnFrame = true; });
+        // A city hidden meanwhile, for a visit say, waits for the start of play in the next one; until then
+        // the back key is to leave alone the screen that is loading it.
+        pause = scope.after(750ms, [this] {
+            if (play.isPlaying())
+                gameStats.canOnFrame = true;
+        });
         onGone();
     });
 }

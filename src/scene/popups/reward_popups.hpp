@@ -7,6 +7,7 @@
 namespace plotmere {
 
 class Camera;
+class CityPlay;
 class MessageBar;
 class ScreenCapture;
 class WorldLayers;
@@ -18,7 +19,7 @@ struct GameStats;
 class RewardPopups {
 public:
     RewardPopups(const ui::Kit& kit, const WorldLayers& layers, GameStats& gameStats, ScreenCapture& capture,
-                 Camera& camera, MessageBar& messages);
+                 Camera& camera, MessageBar& messages, const CityPlay& play);
 
     /// An empty pop-up that fades in over a dark screen lock, with its origin at the centre of the screen.
     Group open(Millis fadeTime, std::function<void()> onLockTapped = {});
@@ -38,6 +39,7 @@ private:
     ScreenCapture& capture;
     Camera& camera;
     MessageBar& messages;
+    const CityPlay& play;
     Group popup;
     Task pause;
     Scope scope;

@@ -29,7 +29,11 @@ void Visits::visit(const CityRow& city, const Group& screen) {
 void Visits::load(const CityRow& city) {
     const auto finish = [this](std::optional<CityRow> loaded) {
         isLoading = false;
-        use.overlays.close(result::Map{std::move(loaded)});
+        // The screen may have been closed while the city loaded, and its result would then reach nothing.
+        if (use.overlays.isOpen())
+            use.overlays.close(result::Map{std::move(loaded)});
+        else
+            arrive(loaded);
     };
     if (!use.bar.dataServer.isOnline())
         return finish({});
@@ -41,6 +45,14 @@ void Visits::load(const CityRow& city) {
         use.play.startFiresInCityBeingVisited();
         use.statistics.reCalculateStatsFull([city, finish] { finish(city); });
     });
+}
+
+void Visits::arrive(const std::optional<CityRow>& loaded) {
+    use.bar.gameStats.canRecalculate = false;
+    if (loaded)
+        showVisitBar(*loaded);
+    else
+        recoverFromFailedLoad();
 }
 
 void Visits::showVisitBar(const CityRow& city) {

@@ -28,12 +28,15 @@ public:
     /// started from a screen, further calls do nothing.
     void visit(const CityRow& city, const Group& screen);
 
+    /// Shows the city that has been loaded under its visit bar or, after a load that failed, the city shown
+    /// before.
+    void arrive(const std::optional<CityRow>& loaded);
+
+private:
     /// The city has been loaded: shows it, under its visit bar.
     void showVisitBar(const CityRow& city);
     /// Goes back to the city that was shown before a load that failed.
     void recoverFromFailedLoad();
-
-private:
     void load(const CityRow& city);
     void goHome();
 
