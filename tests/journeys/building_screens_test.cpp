@@ -181,6 +181,14 @@ TEST_F(BuildingScreensJourney, StoredBuildingsAreFilteredDeletedAndPlacedAgain) 
     game.wait(2s);
     play();
     EXPECT_THAT(gameStats().warehouse.getBuildings(), testing::ElementsAre(WarehouseSlot{"r1", {2, 4}}));
+
+    // The card of a building with copies in store leads to them.
+    tap(HudControl::build);
+    tapFrame(game, "searchsmall");
+    enter("caravan");
+    tapText("caravan");
+    tapFrame(game, "warehouse");
+    EXPECT_EQ(overlay(), "citywarehouse");
 }
 
 } // namespace

@@ -16,6 +16,8 @@ void addBuildingScreenFrames(Atlas& atlas) {
     addSymbol(atlas, "favouriteoff", "star_border", 44);
     addEmblem(atlas, "favouriteon", "star", style::gold, 44);
     addEmblem(atlas, "greenenergy", "eco", green, 75);
+    // Shown at half size beside the count of copies in the warehouse.
+    addEmblem(atlas, "warehouse", "warehouse", 0xb07d48, 60);
     addDisc(atlas, "goback", "arrow_back", blue, 100);
 
     addDisc(atlas, "buildinginfo1", "sentiment_satisfied_alt", 0xe0a21c, 48);
