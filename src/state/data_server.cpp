@@ -145,30 +145,41 @@ void DataServer::upload(Scope& scope, std::string savedGameStats, std::function<
     engine::handBack(
         writer, scope,
         [form = std::move(form), savedGameStats = std::move(savedGameStats),
-         take = std::move(take)]() mutable {
-            return std::move(form).body(savedGameStats, encodeMap(take()));
+         take = std::move(take)]() mutable -> std::optional<std::string> {
+            try {
+                return std::move(form).body(savedGameStats, encodeMap(take()));
+            } catch (const std::exception&) {
+                // Only memory can run out here; the upload then fails as a request would.
+                return std::nullopt;
+            }
         },
-        [this, &scope, done = std::move(done)](std::string body) mutable {
-            sendUpload(scope, std::move(body), std::move(done));
+        [this, &scope, done = std::move(done)](std::optional<std::string> body) mutable {
+            if (body)
+                sendUpload(scope, std::move(*body), std::move(done));
+            else
+                uploadAnswered({.error = "the upload could not be encoded"}, done);
         });
 }
 
 void DataServer::sendUpload(Scope& scope, std::string body, std::function<void()> done) {
-    channel.send(scope, {.endpoint = "set.php", .body = std::move(body)},
-                 [this, done = std::move(done)](const HttpResponse& response) {
-                     if (response.isSuccess()) {
-                         std::string reply = response.body;
-                         std::erase_if(reply, [](char c) { return c == '\r' || c == '\n'; });
-                         log.print("saved online - {}", reply);
-                         if (gameStats.level >= GameStats::establishedLevel)
-                             gameStats.hasInternetSave = true;
-                     } else {
-                         log.print("save internet error");
-                     }
-                     gameStats.lastOnlineSaveTime = gameStats.gameTime;
-                     if (done)
-                         done();
-                 });
+    channel.send(
+        scope, {.endpoint = "set.php", .body = std::move(body)},
+        [this, done = std::move(done)](const HttpResponse& response) { uploadAnswered(response, done); });
+}
+
+void DataServer::uploadAnswered(const HttpResponse& response, const std::function<void()>& done) {
+    if (response.isSuccess()) {
+        std::string reply = response.body;
+        std::erase_if(reply, [](char c) { return c == '\r' || c == '\n'; });
+        log.print("saved online - {}", reply);
+        if (gameStats.level >= GameStats::establishedLevel)
+            gameStats.hasInternetSave = true;
+    } else {
+        log.print("save internet error");
+    }
+    gameStats.lastOnlineSaveTime = gameStats.gameTime;
+    if (done)
+        done();
 }
 
 void DataServer::getLastDevice(Scope& scope, std::function<void(const LastDevice&)> answer) {

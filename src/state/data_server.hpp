@@ -67,9 +67,10 @@ public:
     void downloadMap(engine::Scope& scope, const std::string& cityId,
                      std::function<void(std::optional<SavedMap>, bool reached)> answer);
     /// Sends the city's summary, and the record and map too when the city is one that the server keeps.
-    /// The map is taken and encoded on the writer's thread, so `take` may use nothing but what it holds; the
-    /// request goes in a later frame. The reply sets `lastOnlineSaveTime`, and on success `hasInternetSave`;
-    /// then `done` runs.
+    /// For a city that the server keeps, the map is taken and encoded on the writer's thread, so `take` may
+    /// use nothing but what it holds, and the request goes in a later frame; for the others only the summary
+    /// goes, at once. The reply sets `lastOnlineSaveTime`, and on success `hasInternetSave`; then `done`
+    /// runs.
     void upload(engine::Scope& scope, std::string savedGameStats, std::function<SavedMap()> take,
                 std::function<void()> done);
     /// Gives this device's own values when offline (at once) or when the server has no record.
@@ -114,6 +115,7 @@ private:
     ServerCall wholeCityCall(std::string_view endpoint, const std::string& cityId) const;
     void logVisitOrLike(std::string_view action, const std::string& cityId);
     void sendUpload(engine::Scope& scope, std::string body, std::function<void()> done);
+    void uploadAnswered(const engine::HttpResponse& response, const std::function<void()>& done);
 
     ServerChannel& channel;
     engine::Workers& writer;

@@ -142,6 +142,17 @@ TEST_F(ServerClient, UploadsAWholeCityOnceTheWriterHasEncodedItsMap) {
     scheduler.run(100ms);
     ASSERT_EQ(http.requests.size(), before + 1) << "only the upload whose scope is still there goes";
     EXPECT_THAT(*http.requests.back().body, EndsWith("&map=%5B%5B%2253%2C3%22%5D%5D"));
+
+    // One that cannot be encoded fails as a request would, and sends nothing.
+    int done = 0;
+    gameStats.gameTime = 700;
+    dataServer.upload(
+        scope, "{}", []() -> SavedMap { throw std::bad_alloc(); }, [&done] { ++done; });
+    fileWriter.finish();
+    scheduler.run(100ms);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(gameStats.lastOnlineSaveTime, 700);
+    EXPECT_EQ(http.requests.size(), before + 1);
 }
 
 TEST_F(ServerClient, OnlyAnAcceptedUploadOfLevelTenCountsAsAnInternetSave) {

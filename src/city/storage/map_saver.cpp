@@ -9,6 +9,7 @@
 #include "state/save_files.hpp"
 
 #include <memory>
+#include <mutex>
 #include <utility>
 
 namespace plotmere {
@@ -21,6 +22,25 @@ static_assert(map::maxTilesX % columnsPerFrame == 0);
 bool isImmediate(const MapSave& request) {
     return request.force || request.callback;
 }
+
+/// The records of a copy of the map, made by whichever job first asks.
+class Records {
+public:
+    explicit Records(std::shared_ptr<const Grid<Tile>> tiles) : tiles(std::move(tiles)) {}
+
+    SavedMap take() {
+        std::call_once(made, [this] {
+            records = writeTiles(*tiles);
+            tiles.reset();
+        });
+        return records;
+    }
+
+private:
+    std::once_flag made;
+    std::shared_ptr<const Grid<Tile>> tiles;
+    SavedMap records;
+};
 
 void callBack(const std::function<void()>& callback) {
     if (callback)
@@ -52,13 +72,16 @@ void MapSaver::saveMap(MapSave request) {
 
     Job job{std::move(request), use.city.mapGeneration()};
     if (isImmediate(job.request)) {
-        // The writing thread makes the records, for the file and for an upload, from a copy of the map as it
+        // The writing thread makes the records, once for the file and an upload, from a copy of the map as it
         // is. The catalogue's rows that the tiles point to outlive the writer, and their ids never change.
         if (use.city.hasMap) {
-            const auto records = [tiles = copies.copyOf(use.city.buildings)] { return writeTiles(*tiles); };
+            const auto records = [made = std::make_shared<Records>(copies.copyOf(use.city.buildings))] {
+                return made->take();
+            };
+            // The file first: it is what a kill must not lose.
+            use.saveFiles.saveImmediate(records);
             if (job.request.upload)
                 upload(job.request, records);
-            use.saveFiles.saveImmediate(records);
         }
         end(job.request);
     } else {

@@ -5,9 +5,11 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -55,8 +57,9 @@ private:
 };
 
 /// Runs `work` on the workers and hands what it makes to `then` on the scope's thread, in the first frame
-/// after it is done. Nothing is handed over once the scope has ended its work; what `work` holds is let go of
-/// on the workers.
+/// after it is done. Nothing is handed over once the scope has ended its work. Meant for workers that run
+/// what waits when they close: on the others a job dropped at the close leaves `then` waiting until its scope
+/// ends.
 template <class Work, class Then>
 Task handBack(Workers& workers, Scope& scope, Work work, Then then) {
     using Result = std::invoke_result_t<Work&>;

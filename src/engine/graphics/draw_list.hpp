@@ -66,7 +66,7 @@ public:
         return &elements[count - more];
     }
 
-    /// Ends a frame.
+    /// Starts a picture, and counts what the one before needed.
     void clear() {
         if (std::size_t{count} * 4 >= elements.size()) {
             sparseFrames = 0;

@@ -37,8 +37,8 @@ public:
     /// For a result that is to hold however the screen is closed later, also by the back key.
     void setResult(OverlayResult result) { overlayEndedResult = std::move(result); }
     bool hasResult() const { return !std::holds_alternative<result::None>(overlayEndedResult); }
-    /// A screen has been made, and not yet closed.
-    bool isOpen() const { return !vistrel.overlayName().empty(); }
+    /// That of the screen that has been made and not yet closed; empty while there is none.
+    std::string_view openName() const { return vistrel.overlayName(); }
 
     /// Closes the open screen and opens another.
     void handOver(OverlayRequest next, OverlayResult result = result::NoUI{});

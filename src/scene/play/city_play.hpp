@@ -61,7 +61,7 @@ public:
     explicit CityPlay(const Needs& needs);
 
     void playGameNow(bool afterSync = false) override;
-    /// From the start of play in a city until that city is hidden, covered or left.
+    /// From the start of play in a city until that city is hidden or covered.
     bool isPlaying() const { return isOn; }
 
     /// Freezes the city that is shown behind a card that describes the one to come.

@@ -52,6 +52,7 @@ Files editingPictures() {
     const Image name = drawn(220, 84, 2, [](cairo_t* cr) {
         drawBubble(cr, {3, 13}, {214, 68}, 10, {{98, 15}, {110, 3}, {122, 15}});
     });
+    // The build menu's strip keeps its end cells clear of this fade (`Strip::fadedEdge`).
     const Image fadedEnds = Image::painted(800, 60, [](glm::vec2 at) {
         return pixel(Rgb(glm::smoothstep(0.0F, 28.0F, std::min(at.x, 800 - at.x) - 1)));
     });

@@ -53,7 +53,8 @@ void Strip::addHeadingBar(const ui::Kit& kit, const Group& parent) {
 }
 
 double Strip::fadedEdge() const {
-    // The mask is 800 wide and fades over its outer 28 columns; it is stretched across the screen.
+    // The mask is 800 wide and fades over its outer 28 columns, as the art tool draws it
+    // (tools/art/interface/editing.cpp); it is stretched across the screen.
     return kit.screen.W * 28 / 800;
 }
 
