@@ -20,7 +20,6 @@ void Visits::visit(const CityRow& city, const Group& screen) {
         return;
     }
     isLoading = true;
-    startedFrom = use.overlays.openName();
     use.bar.gameStats.myMap = false;
     use.play.hideCity(city);
     screen.to(100ms).alpha(0);
@@ -30,9 +29,8 @@ void Visits::visit(const CityRow& city, const Group& screen) {
 void Visits::load(const CityRow& city) {
     const auto finish = [this](std::optional<CityRow> loaded) {
         isLoading = false;
-        // The screen may have been closed while the city loaded, and its result would then reach nothing, or
-        // another have been opened, which is not this one's to close.
-        if (!startedFrom.empty() && use.overlays.openName() == startedFrom)
+        // The screen may have been closed while the city loaded, and its result would then reach nothing.
+        if (!use.overlays.openName().empty())
             use.overlays.close(result::Map{std::move(loaded)});
         else
             arrive(loaded);

@@ -42,8 +42,6 @@ private:
 
     Needs use;
     bool isLoading = false;
-    /// The screen that the visit was started from.
-    std::string startedFrom;
     Scope scope;
 };
 
