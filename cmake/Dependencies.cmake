@@ -6,6 +6,7 @@ find_package(GTest REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(PkgConfig REQUIRED)
+find_package(PNG REQUIRED)
 find_package(Threads REQUIRED)
 
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)

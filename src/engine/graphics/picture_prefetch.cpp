@@ -34,7 +34,8 @@ std::size_t bytesOf(const Decoded& decoded) {
 }
 
 Decoded decode(const Files& files, std::string_view name, std::optional<Sampling> packedAs) {
-    std::optional<Pixels> pixels = decodePicture(files.read(Folder::resources, name).value_or(""));
+    std::optional<Pixels> pixels =
+        decodePicture(files.read(Folder::resources, name).value_or(""), Checksums::skipped);
     if (!pixels)
         return {};
     if (packedAs)

@@ -1,7 +1,9 @@
 #include "engine/graphics/pixels.hpp"
 
 #include <SDL_image.h>
+#include <png.h>
 
+#include <csetjmp>
 #include <cstring>
 #include <memory>
 
@@ -38,6 +40,95 @@ std::string encode(Pixels pixels, Save save) {
     return surface && save(surface.get(), &sink) == 0 ? bytes : std::string();
 }
 
+/// libpng leaves a fault by a long jump to where its reading began. Each stage of the reading is therefore a
+/// function of its own that holds nothing with a destructor, which the jump would pass over.
+struct PngReader {
+    explicit PngReader(std::string_view bytes) : left(bytes) {
+        png = png_create_read_struct(
+            PNG_LIBPNG_VER_STRING, nullptr, [](png_structp png, png_const_charp) { png_longjmp(png, 1); },
+            [](png_structp, png_const_charp) {});
+        info = png ? png_create_info_struct(png) : nullptr;
+    }
+    ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+
+    /// Into eight bits of red, green, blue and alpha a pixel, whatever the file holds.
+    bool readHeader(Checksums checksums, int& width, int& height) {
+        if (!info)
+            return false;
+        if (setjmp(png_jmpbuf(png)))
+            return false;
+        png_set_read_fn(png, this, [](png_structp png, png_bytep into, size_t size) {
+            auto& self = *static_cast<PngReader*>(png_get_io_ptr(png));
+            if (size > self.left.size())
+                png_error(png, "the file ends early");
+            std::memcpy(into, self.left.data(), size);
+            self.left.remove_prefix(size);
+        });
+        // Larger than any texture can be: such a file is refused before its pixels are made room for.
+        png_set_user_limits(png, maxSide, maxSide);
+        if (checksums == Checksums::skipped) {
+            png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+            png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+        }
+        png_read_info(png, info);
+        png_set_expand(png);
+        png_set_strip_16(png);
+        png_set_gray_to_rgb(png);
+        png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+        png_set_interlace_handling(png);
+        png_read_update_info(png, info);
+        width = static_cast<int>(png_get_image_width(png, info));
+        height = static_cast<int>(png_get_image_height(png, info));
+        return png_get_rowbytes(png, info) == static_cast<size_t>(width) * sizeof(Rgba);
+    }
+
+    bool readRows(png_bytepp rows) {
+        if (setjmp(png_jmpbuf(png)))
+            return false;
+        png_read_image(png, rows);
+        return true;
+    }
+
+    static constexpr png_uint_32 maxSide = 16384;
+
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::string_view left;
+};
+
+std::optional<Pixels> decodePng(std::string_view bytes, Checksums checksums) {
+    PngReader reader(bytes);
+    int width = 0;
+    int height = 0;
+    if (!reader.readHeader(checksums, width, height) || width < 1 || height < 1)
+        return std::nullopt;
+    Pixels pixels(width, height);
+    std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        rows[y] = reinterpret_cast<png_bytep>(&pixels.at(0, y));
+    if (!reader.readRows(rows.data()))
+        return std::nullopt;
+    return pixels;
+}
+
+std::optional<Pixels> decodeJpeg(std::string_view bytes) {
+    Surface surface(
+        IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "JPG"),
+        SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface || surface->w < 1 || surface->h < 1)
+        return std::nullopt;
+    Pixels pixels(surface->w, surface->h);
+    for (int y = 0; y < pixels.height; ++y)
+        std::memcpy(&pixels.at(0, y),
+                    static_cast<const char*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch,
+                    pixels.width * sizeof(Rgba));
+    return pixels;
+}
+
 } // namespace
 
 Pixels Pixels::cut(PixelRect area, PixelRect limit) const {
@@ -72,26 +163,15 @@ Pixels Pixels::halved() const {
     return result;
 }
 
-std::optional<Pixels> decodePicture(std::string_view bytes) {
-    // Pictures also come from the web: only these two of SDL_image's many decoders may see them.
-    const bool isPng = bytes.starts_with("\x89PNG");
-    if (!isPng && !bytes.starts_with("\xFF\xD8\xFF"))
+std::optional<Pixels> decodePicture(std::string_view bytes, Checksums checksums) {
+    // Pictures also come from the web: only these two decoders may see them.
+    std::optional<Pixels> pixels = bytes.starts_with("\x89PNG")        ? decodePng(bytes, checksums)
+                                   : bytes.starts_with("\xFF\xD8\xFF") ? decodeJpeg(bytes)
+                                                                       : std::nullopt;
+    if (!pixels)
         return std::nullopt;
-    Surface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1,
-                                     isPng ? "PNG" : "JPG"),
-                    SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface || surface->w < 1 || surface->h < 1)
-        return std::nullopt;
-
-    Pixels pixels(surface->w, surface->h);
-    for (int y = 0; y < pixels.height; ++y)
-        std::memcpy(&pixels.at(0, y),
-                    static_cast<const char*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch,
-                    pixels.width * sizeof(Rgba));
     // Most pixels of a picture are clear, which makes them nought, or opaque, which leaves them as they are.
-    for (Rgba& p : pixels.data) {
+    for (Rgba& p : pixels->data) {
         if (p.a == 0)
             p = {};
         else if (p.a != 255)

@@ -57,8 +57,12 @@ struct Pixels {
     std::vector<Rgba> data;
 };
 
+/// Whether a picture's checksums are checked as it is decoded. The files that ship with the game are read
+/// without, which saves a tenth of the work of decoding them.
+enum class Checksums : std::uint8_t { checked, skipped };
+
 /// Reads a PNG or JPEG file's bytes. Safe on several threads at once after `prepareDecoders`.
-std::optional<Pixels> decodePicture(std::string_view bytes);
+std::optional<Pixels> decodePicture(std::string_view bytes, Checksums checksums = Checksums::checked);
 /// The decoders set themselves up at their first use, which two threads must not do at the same time: this
 /// does it, on one thread, before pictures are decoded on others.
 void prepareDecoders();

@@ -1,0 +1,124 @@
+#include "engine/graphics/pixels.hpp"
+
+#include <gmock/gmock.h>
+#include <png.h>
+
+#include <csetjmp>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+/// A file of one of the forms that PNG allows, written by libpng itself.
+struct PngForm {
+    const char* name;
+    int colourType;
+    int bitDepth;
+    /// Each row as the file stores it, before filtering.
+    std::vector<std::vector<std::uint8_t>> rows;
+    bool isInterlaced = false;
+    std::vector<png_color> palette;
+    std::vector<png_byte> paletteAlpha;
+};
+
+std::string written(const PngForm& form) {
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp png, png_bytep data, size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+        },
+        nullptr);
+    const int height = static_cast<int>(form.rows.size());
+    png_set_IHDR(png, info, 2, height, form.bitDepth, form.colourType,
+                 form.isInterlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    if (!form.palette.empty())
+        png_set_PLTE(png, info, form.palette.data(), static_cast<int>(form.palette.size()));
+    if (!form.paletteAlpha.empty())
+        png_set_tRNS(png, info, form.paletteAlpha.data(), static_cast<int>(form.paletteAlpha.size()),
+                     nullptr);
+    std::vector<png_bytep> rows;
+    for (const auto& row : form.rows)
+        rows.push_back(const_cast<png_bytep>(row.data()));
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+// Red, half-clear green, clear blue and a dark grey, as each form can hold them.
+const Pixels expected = [] {
+    Pixels pixels(2, 2);
+    pixels.data = {{255, 0, 0, 255}, {0, 128, 0, 128}, {0, 0, 0, 0}, {10, 20, 30, 255}};
+    return pixels;
+}();
+
+TEST(Pixels, EveryFormOfPngIsReadAsColoursMultipliedByTheirAlpha) {
+    const PngForm forms[]{
+        {"rgba", PNG_COLOR_TYPE_RGBA, 8, {{255, 0, 0, 255, 0, 255, 0, 128}, {0, 0, 255, 0, 10, 20, 30, 255}}},
+        {"interlaced",
+         PNG_COLOR_TYPE_RGBA,
+         8,
+         {{255, 0, 0, 255, 0, 255, 0, 128}, {0, 0, 255, 0, 10, 20, 30, 255}},
+         true},
+        {"sixteen bits",
+         PNG_COLOR_TYPE_RGBA,
+         16,
+         {{255, 255, 0, 0, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 128, 0},
+          {0, 0, 0, 0, 255, 255, 0, 0, 10, 0, 20, 0, 30, 0, 255, 255}}},
+        {"palette",
+         PNG_COLOR_TYPE_PALETTE,
+         8,
+         {{0, 1}, {2, 3}},
+         false,
+         {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {10, 20, 30}},
+         {255, 128, 0}},
+    };
+    for (const PngForm& form : forms)
+        EXPECT_EQ(decodePicture(written(form)), expected) << form.name;
+
+    const auto opaque = [](std::vector<Rgba> data) {
+        Pixels pixels(2, 1);
+        pixels.data = std::move(data);
+        return pixels;
+    };
+    EXPECT_EQ(decodePicture(written({"grey", PNG_COLOR_TYPE_GRAY, 8, {{0, 200}}})),
+              opaque({{0, 0, 0, 255}, {200, 200, 200, 255}}));
+    EXPECT_EQ(decodePicture(written({"grey with alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8, {{200, 255, 200, 0}}})),
+              opaque({{200, 200, 200, 255}, {0, 0, 0, 0}}));
+    EXPECT_EQ(decodePicture(written({"rgb", PNG_COLOR_TYPE_RGB, 8, {{1, 2, 3, 4, 5, 6}}})),
+              opaque({{1, 2, 3, 255}, {4, 5, 6, 255}}));
+}
+
+TEST(Pixels, ADamagedPngIsRefusedUnlessItsChecksumsAreSkipped) {
+    const std::string whole = written({"rgba",
+                                       PNG_COLOR_TYPE_RGBA,
+                                       8,
+                                       {{255, 0, 0, 255, 0, 255, 0, 128}, {0, 0, 255, 0, 10, 20, 30, 255}}});
+    ASSERT_EQ(decodePicture(whole, Checksums::skipped), expected);
+
+    for (std::size_t length : {std::size_t{8}, std::size_t{40}, whole.size() - 20})
+        EXPECT_FALSE(decodePicture(whole.substr(0, length), Checksums::skipped)) << length;
+
+    // The last byte of the pixels' checksum, just before the closing chunk.
+    std::string damaged = whole;
+    damaged[damaged.size() - 13] ^= 1;
+    EXPECT_FALSE(decodePicture(damaged));
+    EXPECT_EQ(decodePicture(damaged, Checksums::skipped), expected);
+
+    // A header that claims more pixels than any texture holds is refused before room is made for them.
+    std::string huge = whole;
+    constexpr std::size_t widthAt = 16;
+    std::memcpy(&huge[widthAt], "\x00\x10\x00\x00", 4);
+    EXPECT_FALSE(decodePicture(huge, Checksums::skipped));
+}
+
+} // namespace
+} // namespace engine
