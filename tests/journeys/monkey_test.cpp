@@ -1,3 +1,4 @@
+#include "engine/input/hit_test.hpp"
 #include "journeys/journey.hpp"
 #include "journeys/local_site.hpp"
 
@@ -227,11 +228,51 @@ private:
                 relaunch();
         }
         const plotmere::SceneManager& vistrel = player->game.base.vistrel;
-        const std::string where =
-            fmt::format("scene \"{}\", overlay \"{}\"\n", vistrel.sceneName(), vistrel.overlayName());
+        const std::string where = fmt::format("scene \"{}\", overlay \"{}\"\n{}", vistrel.sceneName(),
+                                              vistrel.overlayName(), whatHolds());
         ASSERT_TRUE(player->game.city && !gameStats().canOnFrame)
             << "the back key does not free " << where << lastActions();
         ASSERT_LT(++batchesHeld, batchesToChoose) << "a pop-up holds " << where << lastActions();
+    }
+
+    /// What may take the map's touches away from it, for the report of a map that stays held.
+    std::string whatHolds() {
+        if (!player->game.city)
+            return "no city\n";
+        const plotmere::CityGame& game = city();
+        const plotmere::SceneManager& vistrel = player->game.base.vistrel;
+        const plotmere::GameStats& stats = gameStats();
+        const plotmere::WorldLayers& layers = game.world.layers;
+        const engine::Display& display = player->machine.display;
+        // Where the topmost object that takes a touch in the middle of the screen lies.
+        std::string taker = "nothing";
+        const auto under = engine::listenersUnder(player->machine.display, display.visibleArea().centre());
+        if (!under.empty()) {
+            const std::pair<engine::Group, const char*> places[] = {
+                {display.systemLayer(), "an alert"},        {layers.popupDisplayGroup, "a pop-up"},
+                {vistrel.stage, "a screen or its blocker"}, {layers.uiDisplayGroup, "the bars"},
+                {layers.masterDisplayGroup, "the map"},     {display.stage(), "a card or cover"}};
+            taker = "something else";
+            for (engine::Node node = under.front(); node && taker == "something else"; node = node.parent())
+                for (const auto& [group, name] : places)
+                    if (node == group)
+                        taker = name;
+        }
+        std::string shown;
+        for (const engine::VisibleText& text : player->texts())
+            shown += fmt::format(" \"{}\"", text.text);
+        const bool isCaptured =
+            layers.screenCaptureDisplayGroup.childCount() > 0 && layers.screenCaptureDisplayGroup.alpha() > 0;
+        return fmt::format(
+            "held by: overlay flag {}, canOverlay {}, active screen {}, economy {}, loaded {}, "
+            "own city {}, playing {}, visit loading {}, map touch {}, touch selection {}, tool "
+            "\"{}\", map alpha {:.2f}, screen capture {}, pop-ups {}, loading card {}, a touch in "
+            "the middle goes to {}\ntexts:{}\n",
+            vistrel.isOverlay, vistrel.canOverlay, static_cast<int>(vistrel.activeScene), stats.canOnFrame,
+            stats.loaded, stats.myMap, game.play.isPlaying(), game.visits.isBusy(), game.camera.mapTouchOn,
+            game.editing.touchHasSelection(), game.world.view.uiModeName(), layers.masterDisplayGroup.alpha(),
+            isCaptured ? "shown" : "gone", layers.popupDisplayGroup.childCount(),
+            player->shows("loading, please wait...") ? "shown" : "gone", taker, shown);
     }
 
     std::mt19937_64 chance;

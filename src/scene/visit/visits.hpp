@@ -32,6 +32,9 @@ public:
     /// before.
     void arrive(const std::optional<CityRow>& loaded);
 
+    /// A city is being loaded, for a visit or for the way home.
+    bool isBusy() const { return isLoading; }
+
 private:
     /// The city has been loaded: shows it, under its visit bar.
     void showVisitBar(const CityRow& city);
