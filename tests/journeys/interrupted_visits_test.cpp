@@ -100,6 +100,40 @@ TEST_P(InterruptedVisits, EndInACityThatPlays) {
     EXPECT_EQ(gameStats().myMap, way.serverUp);
 }
 
+/// A finger that comes down on a button of the bars just before a pop-up comes up, and lifts after it: the
+/// button must not open a screen above the pop-up, where a visit could leave the pop-up over the next city.
+TEST_F(InterruptedVisits, AButtonHeldWhileAPopUpComesUpOpensNothingAboveIt) {
+    playTownWithTwin();
+    gameStats().xp = city().simulation.tables.xpLevels.endOf(gameStats().level);
+    const engine::Point button = city().hud.bottomBar.button(HudControl::leaderboard).localToContent();
+    player->machine.input.sendTouch(engine::TouchPhase::began, 0, button);
+    player->waitUntil("the level-up", [this] { return !gameStats().canOnFrame; });
+    player->wait(100ms);
+    player->machine.input.sendTouch(engine::TouchPhase::ended, 0, button);
+    player->wait(1s);
+    EXPECT_EQ(player->game.base.vistrel.overlayName(), "") << "a screen above the level-up";
+    if (player->shows("VISIT")) {
+        player->tapText("VISIT");
+        player->wait(5s);
+    }
+    ASSERT_TRUE(player->shows("CLOSE"));
+    EXPECT_FALSE(gameStats().canOnFrame)
+        << "the level-up holds the economy, and the back key, while it is up";
+
+    // The pop-up is closed as a player closes it, and the map is free again.
+    player->tapText("CLOSE");
+    ASSERT_NO_THROW(waitForPlay()) << heldMap();
+    player->wait(1s);
+    EXPECT_TRUE(gameStats().myMap && gameStats().canOnFrame) << heldMap();
+    EXPECT_FALSE(player->shows("CLOSE")) << "the pop-up has gone";
+    const auto corner = [this] {
+        return city().world.layers.worldToScreen(plotmere::gridToScreenXY({0, 0}));
+    };
+    const engine::Point before = corner();
+    player->drag({480, 270}, {630, 360}, 200ms);
+    EXPECT_GT((corner() - before).length(), 10) << "the map takes drags; " << heldMap();
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, InterruptedVisits,
                          testing::Values(Interruption{"BackKeyAfterALevelUp", true, true},
                                          Interruption{"CloseButton", false, true},

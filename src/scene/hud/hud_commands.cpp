@@ -58,9 +58,12 @@ bool HudCommands::canUseHud() const {
 }
 
 bool HudCommands::isAllowed(HudControl control) const {
-    // A bar that is fading out still takes taps.
+    // A bar that is fading out still takes taps. While a pop-up is up, or the city is hidden for another, a
+    // button held since before must not open anything: a screen would stand above the pop-up, and a visit
+    // from it leave the pop-up over the next city; a pop-up would stay over the city that comes.
     const SceneManager& vistrel = use.kit.vistrel;
-    if (vistrel.isOverlay || use.world.view.uiMode != UiMode::none || gridViewOpening.isActive())
+    if (vistrel.isOverlay || !vistrel.canOverlay || use.world.view.uiMode != UiMode::none ||
+        gridViewOpening.isActive())
         return false;
     if (use.gameStats.firstLoad)
         return use.tutorial.asksFor(control) && canUseHud();
