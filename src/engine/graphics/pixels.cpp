@@ -66,7 +66,8 @@ struct PngReader {
             std::memcpy(into, self.left.data(), size);
             self.left.remove_prefix(size);
         });
-        // Larger than any texture can be: such a file is refused before its pixels are made room for.
+        // A file larger than any picture of the game or of its sites is refused before its pixels are made
+        // room for.
         png_set_user_limits(png, maxSide, maxSide);
         if (checksums == Checksums::skipped) {
             png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
@@ -81,7 +82,8 @@ struct PngReader {
         png_read_update_info(png, info);
         width = static_cast<int>(png_get_image_width(png, info));
         height = static_cast<int>(png_get_image_height(png, info));
-        return png_get_rowbytes(png, info) == static_cast<size_t>(width) * sizeof(Rgba);
+        return png_get_rowbytes(png, info) == static_cast<size_t>(width) * sizeof(Rgba) &&
+               std::int64_t{width} * height <= maxPixels;
     }
 
     bool readRows(png_bytepp rows) {
@@ -92,6 +94,8 @@ struct PngReader {
     }
 
     static constexpr png_uint_32 maxSide = 16384;
+    /// 64 MiB of pixels.
+    static constexpr std::int64_t maxPixels = std::int64_t{1} << 24;
 
     png_structp png = nullptr;
     png_infop info = nullptr;

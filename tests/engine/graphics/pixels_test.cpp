@@ -113,11 +113,35 @@ TEST(Pixels, ADamagedPngIsRefusedUnlessItsChecksumsAreSkipped) {
     EXPECT_FALSE(decodePicture(damaged));
     EXPECT_EQ(decodePicture(damaged, Checksums::skipped), expected);
 
-    // A header that claims more pixels than any texture holds is refused before room is made for them.
-    std::string huge = whole;
+    // A header that claims more pixels than any picture has is refused before room is made for them.
+    std::string wide = whole;
     constexpr std::size_t widthAt = 16;
-    std::memcpy(&huge[widthAt], "\x00\x10\x00\x00", 4);
-    EXPECT_FALSE(decodePicture(huge, Checksums::skipped));
+    std::memcpy(&wide[widthAt], "\x00\x10\x00\x00", 4);
+    EXPECT_FALSE(decodePicture(wide, Checksums::skipped));
+}
+
+TEST(Pixels, APngOfMorePixelsThanAnyPictureHasIsRefused) {
+    // Black, which packs small: 4,097 pixels a side make a file of some 70 kB and 64 MiB of pixels.
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp png, png_bytep data, size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+        },
+        nullptr);
+    constexpr int side = 4097;
+    png_set_IHDR(png, info, side, side, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 1);
+    png_write_info(png, info);
+    std::vector<png_byte> row(side);
+    for (int y = 0; y < side; ++y)
+        png_write_row(png, row.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    EXPECT_FALSE(decodePicture(bytes));
 }
 
 } // namespace
