@@ -266,6 +266,31 @@ TEST_F(EditingTheCity, ABuildingIsPlacedMovedFlippedCopiedStoredRetrievedAndDele
     expectKeptAcrossARestart();
 }
 
+// The traffic follows the transport that a confirm changes: a helipad's helicopter comes and goes with it.
+TEST_F(EditingTheCity, AHelipadBringsItsHelicopterAndTakesItAway) {
+    playOnThePlot();
+    const auto helicopters = [this] { return city().traffic.counts().helicopters; };
+    player->wait(3s);
+    const int before = helicopters();
+    ASSERT_TRUE(gameStats().warehouse.addBuildingToWarehouse("m32", 0));
+    tap(HudControl::warehouse);
+    tapText("military helipad");
+    tapText("BUILD");
+    player->look(middle);
+    tapTiles({middle});
+    press(Icon::yes);
+    ASSERT_EQ(tile(middle).buildingId(), "m32");
+    player->wait(1s);
+    EXPECT_EQ(helicopters(), before + 1);
+
+    tapTiles({middle});
+    press(Icon::remove);
+    press(Icon::yes);
+    ASSERT_EQ(tile(middle).buildingId(), "");
+    player->wait(1s);
+    EXPECT_EQ(helicopters(), before);
+}
+
 TEST_F(EditingTheCity, ABuildingPulledOutOfAMenuStaysUnderTheFinger) {
     playOnThePlot();
     gameStats().warehouse.init({{"r2", {3}}}, 1);
