@@ -9,6 +9,7 @@ namespace {
 
 constexpr double headingHeight = 35;
 constexpr double pictureRowHeight = 80;
+constexpr double maxPictureHeight = 80;
 
 struct ListContent {
     struct Row {
@@ -43,14 +44,14 @@ struct ListContent {
 
     void drawPictures(const engine::TableRow& row, const PictureBand& band, std::size_t first) const {
         const double cellWidth = row.size.width / static_cast<double>(options.columns);
-        const Size room{60 * kit.screen.W / contentSize.width, options.baseY};
+        const Size room{60 * kit.screen.W / contentSize.width, maxPictureHeight};
         for (std::size_t column = 0; column < std::min(options.columns, band.entries.size() - first);
              ++column) {
             const PictureEntry& entry = band.entries[first + column];
             const Group cell =
                 row.group.addGroup({(static_cast<double>(column) + 0.5) * cellWidth, options.baseY});
             addFittedPicture(pictures, cell, *entry.building, {}, room,
-                             {.noEmitter = true, .imageKey = entry.textureReference, .tile = entry.tile});
+                             {.imageKey = entry.textureReference, .tile = entry.tile});
             if (entry.decorate)
                 entry.decorate(cell);
             if (entry.onTap)
