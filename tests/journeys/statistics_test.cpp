@@ -214,5 +214,20 @@ TEST_F(StatisticsScreen, ATradeIsSavedAndThenPaid) {
     EXPECT_EQ(player->game.base.vistrel.overlayName(), request::CityExchange::sceneName);
 }
 
+TEST_F(StatisticsScreen, TheIncomeAnalysisStaysUpUnderATouchOnItsPanel) {
+    drive::Driver& game = playSample(bench::SampleCity::town);
+    open();
+    choose("FINANCE");
+    choose("total");
+    ASSERT_TRUE(game.shows("income analysis"));
+    const Point centre = kit().screen.centre();
+    game.tap(centre + Point{320, 0});
+    game.wait(400ms);
+    EXPECT_TRUE(game.shows("income analysis"));
+    game.tap(centre + Point{0, 200});
+    game.wait(400ms);
+    EXPECT_FALSE(game.shows("income analysis"));
+}
+
 } // namespace
 } // namespace journeys

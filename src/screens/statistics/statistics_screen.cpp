@@ -56,9 +56,10 @@ Tab StatisticsScreen::describe(std::string_view caption, std::string_view headin
 
 void StatisticsScreen::onTraded() {
     tabs.rebuild(trading);
+    tabs.rebuild(ecology);
     use.statistics.reCalculateStats();
     use.recordKeeper.saveData();
-    for (const PageTab page : {overview, analytics, finance, coverage, ecology, trading})
+    for (const PageTab page : {overview, analytics, finance, coverage, trading})
         tabs.markStale(page);
 }
 
