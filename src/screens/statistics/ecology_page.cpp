@@ -98,9 +98,9 @@ void buildSubTable(const Page& wholePage, const Page& page, const SubTable& subT
     }
     table.addTotals(figureCells(page, total, subTable.extra));
 
-    const double reach = (page.size.width - page.across(tableWidth)) / 2 - 4;
+    const double halfRoom = (page.size.width - page.across(tableWidth)) / 2 - 4;
     addPieChart(page.use.kit, page.group, std::move(slices),
-                {{page.size.width - reach - 4, page.centreLine() + 10}, {0.8, 0.2, 0.2}, gainGreen, reach});
+                {{page.size.width - halfRoom - 4, page.centreLine() + 10}, {0.8, 0.2, 0.2}, gainGreen});
     if (const auto share = ecology.greenShare(); share && subTable.extra == Extra::power)
         addGreenShare(page, table.bottom(), *share);
 }

@@ -161,7 +161,7 @@ void buildEmployment(const Page& page) {
     const auto addSide = [&](std::size_t side, double x, BuildingType type, std::vector<PieSlice> jobs) {
         page.addHeading({x, headingY(page) - 5}, nameOf(type), 400, Align::centre);
         addPieChart(page.use.kit, page.group, std::move(jobs),
-                    {{x, page.centreLine() + 10}, colourOf(type), colourOf(type), page.across(220)});
+                    {{x, page.centreLine() + 10}, colourOf(type), colourOf(type)});
         if (!shares)
             return;
         const Text share = page.group.addText({.text = percentText((*shares)[side].percent),
