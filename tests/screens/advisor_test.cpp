@@ -71,12 +71,18 @@ TEST_F(Advisor, PollutionHappinessAndIncomeHaveTheirBands) {
          std::initializer_list<std::tuple<double, const char*, Severity>>{{301, "is very good", normal},
                                                                           {231, "is good", normal},
                                                                           {229, "is average", normal},
-                                                                          {100, "is average", normal},
+                                                                          {101, "is average", normal},
+                                                                          {99, "below average", warning},
                                                                           {77, "below average", warning},
                                                                           {50, "too high", problem},
                                                                           {0, "critical", problem}})
         EXPECT_THAT(judge({.pollution = 100, .ecology = ecology}).pollution,
                     ElementsAre(line(words, severity), _));
+    // Level: no verdict, and the closing line keeps its own place.
+    const Verdicts level = judge({.pollution = 100, .ecology = 100});
+    EXPECT_THAT(level.pollution, ElementsAre(line("improving ecology")));
+    EXPECT_TRUE(level.isPollutionLevel);
+    EXPECT_FALSE(judge({.ecology = 5}).isPollutionLevel);
 
     EXPECT_THAT(judge({.rt_Happiness = 1.7}).happiness, ElementsAre(line("maximum"), line("brilliantly")));
     EXPECT_THAT(judge({.rt_Happiness = 0.98}).happiness,

@@ -36,7 +36,7 @@ public:
         addLines(verdicts.employment, 80, 105);
         addUtilities(verdicts);
         addPicture("d202", 325);
-        addLines(verdicts.pollution, 280, 290);
+        addLines(verdicts.pollution, 280, verdicts.isPollutionLevel ? 305 : 290);
         addHappinessBar(verdicts.happinessRating);
         addLines(verdicts.happiness, 355, 355);
         kit.getImage(group, "money", place(70, 440), Size{50, 50});
