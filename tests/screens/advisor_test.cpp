@@ -120,6 +120,7 @@ TEST_F(Advisor, TheBuildingHistorySkipsWhatItCannotTrustAndGoesOn) {
                                                     {"-r186", 0, 0, 0, "2027-03-02 09:30:00"},
                                                     {"u7", 5, 4, 3, "2027-03-01 11:00:00"},
                                                     {"forest", 70, 0, 0, "2027-02-27 11:00:00"},
+                                                    {"forest", 0, 5, 0, "2027-02-27 10:30:00"},
                                                     {"u7", 0, 0, 0, "2027-02-27 10:00:00"}};
     const std::vector<HistoryRow> rows = buildingHistoryRows(entries, now, catalogue, language);
     const BuildingSpec *flats = catalogue.getBuilding("r186"), *plant = catalogue.getBuilding("u7");
@@ -129,6 +130,9 @@ TEST_F(Advisor, TheBuildingHistorySkipsWhatItCannotTrustAndGoesOn) {
                     FieldsAre("flats were deleted", "2 hours ago", false, flats, std::nullopt, true, true),
                     FieldsAre("plant was built", "1 day ago", true, plant, "3 diamonds", false, true),
                     FieldsAre("forest was built", "3 days ago", true, catalogue.getBuilding("t127"), "$70",
+                              false, false),
+                    // A forest is priced in money alone, even when it cost none.
+                    FieldsAre("forest was built", "3 days ago", false, catalogue.getBuilding("t127"), "$",
                               false, false),
                     FieldsAre("plant was built", "3 days ago", false, plant, "free", false, true)));
 }

@@ -20,15 +20,15 @@ void addCountBadge(const Page& page, const Group& cell, const BuildingSpec& row)
     const BuildingCounts& buildingsPlaced = page.use.city.buildingsPlaced;
     if (buildingsPlaced.of(row) <= 1)
         return;
-    constexpr Point centre{23, -32};
+    constexpr Point centre{25, -30};
     const bool isTooMany = isBadForRanking(row, buildingsPlaced);
-    page.use.kit.getImage(cell, "roundall", centre, Size{24, 24})
+    page.use.kit.getImage(cell, "roundall", centre, Size{22, 22})
         .setFill(isTooMany ? colourOf(Severity::problem) : engine::white);
-    cell.addText({.text = std::to_string(buildingsPlaced.of(row)),
-                  .position = centre,
-                  .size = 11,
-                  .colour = isTooMany ? engine::white : engine::black})
-        .shrinkToFit({20, 20});
+    ui::addText(page.use.kit, cell, centre, std::to_string(buildingsPlaced.of(row)),
+                {.size = 11,
+                 .colour = isTooMany ? engine::white : engine::black,
+                 .width = 50,
+                 .font = theme::systemBoldFont});
 }
 
 PictureBand bandOf(const Page& page, const Shelf& shelf, const CardGate& cards) {
@@ -50,7 +50,7 @@ void addColumn(const Page& page, const Group& parent, double left, std::string_v
                const std::vector<Shelf>& shelves, const CardGate& cards) {
     const ui::Kit& kit = page.use.kit;
     const Bounds box{left, 135, left + kit.screen.W / 2 - 40, page.listBox().yMax};
-    page.addTitle(parent, {box.centre().x, 115}, title, Align::centre);
+    page.addTitle(parent, {box.centre().x, 115}, title, 250, Align::centre);
 
     // The count stands over the foot of the list.
     const Point foot{box.centre().x, kit.screen.H - 75};
@@ -66,6 +66,7 @@ void addColumn(const Page& page, const Group& parent, double left, std::string_v
                    {.topLeft = {box.xMin, box.yMin},
                     .size = box.size(),
                     .columns = 6,
+                    .baseY = 60,
                     .headingSize = 15,
                     .endSpace = box.yMax - (foot.y - footSize.height / 2)},
                    std::move(bands));
