@@ -38,6 +38,9 @@ void StatisticsScreen::build() {
 
     const TabRow strip = TabRow::strip(kit.screen, pages.size(), 13);
     tabs = addPageTabs(strip, std::move(pages), showWhat == Opening::trading ? trading : overview);
+    // Opened plainly, the screen builds its first two pages at once, so both show the figures of the opening.
+    if (showWhat == Opening::overview && tabs.current() == overview)
+        tabs.rebuild(analytics);
 }
 
 Tab StatisticsScreen::describe(std::string_view caption, std::string_view headingKey, PageTop top,
