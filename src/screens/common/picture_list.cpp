@@ -50,15 +50,13 @@ struct ListContent {
             const PictureEntry& entry = band.entries[first + column];
             const Group cell =
                 row.group.addGroup({(static_cast<double>(column) + 0.5) * cellWidth, options.baseY});
-            addFittedPicture(pictures, cell, *entry.building, {}, room,
-                             {.imageKey = entry.textureReference, .tile = entry.tile});
+            const BuildingPicture picture =
+                addFittedPicture(pictures, cell, *entry.building, {}, room,
+                                 {.imageKey = entry.textureReference, .tile = entry.tile});
             if (entry.decorate)
                 entry.decorate(cell);
             if (entry.onTap)
-                cell.addRect({0, row.size.height / 2 - options.baseY}, {cellWidth, row.size.height})
-                    .setVisible(false)
-                    .setHitTestable(true)
-                    .onTap([onTap = entry.onTap](const engine::TapEvent&) { return onTap(), true; });
+                picture.group.onTap([onTap = entry.onTap](const engine::TapEvent&) { return onTap(), true; });
         }
     }
 
@@ -67,7 +65,6 @@ struct ListContent {
     PictureListOptions options;
     std::vector<PictureBand> bands;
     std::vector<Row> rows;
-    bool isFilled = false;
 };
 
 } // namespace
@@ -99,20 +96,13 @@ Node addPictureList(const ui::Kit& kit, const BuildingPictures& pictures, const 
             content->rows.push_back({band, first});
     }
 
-    // Pictures that have to be read first would make a long frame, so the rows that are in view from the
-    // start come one a frame, while the page fades in.
-    const auto drawRow = [content](const engine::TableRow& row) {
-        if (content->isFilled)
-            content->draw(row);
-        else
-            row.group.scope().after(row.id * engine::stepTime, [content, row] { content->draw(row); });
-    };
-    const engine::TableView list(parent,
-                                 {.topLeft = options.topLeft, .size = options.size, .onRowRender = drawRow});
+    const engine::TableView list(
+        parent, {.topLeft = options.topLeft,
+                 .size = options.size,
+                 .onRowRender = [content](const engine::TableRow& row) { content->draw(row); }});
     for (const ListContent::Row& row : content->rows)
         list.insertRow(row.first ? pictureRowHeight : headingHeight);
     list.insertRow(options.endSpace);
-    content->isFilled = true;
     return list;
 }
 
