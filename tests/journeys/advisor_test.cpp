@@ -65,7 +65,14 @@ struct AdvisorScreens : Journey {
         tapFrame(*player, "close");
         choose("all");
         expectTidy("all");
-        choose("sports");
+        // The list goes as the touch begins, and the tap that ends it lands on a picture.
+        const std::vector<engine::VisibleText> texts = player->texts();
+        const engine::Point sports =
+            std::ranges::find(texts.rbegin(), texts.rend(), "sports", &engine::VisibleText::text)
+                ->bounds.centre();
+        player->drag(sports, sports, 200ms);
+        player->wait(600ms);
+        EXPECT_FALSE(player->shows("price"));
         expectTidy("ADVISOR");
         if (gameStats().buildingsWithWarnings > 0) {
             choose("WARNINGS");

@@ -214,5 +214,43 @@ TEST_F(StatisticsScreen, ATradeIsSavedAndThenPaid) {
     EXPECT_EQ(player->game.base.vistrel.overlayName(), request::CityExchange::sceneName);
 }
 
+TEST_F(StatisticsScreen, TheIncomeAnalysisStaysUpUnderATouchOnItsPanel) {
+    drive::Driver& game = playSample(bench::SampleCity::town);
+    open();
+    choose("FINANCE");
+    choose("total");
+    ASSERT_TRUE(game.shows("income analysis"));
+    const Point centre = kit().screen.centre();
+    game.tap(centre + Point{320, 0});
+    game.wait(400ms);
+    EXPECT_TRUE(game.shows("income analysis"));
+    game.tap(centre + Point{0, 200});
+    game.wait(400ms);
+    EXPECT_FALSE(game.shows("income analysis"));
+}
+
+TEST_F(StatisticsScreen, TheSeriesListGoesAsATouchOnItBeginsAndTheGraphFollowsLater) {
+    drive::Driver& game = playSample(bench::SampleCity::town);
+    gameStats().daysPlayed = 1;
+    gameStats().lastThirtyDays.assign(Series::netWorth, std::vector(DailySeries::maxDays, 5000.0));
+    open();
+    choose("60 DAYS");
+    choose("residential");
+    ASSERT_TRUE(game.shows("commercial"));
+    const auto dollarLabels = [&] {
+        return std::ranges::count_if(
+            game.texts(), [](const engine::VisibleText& text) { return text.text.starts_with('$'); });
+    };
+    const std::vector<engine::VisibleText> shown = game.texts();
+    const Point line = std::ranges::find(shown, "total value", &engine::VisibleText::text)->bounds.centre();
+    game.machine.input.sendTouch(TouchPhase::began, 0, line);
+    game.wait(100ms);
+    EXPECT_FALSE(game.shows("commercial")) << "the list is still there while the touch is held";
+    EXPECT_EQ(dollarLabels(), 0);
+    game.machine.input.sendTouch(TouchPhase::ended, 0, line);
+    game.wait(150ms);
+    EXPECT_GT(dollarLabels(), 0);
+}
+
 } // namespace
 } // namespace journeys

@@ -71,12 +71,18 @@ TEST_F(Advisor, PollutionHappinessAndIncomeHaveTheirBands) {
          std::initializer_list<std::tuple<double, const char*, Severity>>{{301, "is very good", normal},
                                                                           {231, "is good", normal},
                                                                           {229, "is average", normal},
-                                                                          {100, "is average", normal},
+                                                                          {101, "is average", normal},
+                                                                          {99, "below average", warning},
                                                                           {77, "below average", warning},
                                                                           {50, "too high", problem},
                                                                           {0, "critical", problem}})
         EXPECT_THAT(judge({.pollution = 100, .ecology = ecology}).pollution,
                     ElementsAre(line(words, severity), _));
+    // Level: no verdict, and the closing line keeps its own place.
+    const Verdicts level = judge({.pollution = 100, .ecology = 100});
+    EXPECT_THAT(level.pollution, ElementsAre(line("improving ecology")));
+    EXPECT_TRUE(level.isPollutionLevel);
+    EXPECT_FALSE(judge({.ecology = 5}).isPollutionLevel);
 
     EXPECT_THAT(judge({.rt_Happiness = 1.7}).happiness, ElementsAre(line("maximum"), line("brilliantly")));
     EXPECT_THAT(judge({.rt_Happiness = 0.98}).happiness,
@@ -114,6 +120,7 @@ TEST_F(Advisor, TheBuildingHistorySkipsWhatItCannotTrustAndGoesOn) {
                                                     {"-r186", 0, 0, 0, "2027-03-02 09:30:00"},
                                                     {"u7", 5, 4, 3, "2027-03-01 11:00:00"},
                                                     {"forest", 70, 0, 0, "2027-02-27 11:00:00"},
+                                                    {"forest", 0, 5, 0, "2027-02-27 10:30:00"},
                                                     {"u7", 0, 0, 0, "2027-02-27 10:00:00"}};
     const std::vector<HistoryRow> rows = buildingHistoryRows(entries, now, catalogue, language);
     const BuildingSpec *flats = catalogue.getBuilding("r186"), *plant = catalogue.getBuilding("u7");
@@ -123,6 +130,9 @@ TEST_F(Advisor, TheBuildingHistorySkipsWhatItCannotTrustAndGoesOn) {
                     FieldsAre("flats were deleted", "2 hours ago", false, flats, std::nullopt, true, true),
                     FieldsAre("plant was built", "1 day ago", true, plant, "3 diamonds", false, true),
                     FieldsAre("forest was built", "3 days ago", true, catalogue.getBuilding("t127"), "$70",
+                              false, false),
+                    // A forest is priced in money alone, even when it cost none.
+                    FieldsAre("forest was built", "3 days ago", false, catalogue.getBuilding("t127"), "$",
                               false, false),
                     FieldsAre("plant was built", "3 days ago", false, plant, "free", false, true)));
 }

@@ -17,9 +17,9 @@ namespace {
 
 /// The line of the reward, the progress bar and the button.
 constexpr double footY = 118;
-/// For the title and the description, which end before the stars and the tick begin.
-constexpr double textRoom = 535;
-constexpr double shelfHeight = 92;
+/// The pictures of the required buildings stand on y 110, under the title.
+constexpr double shelfTop = 10;
+constexpr double shelfHeight = 100;
 
 } // namespace
 
@@ -42,17 +42,18 @@ void GoalRows::drawChallenge(const Goal& goal, const Group& row) const {
 }
 
 void GoalRows::addTitle(const Goal& goal, const Group& parent) const {
-    plotmere::addTitle(kit, parent, {across(50), 28}, kit.translate(goal.name),
-                       {30, theme::UIColour5, across(textRoom), Align::left});
+    plotmere::addTitle(kit, parent, {across(50), 30}, kit.translate(goal.name),
+                       {30, theme::UIColour5, 500, Align::left});
 }
 
 Group GoalRows::addContent(const Goal& goal, const Group& row) const {
     ui::addFadedBar(row, {kit.screen.centreX, 71}, {kit.screen.W - 44, 140}, Colour::grey(0.15), 1);
     const Group content = row.addGroup().setAlpha(goal.isFinished ? 0.5 : 1);
     addTitle(goal, content);
-    ui::addText(kit, content, {across(50), 54}, goal.description,
-                {18, theme::UIColour1, across(textRoom), Align::left, ui::TextAnchor::top})
-        .shrinkToFit({across(textRoom), 48});
+    // Two lines at most fit above the reward.
+    ui::addText(kit, content, {across(50), 60}, goal.description,
+                {18, theme::UIColour1, 900, Align::left, ui::TextAnchor::top})
+        .shrinkToFit({900, 48});
     if (!goal.isFinished) {
         addReward(goal, content);
         addProgress(goal, content);
@@ -90,14 +91,10 @@ void GoalRows::addButton(const Group& parent, std::string_view key, std::functio
 void GoalRows::showRequiredBuildings(const Goal& goal, const Group& row, const Group& content) const {
     content.setVisible(false);
     const Group strip = row.addGroup();
-    addTitle(goal, strip);
-    addButton(strip, "CLOSE", [strip, content] {
-        strip.remove();
-        content.setVisible(true);
-    });
 
-    // Some challenges ask for more buildings than the row has room for.
-    const engine::ScrollView shelf(strip, {.topLeft = {40, 48},
+    // Some challenges ask for more buildings than the row has room for: they scroll rather than run off the
+    // screen.
+    const engine::ScrollView shelf(strip, {.topLeft = {40, shelfTop},
                                            .size = {kit.screen.W - 260, shelfHeight},
                                            .scrolling = engine::Scrolling::horizontal});
     double width = 0;
@@ -105,6 +102,12 @@ void GoalRows::showRequiredBuildings(const Goal& goal, const Group& row, const G
     for (const RequiredCopy& copy : requiredCopies(goal.buildings, use.city))
         width += addRequiredCopy(copy, shelf.content(), width, delay += 100ms);
     shelf.setScrollSize({width, shelfHeight});
+
+    addTitle(goal, strip);
+    addButton(strip, "CLOSE", [strip, content] {
+        strip.remove();
+        content.setVisible(true);
+    });
 }
 
 double GoalRows::addRequiredCopy(const RequiredCopy& copy, const Group& shelf, double left,
@@ -112,9 +115,9 @@ double GoalRows::addRequiredCopy(const RequiredCopy& copy, const Group& shelf, d
     const BuildingSpec& building = *copy.building;
     const Group slot = shelf.addGroup();
     const BuildingPicture picture =
-        addFittedPicture(use.pictures, slot, building, {}, {85, shelfHeight - 10}, {.noEmitter = true});
-    const double width = std::max(building.width * picture.group.xScale(), 60.0) + 10;
-    slot.setPosition({left + width / 2, shelfHeight - 6});
+        addFittedPicture(use.pictures, slot, building, {}, {85, shelfHeight}, {.noEmitter = true});
+    const double width = std::clamp(building.width * picture.group.xScale(), 60.0, 500.0) + 10;
+    slot.setPosition({left + width / 2, shelfHeight});
 
     if (copy.isOwned) {
         setEffectWithin(picture.group, effects::grayscale());

@@ -15,7 +15,7 @@ namespace {
 
 constexpr double linePitch = 25;
 constexpr double textLeft = 190;
-constexpr double textWidth = 735;
+constexpr double textWidth = 750;
 
 /// The picture of a utility, and the icon for its lack.
 std::pair<std::string_view, std::string_view> picturesOf(Fixit utility) {
@@ -36,7 +36,7 @@ public:
         addLines(verdicts.employment, 80, 105);
         addUtilities(verdicts);
         addPicture("d202", 325);
-        addLines(verdicts.pollution, 280, 290);
+        addLines(verdicts.pollution, 280, verdicts.isPollutionLevel ? 305 : 290);
         addHappinessBar(verdicts.happinessRating);
         addLines(verdicts.happiness, 355, 355);
         kit.getImage(group, "money", place(70, 440), Size{50, 50});
@@ -48,11 +48,11 @@ private:
     double across(double x) const { return x * kit.screen.W / contentSize.width; }
     Point place(double x, double y) const { return {across(x), y * kit.screen.H / contentSize.height}; }
 
-    void addLines(const AdviceLines& lines, double firstY, double aloneY, double keptFree = 0) const {
+    void addLines(const AdviceLines& lines, double firstY, double aloneY) const {
         const bool isAlone = lines.size() == 1;
         double y = isAlone ? aloneY : firstY;
         for (const AdviceLine& line : lines) {
-            addAdviceLine(y, line, {across(textWidth) - keptFree, isAlone ? 2 * linePitch : linePitch});
+            addAdviceLine(y, line, {across(textWidth), isAlone ? 2 * linePitch : linePitch});
             y += linePitch;
         }
     }
@@ -82,7 +82,7 @@ private:
 
     void addUtilities(const Verdicts& verdicts) const {
         constexpr Size buttonSize{170, 42};
-        addLines(verdicts.utilities, 175, 175, verdicts.fix ? buttonSize.width + 10 : 0);
+        addLines(verdicts.utilities, 175, 175);
         const auto [building, icon] = picturesOf(verdicts.fix.value_or(Fixit::power));
         const BuildingPicture picture = addPicture(building, 232);
         if (!verdicts.fix)

@@ -15,8 +15,10 @@ void addBadge(const ui::Kit& kit, const ui::TabButton& tab, int number, Severity
         return;
     const Group badge =
         tab.parent().addGroup(tab.position() + Point{tab.text().textWidth() / 2 + 20 + shift, 0});
-    const Text count = badge.addText({.text = std::to_string(number), .size = 12});
-    kit.getImage(badge, "roundall", {0, 0.5}, Size{std::max(22.0, count.width() + 12), 22})
+    const Text count =
+        badge.addText({.text = std::to_string(number), .position = {0, 0.5}, .size = 12, .width = 30});
+    // A count of three digits or more would stand out of the disc, which then stretches to hold it.
+    kit.getImage(badge, "roundall", {}, Size{std::max(20.0, count.textWidth() + 6), 20})
         .setFill(advisor::colourOf(severity).withAlpha(0.8))
         .toBack();
 }

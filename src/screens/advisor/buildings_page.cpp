@@ -10,37 +10,47 @@
 namespace plotmere::advisor {
 namespace {
 
+/// Closed while the filter's list is open and for a moment after it, so that the tap that ends the touch
+/// which closed the list opens no card.
+struct CardGate {
+    bool isOpen = true;
+};
+
 void addCountBadge(const Page& page, const Group& cell, const BuildingSpec& row) {
     const BuildingCounts& buildingsPlaced = page.use.city.buildingsPlaced;
     if (buildingsPlaced.of(row) <= 1)
         return;
-    constexpr Point centre{23, -32};
+    constexpr Point centre{25, -30};
     const bool isTooMany = isBadForRanking(row, buildingsPlaced);
-    page.use.kit.getImage(cell, "roundall", centre, Size{24, 24})
+    page.use.kit.getImage(cell, "roundall", centre, Size{22, 22})
         .setFill(isTooMany ? colourOf(Severity::problem) : engine::white);
-    cell.addText({.text = std::to_string(buildingsPlaced.of(row)),
-                  .position = centre,
-                  .size = 11,
-                  .colour = isTooMany ? engine::white : engine::black})
-        .shrinkToFit({20, 20});
+    ui::addText(page.use.kit, cell, centre, std::to_string(buildingsPlaced.of(row)),
+                {.size = 11,
+                 .colour = isTooMany ? engine::white : engine::black,
+                 .width = 50,
+                 .font = theme::systemBoldFont});
 }
 
-PictureBand bandOf(const Page& page, const Shelf& shelf) {
+PictureBand bandOf(const Page& page, const Shelf& shelf, const CardGate& cards) {
     PictureBand band{.heading = page.use.kit.translate(nameOf(shelf.front()->type))};
     for (const BuildingSpec* row : shelf)
         band.entries.push_back(
             {.building = row,
              .decorate = [page, row](const Group& cell) { addCountBadge(page, cell, *row); },
-             .onTap = [page, row] { page.showBuildingCard(*row); }});
+             .onTap =
+                 [page, row, &cards] {
+                     if (cards.isOpen)
+                         page.showBuildingCard(*row);
+                 }});
     return band;
 }
 
 /// One half of the page.
 void addColumn(const Page& page, const Group& parent, double left, std::string_view title,
-               const std::vector<Shelf>& shelves) {
+               const std::vector<Shelf>& shelves, const CardGate& cards) {
     const ui::Kit& kit = page.use.kit;
     const Bounds box{left, 135, left + kit.screen.W / 2 - 40, page.listBox().yMax};
-    page.addTitle(parent, {box.centre().x, 115}, title, Align::centre);
+    page.addTitle(parent, {box.centre().x, 115}, title, 250, Align::centre);
 
     // The count stands over the foot of the list.
     const Point foot{box.centre().x, kit.screen.H - 75};
@@ -49,13 +59,14 @@ void addColumn(const Page& page, const Group& parent, double left, std::string_v
     std::vector<PictureBand> bands;
     double total = 0;
     for (const Shelf& shelf : shelves) {
-        bands.push_back(bandOf(page, shelf));
+        bands.push_back(bandOf(page, shelf, cards));
         total += static_cast<double>(shelf.size());
     }
     addPictureList(kit, page.use.pictures, parent,
                    {.topLeft = {box.xMin, box.yMin},
                     .size = box.size(),
                     .columns = 6,
+                    .baseY = 60,
                     .headingSize = 15,
                     .endSpace = box.yMax - (foot.y - footSize.height / 2)},
                    std::move(bands));
@@ -66,20 +77,23 @@ void addColumn(const Page& page, const Group& parent, double left, std::string_v
                 {.colour = theme::UIColour5, .width = 250});
 }
 
-void showInventory(const Page& page, const Group& lists, std::optional<BuildingType> filter) {
+void showInventory(const Page& page, const Group& lists, std::optional<BuildingType> filter,
+                   const CardGate& cards) {
     const ui::Kit& kit = page.use.kit;
     const Inventory inventory = takeInventory(page.use.city, filter);
     lists.clear();
-    addColumn(page, lists, 30, kit.translate("in your city"), inventory.inCity);
-    addColumn(page, lists, kit.screen.W / 2 + 10, kit.translate("not in your city"), inventory.notInCity);
+    addColumn(page, lists, 30, kit.translate("in your city"), inventory.inCity, cards);
+    addColumn(page, lists, kit.screen.W / 2 + 10, kit.translate("not in your city"), inventory.notInCity,
+              cards);
 }
 
 } // namespace
 
 void buildBuildingsPage(const Page& page) {
     const ui::Kit& kit = page.use.kit;
+    CardGate& cards = page.group.attach<CardGate>();
     const Group lists = page.group.addGroup();
-    showInventory(page, lists, std::nullopt);
+    showInventory(page, lists, std::nullopt, cards);
 
     std::vector<std::string> choices{kit.translate("all")};
     for (const BuildingType type : listedTypes)
@@ -88,10 +102,16 @@ void buildBuildingsPage(const Page& page) {
                 {.centre = {kit.screen.W - 140, 78},
                  .choices = std::move(choices),
                  .fontSize = 15,
-                 .onChosen = [page, lists](std::size_t choice) {
-                     showInventory(page, lists,
-                                   choice == 0 ? std::nullopt : std::optional(listedTypes[choice - 1]));
-                 }});
+                 .labelX = 50,
+                 .labelWidth = 200,
+                 .onChosen =
+                     [page, lists, &cards](std::size_t choice) {
+                         showInventory(page, lists,
+                                       choice == 0 ? std::nullopt : std::optional(listedTypes[choice - 1]),
+                                       cards);
+                     },
+                 .dismissFade = 100ms,
+                 .onBusy = [&cards](bool isBusy) { cards.isOpen = !isBusy; }});
 }
 
 } // namespace plotmere::advisor

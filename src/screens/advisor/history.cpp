@@ -62,7 +62,7 @@ HistoryRow describe(const BuildingHistoryEntry& entry, const Catalogue& catalogu
     if (entry.building == "forest")
         return {.message = language.translate("<> was built", language.translate("forest")),
                 .picture = catalogue.getBuilding(forestPicture),
-                .cost = costOf(entry, language)};
+                .cost = "$" + commaValue(language, entry.money)};
 
     HistoryRow row{.picture = catalogue.getBuilding(engine::replaceAll(entry.building, "-", "")),
                    .isDeletion = entry.building.starts_with('-'),

@@ -45,7 +45,7 @@ private:
     }
 
     void buildActivity(const Group& parent) const {
-        page.addTitle(parent, {40, 90}, kit.translate("activity log"));
+        page.addTitle(parent, {40, 90}, kit.translate("activity log"), 500);
         addRowList(parent, {page.listBox(), activity.size(), 40, [this](std::size_t index, const Group& row) {
                                 addAge(activity[index], row, 20);
                                 addMessage(activity[index], row, {150, 20}, 15, 20);
@@ -53,7 +53,7 @@ private:
     }
 
     void buildBuildings(const Group& parent) const {
-        page.addTitle(parent, {40, 90}, kit.translate("buildings"));
+        page.addTitle(parent, {40, 90}, kit.translate("buildings"), 500);
         addRowList(parent,
                    {page.listBox(), buildings.size(), 60,
                     [this](std::size_t index, const Group& row) { drawBuilding(buildings[index], row); }});

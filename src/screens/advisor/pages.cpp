@@ -17,8 +17,9 @@ Bounds Page::listBox() const {
     return {22, 114, use.kit.screen.W - 22, use.kit.screen.H - 52};
 }
 
-void Page::addTitle(const Group& parent, Point position, std::string_view text, Align align) const {
-    plotmere::addTitle(use.kit, parent, position, text, {28, theme::UIColour2, 420, align});
+void Page::addTitle(const Group& parent, Point position, std::string_view text, double width,
+                    Align align) const {
+    plotmere::addTitle(use.kit, parent, position, text, {28, theme::UIColour2, width, align});
 }
 
 void Page::addDivider(const Group& row) const {

@@ -25,7 +25,7 @@ struct Page {
 
     /// The room for a list under a title.
     Bounds listBox() const;
-    void addTitle(const Group& parent, Point position, std::string_view text,
+    void addTitle(const Group& parent, Point position, std::string_view text, double width,
                   Align align = Align::left) const;
     /// Along the top of a row of such a list.
     void addDivider(const Group& row) const;

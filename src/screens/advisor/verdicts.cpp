@@ -96,9 +96,12 @@ AdviceLine judgeUtility(const Utility& utility, const CityFigures& city, const L
 AdviceLines judgePollution(const CityFigures& city, const Language& language) {
     if (city.pollution == 0)
         return {{language.translate("you have no pollution!")}};
-    return {weighPollution(city, language),
-            {language.translate(
-                "improving ecology and reducing pollution increases income and resident happiness")}};
+    AdviceLines lines;
+    if (std::optional<AdviceLine> verdict = weighPollution(city, language))
+        lines.push_back(std::move(*verdict));
+    lines.push_back({language.translate(
+        "improving ecology and reducing pollution increases income and resident happiness")});
+    return lines;
 }
 
 std::string describeMood(double happiness, const Language& language) {
@@ -133,23 +136,29 @@ AdviceLines judgeIncome(double multiplier, const Language& language) {
 
 } // namespace
 
-AdviceLine weighPollution(const CityFigures& city, const Language& language) {
-    if (city.ecology >= city.pollution) {
+std::optional<AdviceLine> weighPollution(const CityFigures& city, const Language& language) {
+    if (city.ecology == city.pollution)
+        return std::nullopt;
+    if (city.ecology > city.pollution) {
         const double lead = city.ecology / city.pollution - 1;
         if (lead > 2)
-            return {language.translate("your ecology rating is very good and your pollution is very low")};
+            return AdviceLine{
+                language.translate("your ecology rating is very good and your pollution is very low")};
         if (lead > 1.3)
-            return {language.translate("your ecology rating is good and your pollution is low")};
-        return {language.translate(
+            return AdviceLine{language.translate("your ecology rating is good and your pollution is low")};
+        return AdviceLine{language.translate(
             "your ecology rating is average but your pollution will become a problem soon")};
     }
     if (city.ecology <= 0 || city.pollution / city.ecology > 2)
-        return {language.translate("your pollution is critical and your ecology is far too low"), problem};
+        return AdviceLine{language.translate("your pollution is critical and your ecology is far too low"),
+                          problem};
     if (city.pollution / city.ecology > 1.3)
-        return {language.translate("your pollution rating is too high and your ecology is low"), problem};
-    return {language.translate(
-                "your pollution rating is below average and your ecology will become a problem soon"),
-            warning};
+        return AdviceLine{language.translate("your pollution rating is too high and your ecology is low"),
+                          problem};
+    return AdviceLine{
+        language.translate(
+            "your pollution rating is below average and your ecology will become a problem soon"),
+        warning};
 }
 
 int Verdicts::count(Severity severity) const {
@@ -168,6 +177,7 @@ Verdicts judgeCity(const CityFigures& figures, const Language& language) {
             verdicts.fix = utility.kind;
     }
     verdicts.pollution = judgePollution(figures, language);
+    verdicts.isPollutionLevel = figures.pollution != 0 && figures.ecology == figures.pollution;
     verdicts.happinessRating = std::min(figures.rt_Happiness, maximumHappiness);
     verdicts.happiness = judgeHappiness(verdicts.happinessRating, language);
     verdicts.income = judgeIncome(figures.incomeMultiplier, language);

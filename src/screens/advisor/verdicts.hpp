@@ -34,6 +34,8 @@ struct Verdicts {
     AdviceLines happiness;
     AdviceLines income;
 
+    /// With some pollution, but as much ecology: the pollution block has no verdict, only its closing line.
+    bool isPollutionLevel = false;
     /// The first utility that is short.
     std::optional<Fixit> fix;
     /// 1 is the happiness that the city began with.
@@ -43,8 +45,8 @@ struct Verdicts {
 };
 
 Verdicts judgeCity(const CityFigures& figures, const Language& language);
-/// For a city with some pollution. A tie goes to the ecology.
-AdviceLine weighPollution(const CityFigures& city, const Language& language);
+/// For a city with some pollution; nothing when ecology and pollution are level.
+std::optional<AdviceLine> weighPollution(const CityFigures& city, const Language& language);
 
 } // namespace advisor
 

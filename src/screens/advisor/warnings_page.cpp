@@ -31,7 +31,7 @@ void drawWarning(const Page& page, const Group& row, const Warning& warning) {
 void buildWarningsPage(const Page& page) {
     const ui::Kit& kit = page.use.kit;
     const auto& warnings = page.group.attach<std::vector<Warning>>(findWarnings(page.use.city));
-    page.addTitle(page.group, {40, 90}, kit.translate("buildings needing attention"));
+    page.addTitle(page.group, {40, 90}, kit.translate("buildings needing attention"), 500);
     if (warnings.empty()) {
         ui::addText(kit, page.group, {kit.screen.centreX, kit.screen.centreY},
                     kit.translate("well done! no buildings have any issues"),

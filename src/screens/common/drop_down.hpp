@@ -11,12 +11,20 @@ struct DropDownOptions {
     std::vector<std::string> choices;
     std::size_t chosen = 0;
     double fontSize = 14;
+    /// Of the chosen text's box, from the field's centre.
+    double labelX = 20;
+    double labelWidth = 160;
     /// Also for the choice that already held. It may remove the drop-down.
     std::function<void(std::size_t choice)> onChosen;
+    Millis delayAfterChoice = 1ms;
+    Millis dismissFade = 50ms;
+    /// True at any touch on the field, false again 500 ms after the list has gone: what lies beneath the list
+    /// can ignore the taps in between.
+    std::function<void(bool isBusy)> onBusy;
 };
 
-/// A field that opens a list of choices over everything else in `parent`. The touch that chooses, or that
-/// dismisses the list, reaches nothing beneath it.
+/// A field that opens a list of choices over everything else in `parent`, as a touch on it begins. The list
+/// goes as soon as a touch on it begins, so the tap that follows reaches what lies beneath.
 Group addDropDown(const ui::Kit& kit, const Group& parent, DropDownOptions options);
 
 } // namespace plotmere

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/textures.hpp"
 #include "frame/core/numbers.hpp"
+#include "frame/ui/texts.hpp"
 
 namespace plotmere {
 namespace {
@@ -21,19 +22,17 @@ void addCurve(const ui::Kit& kit, const Group& graph, Bounds plot, std::span<con
     const double pointsPerUnit = plot.height() / (scale.highest - scale.lowest);
     const double zeroLine = plot.yMax + scale.lowest * pointsPerUnit;
 
-    std::vector<Point> outline;
+    double x = plot.xMin + 0.5;
     for (const double sample : resample(series, floorToInt(plot.width()))) {
         const double value = mclamp(sample, scale.lowest, scale.highest);
         const double height = value * pointsPerUnit;
-        const double x = plot.xMin + static_cast<double>(outline.size()) + 0.5;
-        outline.push_back({x, zeroLine - height});
         if (height != 0)
             graph.addImage(blank, Size{1, std::abs(height)})
                 .setPosition({x, zeroLine - height / 2})
                 .setFill(
                     getGradientFill(scale.colourOf(value), engine::Towards::down, height / plot.height()));
+        ++x;
     }
-    graph.addLine(std::move(outline), 1.5, Colour::grey(0.85));
 }
 
 } // namespace
@@ -85,7 +84,9 @@ GraphScale balanceGraphScale(const Language& language, std::span<const double> s
 
 GraphScale barGraphScale(const Language& language, std::span<const double> series, Colour colour,
                          std::string_view prefix, std::string_view suffix) {
-    GraphScale scale{.highest = suffix == "%" ? 100.0 : 0.0, .colourOf = [colour](double) { return colour; }};
+    GraphScale scale{.highest = suffix == "%" ? 100.0 : 0.0,
+                     .hasBottomGuide = false,
+                     .colourOf = [colour](double) { return colour; }};
     for (const double value : series)
         scale.highest = std::max(scale.highest, axisTop(value));
     for (int quarter = 0; quarter <= 4; ++quarter) {
@@ -96,7 +97,11 @@ GraphScale barGraphScale(const Language& language, std::span<const double> serie
 }
 
 GraphScale happinessGraphScale() {
-    return {0, 1.5, {"0%", "50%", "100%", "150%"}, Colour::grey(1, 0.25), happinessBandColour};
+    return {.lowest = 0,
+            .highest = 1.5,
+            .labels = {"0%", "50%", "100%", "150%"},
+            .guideColour = Colour::grey(1, 0.25),
+            .colourOf = happinessBandColour};
 }
 
 Group addGraph(const ui::Kit& kit, const Group& parent, Bounds plot, std::span<const double> series,
@@ -108,10 +113,10 @@ Group addGraph(const ui::Kit& kit, const Group& parent, Bounds plot, std::span<c
     const double spacing = plot.height() / (static_cast<double>(scale.labels.size()) - 1);
     double y = plot.yMax;
     for (const std::string& label : scale.labels) {
-        graph.addLine({{plot.xMin, y}, {plot.xMax, y}}, 1, scale.guideColour);
-        graph.addText({.text = label, .position = {plot.xMin - 8, y}, .font = kit.textFont(), .size = 14})
-            .shrinkToFit({54, 30})
-            .setAnchor(1, 0.5);
+        if (y != plot.yMax || scale.hasBottomGuide)
+            graph.addLine({{plot.xMin, y}, {plot.xMax, y}}, 1, scale.guideColour);
+        ui::addText(kit, graph, {plot.xMin - 10, y}, label,
+                    {.size = 14, .width = 100, .align = Align::right, .font = kit.textFont()});
         y -= spacing;
     }
     graph.addLine({{plot.xMin, plot.yMin}, {plot.xMin, plot.yMax}, {plot.xMax, plot.yMax}});

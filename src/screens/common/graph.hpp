@@ -21,6 +21,8 @@ struct GraphScale {
     /// Of evenly spaced guide lines, from the bottom edge to the top one.
     std::vector<std::string> labels;
     Colour guideColour = Colour::grey(0.75, 0.5);
+    /// The bottom edge already has the axis.
+    bool hasBottomGuide = true;
     std::function<Colour(double value)> colourOf;
 };
 
@@ -31,7 +33,7 @@ GraphScale barGraphScale(const Language& language, std::span<const double> serie
 /// From 0 to 1.5, red through yellow to green.
 GraphScale happinessGraphScale();
 
-/// A series, oldest first, as a filled curve. The labels stand in the 60 points left of `plot`.
+/// A series, oldest first, as a filled curve. The labels stand in the 110 points left of `plot`.
 Group addGraph(const ui::Kit& kit, const Group& parent, Bounds plot, std::span<const double> series,
                const GraphScale& scale);
 

@@ -9,6 +9,7 @@ namespace {
 
 constexpr double headingHeight = 35;
 constexpr double pictureRowHeight = 80;
+constexpr double maxPictureHeight = 80;
 
 struct ListContent {
     struct Row {
@@ -43,21 +44,19 @@ struct ListContent {
 
     void drawPictures(const engine::TableRow& row, const PictureBand& band, std::size_t first) const {
         const double cellWidth = row.size.width / static_cast<double>(options.columns);
-        const Size room{60 * kit.screen.W / contentSize.width, options.baseY};
+        const Size room{60 * kit.screen.W / contentSize.width, maxPictureHeight};
         for (std::size_t column = 0; column < std::min(options.columns, band.entries.size() - first);
              ++column) {
             const PictureEntry& entry = band.entries[first + column];
             const Group cell =
                 row.group.addGroup({(static_cast<double>(column) + 0.5) * cellWidth, options.baseY});
-            addFittedPicture(pictures, cell, *entry.building, {}, room,
-                             {.noEmitter = true, .imageKey = entry.textureReference, .tile = entry.tile});
+            const BuildingPicture picture =
+                addFittedPicture(pictures, cell, *entry.building, {}, room,
+                                 {.imageKey = entry.textureReference, .tile = entry.tile});
             if (entry.decorate)
                 entry.decorate(cell);
             if (entry.onTap)
-                cell.addRect({0, row.size.height / 2 - options.baseY}, {cellWidth, row.size.height})
-                    .setVisible(false)
-                    .setHitTestable(true)
-                    .onTap([onTap = entry.onTap](const engine::TapEvent&) { return onTap(), true; });
+                picture.group.onTap([onTap = entry.onTap](const engine::TapEvent&) { return onTap(), true; });
         }
     }
 
@@ -66,7 +65,6 @@ struct ListContent {
     PictureListOptions options;
     std::vector<PictureBand> bands;
     std::vector<Row> rows;
-    bool isFilled = false;
 };
 
 } // namespace
@@ -98,20 +96,13 @@ Node addPictureList(const ui::Kit& kit, const BuildingPictures& pictures, const 
             content->rows.push_back({band, first});
     }
 
-    // Pictures that have to be read first would make a long frame, so the rows that are in view from the
-    // start come one a frame, while the page fades in.
-    const auto drawRow = [content](const engine::TableRow& row) {
-        if (content->isFilled)
-            content->draw(row);
-        else
-            row.group.scope().after(row.id * engine::stepTime, [content, row] { content->draw(row); });
-    };
-    const engine::TableView list(parent,
-                                 {.topLeft = options.topLeft, .size = options.size, .onRowRender = drawRow});
+    const engine::TableView list(
+        parent, {.topLeft = options.topLeft,
+                 .size = options.size,
+                 .onRowRender = [content](const engine::TableRow& row) { content->draw(row); }});
     for (const ListContent::Row& row : content->rows)
         list.insertRow(row.first ? pictureRowHeight : headingHeight);
     list.insertRow(options.endSpace);
-    content->isFilled = true;
     return list;
 }
 

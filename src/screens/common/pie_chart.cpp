@@ -1,6 +1,7 @@
 #include "screens/common/pie_chart.hpp"
 
 #include "frame/core/numbers.hpp"
+#include "frame/ui/texts.hpp"
 #include "screens/common/value_text.hpp"
 
 #include <algorithm>
@@ -41,6 +42,7 @@ void placeLeader(PieSector& sector, double radius) {
     sector.outer = {std::floor(outer.x), std::floor(outer.y)};
 }
 
+/// The labels of one side, in order of height, are pushed apart pair by pair.
 void spreadLabels(std::vector<PieSector>& sectors, bool onTheRight) {
     constexpr double lineHeight = 25;
     constexpr int mostPasses = 10;
@@ -48,16 +50,21 @@ void spreadLabels(std::vector<PieSector>& sectors, bool onTheRight) {
     for (PieSector& sector : sectors)
         if ((sector.outer.x > 0) == onTheRight)
             heights.push_back(&sector.outer.y);
-    // Sectors run clockwise: down the right side and up the left.
-    if (!onTheRight)
-        std::ranges::reverse(heights);
+    std::ranges::stable_sort(heights, std::less(), [](const double* height) { return *height; });
 
-    for (int pass = 0; pass < mostPasses; ++pass)
+    for (int pass = 0; pass < mostPasses; ++pass) {
+        bool hasMoved = false;
         for (std::size_t below = 1; below < heights.size(); ++below) {
-            const double overlap = std::max(0.0, lineHeight - (*heights[below] - *heights[below - 1]));
-            *heights[below - 1] -= overlap / 2;
-            *heights[below] += overlap / 2;
+            const double gap = *heights[below] - *heights[below - 1];
+            if (gap >= lineHeight)
+                continue;
+            *heights[below - 1] -= (lineHeight - gap) / 2;
+            *heights[below] += (lineHeight - gap) / 2;
+            hasMoved = true;
         }
+        if (!hasMoved)
+            break;
+    }
 }
 
 Shape addWedge(const Group& pie, const PieSector& sector, double radius) {
@@ -70,24 +77,36 @@ Shape addWedge(const Group& pie, const PieSector& sector, double radius) {
     return pie.addPolygon(std::move(outline));
 }
 
-void addLabel(const ui::Kit& kit, const Group& pie, const PieSector& sector, double reach) {
+void addLabel(const ui::Kit& kit, const Group& pie, const PieSector& sector) {
     constexpr double gap = 5;
-    const bool onTheRight = sector.outer.x > 0;
-    const Point end = sector.outer + Point{onTheRight ? 10.0 : -10.0, 0};
+    constexpr double squeeze = 0.8;
+    const bool isLeftAligned = sector.outer.x > 0;
+    const Point end = sector.outer + Point{sector.outer.x > sector.inner.x ? 10.0 : -10.0, 0};
     pie.addLine({sector.inner, sector.outer, end}, 1, Colour::grey(0.9));
 
-    const Group label = pie.addGroup();
-    const Text percent = addValueText(kit, label, {}, {percentText(sector.percent), theme::UIColour6},
-                                      {14, 50, Align::left, theme::systemBoldFont});
-    const double percentWidth = percent.width() * percent.xScale();
-    const Text name = addValueText(kit, label, {}, {kit.translate(sector.label), engine::white},
-                                   {15, reach - std::abs(end.x) - percentWidth - 2 * gap, Align::left});
-    percent.setX(name.width() * name.xScale() + gap);
-
-    // A label that was pushed towards the middle may lie over the pie.
-    const double width = percent.x() + percentWidth;
-    label.addRoundedRect({width / 2, 0}, {width + 2 * gap, 20}, 10).setFill(theme::UIColour3).toBack();
-    label.setPosition(end + Point{onTheRight ? gap : -gap - width, 0});
+    const Group label = pie.addGroup(end);
+    const Text name = ui::addText(kit, label, {}, kit.translate(sector.label), {.size = 15, .width = 0});
+    name.setXScale(squeeze * name.xScale());
+    const double nameWidth = name.textWidth();
+    const Text percent = ui::addText(kit, label, {}, percentText(sector.percent),
+                                     {.size = 14,
+                                      .colour = theme::UIColour6,
+                                      .width = 0,
+                                      .align = isLeftAligned ? Align::left : Align::right,
+                                      .font = theme::systemBoldFont});
+    if (isLeftAligned) {
+        name.setX(nameWidth / 2);
+        percent.setX(nameWidth);
+        return;
+    }
+    percent.setX(-gap);
+    name.setX(-nameWidth / 2 - gap - ui::scaledWidth(percent));
+    // Those on the left may have been pushed over the pie.
+    const Size size{(1 + squeeze) / 2 * nameWidth + ui::scaledWidth(percent),
+                    std::max(name.height(), percent.height())};
+    label.addRoundedRect({-(size.width + 10) / 2, 0}, {size.width + 10, size.height + 2}, size.height / 2)
+        .setFill(theme::UIColour3)
+        .toBack();
 }
 
 } // namespace
@@ -122,16 +141,16 @@ Group addPieChart(const ui::Kit& kit, const Group& parent, std::vector<PieSlice>
         return pie;
 
     const double radius = options.size / 2;
-    pie.addCircle({}, radius).setFill(engine::transparent).setStroke(2, Colour::grey(0.25));
+    for (const double ring : {radius, radius / 2})
+        pie.addCircle({}, ring).setFill(engine::transparent).setStroke(2, Colour::grey(0.25));
     for (const PieSector& sector : sectors)
         (sectors.size() == 1 ? pie.addCircle({}, radius) : addWedge(pie, sector, radius))
             .setFill(sector.colour);
-    pie.addCircle({}, radius / 2).setFill(theme::UIColour3.withAlpha(0.6)).setStroke(2, Colour::grey(0.25));
     if (sectors.size() > 1)
         for (const PieSector& sector : sectors)
-            pie.addLine({{}, onCircle(sector.angleStart, radius + 1)}, 2, theme::UIColour3);
+            pie.addLine({{}, onCircle(sector.angleStart, radius)}, 2, theme::UIColour3);
     for (const PieSector& sector : sectors)
-        addLabel(kit, pie, sector, options.reach);
+        addLabel(kit, pie, sector);
     return pie;
 }
 

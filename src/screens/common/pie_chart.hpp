@@ -19,8 +19,6 @@ struct PieOptions {
     Point centre;
     Colour negative;
     Colour positive;
-    /// How far to either side of the centre the labels may reach.
-    double reach = 300;
     double size = 200;
 };
 

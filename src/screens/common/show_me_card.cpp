@@ -45,7 +45,8 @@ void ShowMeCard::showBuildingCard(const Group& parent, const BuildingSpec& row, 
     });
     card.addRoundedRect({0, 20}, {670, 290}, 10).setFill(theme::UIColour3).setStroke(2, theme::UIColour4);
     kit.getImage(card, "close", {310, -100}, Size{40, 40});
-    cards::addPortrait(pictures, card, {-322, -72, -37, 152}, row, pictureScale(row), {});
+    // The portrait keeps a margin of 10 inside its box: the picture is at most 285 wide and 280 high.
+    cards::addPortrait(pictures, card, Bounds::around({-180, 20}, {305, 300}), row, pictureScale(row), {});
 
     addTitle(kit, card, {0, -100}, engine::asciiLower(shownName(kit.language, row)),
              {30, theme::UIColour1, 500});

@@ -73,7 +73,7 @@ public:
                 popup.to(150ms).alpha(0).removeAtEnd();
         });
         group.addRect({size.width / 2, size.height / 2}, size).setFill(theme::UIColour3);
-        use.kit.getImage(group, "close", {size.width - 22, 19}, Size{40, 40});
+        use.kit.getImage(group, "close", {size.width - 20, 20}, Size{50, 50});
         addTitle(use.kit, group, {10, 50}, use.kit.translate(title),
                  {30, theme::UIColour2, size.width - roomForTabs - 20, Align::left});
         listHolder = group.addGroup();

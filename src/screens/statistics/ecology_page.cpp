@@ -24,6 +24,7 @@ constexpr auto subTables = std::to_array<SubTable>({
     {"POWER", powerSources, Extra::power},
 });
 
+constexpr double tableLeft = 2;
 constexpr double tableWidth = 470;
 
 std::vector<TableCell> figureCells(const Page& page, const EcologyRow& row, Extra extra) {
@@ -36,6 +37,10 @@ std::vector<TableCell> figureCells(const Page& page, const EcologyRow& row, Extr
     return cells;
 }
 
+double headerSize(const Page& page) {
+    return page.use.kit.language.isEnglish() ? 14 : 13;
+}
+
 ReportTable beginTable(const Page& page, Extra extra) {
     const double valueSize = (page.use.kit.language.isEnglish() ? 16 : 15) - (extra == Extra::power ? 1 : 0);
     std::vector<TableColumn> columns{{"type", 1.5}, {"number"}, {"pollution"}, {"ecology"}};
@@ -43,10 +48,10 @@ ReportTable beginTable(const Page& page, Extra extra) {
         columns.push_back({extra == Extra::power ? "power" : "usage"});
     return {page.use.kit,
             page.group,
-            {.topLeft = {2, 30},
+            {.topLeft = {tableLeft, 30},
              .width = page.across(tableWidth),
              .rowHeight = page.down(extra == Extra::power ? 31 : 38),
-             .headerSize = 14,
+             .headerSize = headerSize(page),
              .valueSize = valueSize,
              .endRoom = 40},
             std::move(columns)};
@@ -54,12 +59,12 @@ ReportTable beginTable(const Page& page, Extra extra) {
 
 void addGreenShare(const Page& page, double top, double share) {
     const ui::Kit& kit = page.use.kit;
-    const double width = page.across(tableWidth) - 24;
-    addValueText(kit, page.group, {14 + width / 2, top + 18},
+    const double width = page.across(tableWidth);
+    addValueText(kit, page.group, {tableLeft + width / 2, top + 18},
                  {kit.translate("how green is your power production?"), Colour::grey(0.7)},
-                 {13, width, Align::centre});
+                 {headerSize(page) - 2, width, Align::centre});
     ui::newStatsBar({.group = page.group,
-                     .position = {14, top + 45},
+                     .position = {tableLeft, top + 45},
                      .dimensions = {width, 24},
                      .scale = share,
                      .text = percentText(std::floor(share * 100)),
@@ -93,9 +98,9 @@ void buildSubTable(const Page& wholePage, const Page& page, const SubTable& subT
     }
     table.addTotals(figureCells(page, total, subTable.extra));
 
-    const double reach = (page.size.width - page.across(tableWidth)) / 2 - 4;
+    const double halfRoom = (page.size.width - page.across(tableWidth)) / 2 - 4;
     addPieChart(page.use.kit, page.group, std::move(slices),
-                {{page.size.width - reach - 4, page.centreLine() + 10}, {0.8, 0.2, 0.2}, gainGreen, reach});
+                {{page.size.width - halfRoom - 4, page.centreLine() + 10}, {0.8, 0.2, 0.2}, gainGreen});
     if (const auto share = ecology.greenShare(); share && subTable.extra == Extra::power)
         addGreenShare(page, table.bottom(), *share);
 }

@@ -47,7 +47,7 @@ void addAdvice(const Page& page, double barY, std::string_view advice) {
 void addArrow(const Page& page, Point centre, double side, Arrow arrow) {
     if (arrow != Arrow::none)
         page.use.kit.getImage(page.group, "uparrow", centre, Size{side, side})
-            .setFill(arrow == Arrow::up ? gainGreen : warningRed)
+            .setFill(arrow == Arrow::up ? Colour(0, 0.6, 0) : Colour(0.6, 0, 0, 0.6))
             .setYScale(arrow == Arrow::up ? 1 : -1);
 }
 
@@ -124,7 +124,7 @@ void buildDemand(const Page& page) {
         bar.color = zoneColours[row];
         ui::newStatsBar(bar);
         addValueBox(page, {boxX, y}, boxWidth, page.numberOrNone(zones[row].count, Digits::exact));
-        addArrow(page, {arrowX, y}, 26, zones[row].demand);
+        addArrow(page, {arrowX, y}, 20, zones[row].demand);
     }
     addAdvice(page, rowY(page, 2), populationAdvice(gameStats, kit.language));
 
@@ -161,7 +161,7 @@ void buildEmployment(const Page& page) {
     const auto addSide = [&](std::size_t side, double x, BuildingType type, std::vector<PieSlice> jobs) {
         page.addHeading({x, headingY(page) - 5}, nameOf(type), 400, Align::centre);
         addPieChart(page.use.kit, page.group, std::move(jobs),
-                    {{x, page.centreLine() + 10}, colourOf(type), colourOf(type), page.across(220)});
+                    {{x, page.centreLine() + 10}, colourOf(type), colourOf(type)});
         if (!shares)
             return;
         const Text share = page.group.addText({.text = percentText((*shares)[side].percent),

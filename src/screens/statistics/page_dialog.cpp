@@ -9,32 +9,32 @@ namespace {
 
 struct DialogState {
     Millis fade;
-    bool closesOnAnyTouch = false;
     bool isClosing = false;
 };
 
 } // namespace
 
-PageDialog::PageDialog(const ui::Kit& kit, const Group& screen, Size size, Millis fade)
+PageDialog::PageDialog(const ui::Kit& kit, const Group& screen, Size size, Millis fade, Dismissal dismissal)
     : NodeOf(screen.addGroup({kit.screen.centre().x, kit.screen.centreY})) {
     if (!isLive())
         return;
-    const DialogState& state = attach<DialogState>(DialogState{fade});
-    ui::createScreenLock(kit, asGroup(), 0.4, [self = *this, &state](const TouchEvent& event) {
-        if (event.phase == TouchPhase::ended && state.closesOnAnyTouch)
+    attach<DialogState>(DialogState{fade});
+    ui::createScreenLock(kit, asGroup(), 0.4, [self = *this, dismissal](const TouchEvent& event) {
+        if (event.phase == TouchPhase::ended && dismissal != Dismissal::closeIcon)
             self.close();
     });
-    asGroup().addRoundedRect({}, size, 10).setFill(theme::UIColour3).setStroke(2, theme::UIColour4);
+    const Shape panel =
+        asGroup().addRoundedRect({}, size, 10).setFill(theme::UIColour3).setStroke(2, theme::UIColour4);
+    if (dismissal == Dismissal::outsidePanel)
+        panel.swallowTouches();
     kit.getImage(asGroup(), "close", {size.width / 2 - 27, 27 - size.height / 2}, Size{40, 40})
         .onTouchEnded([self = *this] { self.close(); });
     setAlpha(0).to(fade).alpha(1).easing(ease::inQuad);
 }
 
 PageDialog PageDialog::notice(const ui::Kit& kit, const Group& screen, Size size, std::string_view title,
-                              Millis fade) {
-    const PageDialog dialog(kit, screen, size, fade);
-    if (auto* state = dialog.attached<DialogState>())
-        state->closesOnAnyTouch = true;
+                              Millis fade, Dismissal dismissal) {
+    const PageDialog dialog(kit, screen, size, fade, dismissal);
     addTitle(kit, dialog.asGroup(), {0, 27 - size.height / 2}, kit.translate(title),
              {28, theme::UIColour2, size.width - 120});
     ui::addButton(kit, dialog.asGroup(), {0, size.height / 2}, "CLOSE", [dialog] { dialog.close(); });

@@ -50,7 +50,8 @@ void buildSixtyDaysPage(const Page& page) {
     page.addHeading({20, 16}, "change over the past 60 days", page.size.width - 280);
 
     DropDownOptions menu{.centre = {page.size.width - 122, 16},
-                         .onChosen = [graph](std::size_t chosen) { drawSeries(graph, choices.at(chosen)); }};
+                         .onChosen = [graph](std::size_t chosen) { drawSeries(graph, choices.at(chosen)); },
+                         .delayAfterChoice = 200ms};
     for (const Choice& choice : choices)
         menu.choices.push_back(page.use.kit.translate(choice.name));
     addDropDown(page.use.kit, page.group, std::move(menu));

@@ -22,28 +22,31 @@ void StatisticsScreen::build() {
     const OverviewTab firstView =
         showWhat == Opening::happiness ? OverviewTab::happiness : OverviewTab::overview;
     std::vector<Tab> pages{
-        describe("OVERVIEW", "overview", 110,
+        describe("OVERVIEW", "overview", {130, 110},
                  [firstView](const Page& page) { buildOverviewPage(page, firstView); }),
-        describe("ANALYTICS", "analytics", 100, buildAnalyticsPage),
-        describe("FINANCE", "finance", 100, buildFinancePage),
-        describe("COVERAGE", "coverage", 100, buildCoveragePage),
-        describe("ECOLOGY", "ecology", 110, buildEcologyPage),
-        describe("TRADING", "trading", 100,
+        describe("ANALYTICS", "analytics", {130, 100}, buildAnalyticsPage),
+        describe("FINANCE", "finance", {130, 100}, buildFinancePage),
+        describe("COVERAGE", "coverage", {130, 100}, buildCoveragePage),
+        describe("ECOLOGY", "ecology", {130, 110}, buildEcologyPage),
+        describe("TRADING", "trading", {130, 100},
                  [this](const Page& page) { buildTradingPage(page, [this] { onTraded(); }); }),
-        describe("USAGE", "usage", 110, buildUsagePage),
-        describe("TRANSPORT", "transportation", 110, buildTransportPage),
+        describe("USAGE", "usage", {130, 110}, buildUsagePage),
+        describe("TRANSPORT", "transportation", {130, 110}, buildTransportPage),
     };
     if (use.gameStats.daysPlayed >= 1)
-        pages.push_back(describe("<> DAYS", "<> days", 100, buildSixtyDaysPage));
+        pages.push_back(describe("<> DAYS", "<> days", {120, 100}, buildSixtyDaysPage));
 
     const TabRow strip = TabRow::strip(kit.screen, pages.size(), 13);
     tabs = addPageTabs(strip, std::move(pages), showWhat == Opening::trading ? trading : overview);
+    // Opened plainly, the screen builds its first two pages at once, so both show the figures of the opening.
+    if (showWhat == Opening::overview && tabs.current() == overview)
+        tabs.rebuild(analytics);
 }
 
-Tab StatisticsScreen::describe(std::string_view caption, std::string_view headingKey, double top,
+Tab StatisticsScreen::describe(std::string_view caption, std::string_view headingKey, PageTop top,
                                std::function<void(const Page&)> buildPage) {
     const ScreenMetrics& screen = kit.screen;
-    const Point origin{screen.originX + 20, screen.H > 700 ? top + 15 : top};
+    const Point origin{screen.originX + 20, screen.H > 700 ? top.onTallScreens : top.otherwise};
     const Size size{screen.W - 40, screen.H - 15 - origin.y};
     return {.caption = kit.translate(caption, DailySeries::maxDays),
             .origin = origin,
@@ -56,9 +59,10 @@ Tab StatisticsScreen::describe(std::string_view caption, std::string_view headin
 
 void StatisticsScreen::onTraded() {
     tabs.rebuild(trading);
+    tabs.rebuild(ecology);
     use.statistics.reCalculateStats();
     use.recordKeeper.saveData();
-    for (const PageTab page : {overview, analytics, finance, coverage, ecology, trading})
+    for (const PageTab page : {overview, analytics, finance, coverage, trading})
         tabs.markStale(page);
 }
 

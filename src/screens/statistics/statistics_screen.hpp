@@ -26,9 +26,16 @@ private:
         sixtyDays
     };
 
+    /// A page's y.
+    struct PageTop {
+        /// Where the window is more than 700 high.
+        double onTallScreens;
+        double otherwise;
+    };
+
     void build() override;
-    /// The keys are translated here. `top` is the page's y in a window of the usual height.
-    Tab describe(std::string_view caption, std::string_view headingKey, double top,
+    /// The keys are translated here.
+    Tab describe(std::string_view caption, std::string_view headingKey, PageTop top,
                  std::function<void(const stats::Page&)> buildPage);
     void onTraded();
 

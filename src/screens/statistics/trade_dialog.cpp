@@ -77,7 +77,7 @@ private:
         addTitle(kit, page.group, {-425, 27}, kit.translate(side.title, kit.translate(resource)),
                  {30, theme::UIColour2, 480, Align::left})
             .setAlpha(isEnabled ? 1 : 0.4);
-        const Group captions = page.group.addGroup().setAlpha(isEnabled ? 1 : 0.35);
+        const Group captions = page.group.addGroup().setAlpha(isEnabled ? 1 : 0.3);
         addValueText(kit, captions, {270, 28}, {kit.translate(side.limitCaption), theme::UIColour2},
                      {16, 200});
         addValueText(kit, captions, {282, 28}, page.numberOrNone(side.quotedLimit), {18, 100, Align::left});

@@ -51,9 +51,9 @@ void buildUsagePage(const Page& page) {
 
     if (used < 100)
         slices.push_back({cityArea - usage.total.area, "not used", Colour::grey(0.2), 100 - used});
-    const double reach = (page.size.width - tableWidth) / 2 - 4;
+    const double halfRoom = (page.size.width - tableWidth) / 2 - 4;
     addPieChart(page.use.kit, page.group, std::move(slices),
-                {{page.size.width - reach - 4, page.centreLine() + 10}, sliceColour, sliceColour, reach});
+                {{page.size.width - halfRoom - 4, page.centreLine() + 10}, sliceColour, sliceColour});
 }
 
 void buildTransportPage(const Page& page) {

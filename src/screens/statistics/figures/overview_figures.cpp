@@ -137,8 +137,8 @@ std::string utilitiesAdvice(const CityFigures& city, const Language& language) {
     if (city.pollution == 0)
         return language.translate("you have no pollution!");
     std::string advice;
-    if (city.ecology != city.pollution)
-        advice = advisor::weighPollution(city, language).text + ".  ";
+    if (const std::optional<advisor::AdviceLine> verdict = advisor::weighPollution(city, language))
+        advice = verdict->text + ".  ";
     return advice + language.translate(
                         "improving ecology and reducing pollution increases income and resident happiness");
 }
