@@ -77,31 +77,6 @@ Score pawnStructureGain(const Position& after, Side side, const Move& move) {
     return after.pawnsPerColumn(side, 2 * to - from) == 0 ? -15 : 0;
 }
 
-/// Whether the side to move is mated already or, whatever it does, within so many moves.
-bool isMatedWithin(const Position& position, int moveCount) {
-    if (moveCount == 0)
-        return position.isInCheck() && !hasLegalMove(position);
-    MoveList defences;
-    generateLegalMoves(position, defences);
-    MoveList attacks;
-    return defences.empty() ? position.isInCheck() : std::ranges::all_of(defences, [&](const Move& defence) {
-        const Position defended = position.after(defence);
-        generateLegalMoves(defended, attacks);
-        return std::ranges::any_of(attacks, [&](const Move& attack) {
-            return isMatedWithin(defended.after(attack), moveCount - 1);
-        });
-    });
-}
-
-/// The search stops at the first mate or draw that it finds, which may hide a quicker mate.
-void scoreShortMates(const Position& root, std::span<TreeNode> nodes) {
-    for (TreeNode& node : nodes) {
-        const Position next = root.after(node.move);
-        if (!next.isKingAttacked(root.sideToMove()) && isMatedWithin(next, 1))
-            node.score = isMatedWithin(next, 0) ? matingMoveScore : matingMoveScore - 2;
-    }
-}
-
 /// Fail-soft alpha-beta with iterative deepening and an aspiration window.
 class Search {
 public:
@@ -121,7 +96,6 @@ public:
         sortBestFirst(nodes);
         if (!nodes.empty())
             deepen(nodes);
-        scoreShortMates(position(), nodes);
         sortBestFirst(nodes);
         std::vector<RankedMove> rankedRootMoves;
         rankedRootMoves.reserve(nodes.size());

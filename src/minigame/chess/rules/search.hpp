@@ -14,8 +14,6 @@ namespace plotmere::chess {
 constexpr Score kingCaptureScore = 10001;
 /// Of a root move that leaves its own king attacked. A move that was never searched scores lower still.
 constexpr Score illegalMoveScore = -(kingCaptureScore - 2);
-/// Of a root move that mates at once.
-constexpr Score matingMoveScore = kingCaptureScore - 3;
 /// Any score beyond this, of either sign, is a forced mate.
 constexpr Score forcedScore = 9000;
 constexpr Score drawScore = 0;
