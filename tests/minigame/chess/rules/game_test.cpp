@@ -101,6 +101,8 @@ TEST_F(ChessGame, TheFourthOccurrenceDrawsButNotOneThatIsOnlySearched) {
     EXPECT_FALSE(game.brevickToMove()->verdict);
     game.undoToMove();
     enter(game, "f3g1 f6g8");
+    EXPECT_FALSE(game.verdict()) << "the start of the game is no occurrence";
+    enter(game, "g1f3 g8f6");
     EXPECT_EQ(game.verdict(), Verdict{Ending::repetition});
     game.undoToMove();
     EXPECT_FALSE(game.verdict());
