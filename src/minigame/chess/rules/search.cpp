@@ -80,14 +80,17 @@ Score pawnStructureGain(const Position& after, Side side, const Move& move) {
 /// Fail-soft alpha-beta with iterative deepening and an aspiration window.
 class Search {
 public:
-    Search(std::span<const Position> record, const Evaluator& evaluator, const engine::Clock& clock)
+    Search(std::span<const Position> record, const Evaluator& evaluator, MoveOrdering& ordering,
+           const engine::Clock& clock)
         : evaluator(evaluator),
+          ordering(ordering),
           clock(clock),
           searchStartTime(clock.processorSeconds()),
           isOpening(record.back().halfMoveCount() <= 2 * lastOpeningMove) {
         // The nodes of a line hold references to their positions.
         line.reserve(record.size() + plyCount);
         line.assign(record.begin(), record.end());
+        ordering.startSearch();
     }
 
     std::vector<RankedMove> rankRootMoves() {
@@ -328,6 +331,7 @@ private:
     }
 
     const Evaluator& evaluator;
+    MoveOrdering& ordering;
     const engine::Clock& clock;
     const double searchStartTime;
     const bool isOpening;
@@ -335,7 +339,6 @@ private:
     /// The game so far, then the moves being tried.
     std::vector<Position> line;
     std::array<Ply, plyCount> plies;
-    MoveOrdering ordering;
     MoveList generated;
     int iterationDepth = 0;
     std::uint64_t searchedNodes = 0;
@@ -345,9 +348,9 @@ private:
 } // namespace
 
 std::vector<RankedMove> searchRoot(std::span<const Position> record, Evaluator& evaluator,
-                                   const engine::Clock& clock) {
+                                   MoveOrdering& ordering, const engine::Clock& clock) {
     evaluator.prepareEvaluation(record.back());
-    return Search(record, evaluator, clock).rankRootMoves();
+    return Search(record, evaluator, ordering, clock).rankRootMoves();
 }
 
 } // namespace plotmere::chess

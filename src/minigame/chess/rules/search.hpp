@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigame/chess/rules/evaluation.hpp"
+#include "minigame/chess/rules/move_ordering.hpp"
 
 #include <vector>
 
@@ -30,6 +31,6 @@ struct RankedMove {
 /// Returns every generated move, illegal ones too, best first. Only the first score is exact: the others
 /// are upper bounds.
 std::vector<RankedMove> searchRoot(std::span<const Position> record, Evaluator& evaluator,
-                                   const engine::Clock& clock);
+                                   MoveOrdering& ordering, const engine::Clock& clock);
 
 } // namespace plotmere::chess
