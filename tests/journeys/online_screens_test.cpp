@@ -94,6 +94,9 @@ TEST_F(OnlineScreens, TheCityInformationShowsFiguresVisitorsRatingsAndGames) {
     player->wait(400ms);
     choose("STATS", "city net worth");
     choose("LIKES", "nothing found");
+    player->tapText("LIKES");
+    player->wait(100ms);
+    EXPECT_FALSE(player->shows("nothing found")) << "a touch on a tab takes the notice away";
     choose("RATINGS", "3 ratings");
     EXPECT_TRUE(player->shows("4.5")) << "one-star votes are left out of the mean";
     choose("MORE GAMES", "Orchard");

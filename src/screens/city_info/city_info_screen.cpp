@@ -49,6 +49,14 @@ void CityInfoScreen::build() {
     // Below the established level MORE GAMES is there but hidden, and the five others fill the strip.
     if (tabCount == pageCount && !isEstablished)
         tabs.button(more).setVisible(false);
+    // A touch on a tab takes the indicator or the notice away as it begins, even on a tab that cannot be
+    // chosen now; what the release then shows stays.
+    for (std::size_t page = 0; page < tabCount; ++page)
+        tabs.button(page).onTouch([this](const engine::TouchEvent& event) {
+            if (status && event.phase == engine::TouchPhase::began)
+                status->clear();
+            return false;
+        });
     status.emplace(kit, popup);
     // The first page loads only now: made afresh after a resize, the screen may open on a list.
     onChosen(static_cast<Page>(tabs.current()));
