@@ -92,7 +92,7 @@ TEST_F(Exchange, OnlyAnAdvertWatchedToItsEndPaysAndOnlyUpToTheDailyCap) {
     EXPECT_EQ(gameStats().rewardGold, 1);
     open();
     choose({"BANK"});
-    EXPECT_TRUE(game.shows("sorry an ad is not available at this time"));
+    EXPECT_FALSE(game.shows("free gold")) << "with no advert the page stays empty";
 }
 
 } // namespace

@@ -117,6 +117,13 @@ TEST_F(MiniGames, AGameOfChessWithCastlingAndAPromotionEndsInItsVerdict) {
     game.wait(500ms);
     EXPECT_EQ(game.game.base.vistrel.overlayName(), "minigame.chess") << "the back key does nothing in chess";
     game.tapText("easy");
+    // The level's radio mark is on, the other two are off.
+    const engine::Sheet radio = game.machine.display.textures().gridSheet("images/settings.png", 80, 70);
+    const engine::Node& root = game.machine.display.root();
+    const std::vector<engine::Point> marked = findPictures(root, radio->frame(1));
+    ASSERT_EQ(marked.size(), 1);
+    EXPECT_LT(marked.front().x, findPictures(root, radio->frame(2)).front().x);
+    EXPECT_EQ(findPictures(root, radio->frame(2)).size(), 2);
     game.tapText("PLAY");
     for (int attempt = 1;; ++attempt) {
         game.wait(300ms);

@@ -2,6 +2,7 @@
 #include "journeys/journey.hpp"
 #include "journeys/local_site.hpp"
 #include "journeys/pictures_on_screen.hpp"
+#include "server/broken_server.hpp"
 #include "server/city_store.hpp"
 
 #include <filesystem>
@@ -93,6 +94,9 @@ TEST_F(OnlineScreens, TheCityInformationShowsFiguresVisitorsRatingsAndGames) {
     player->wait(400ms);
     choose("STATS", "city net worth");
     choose("LIKES", "nothing found");
+    player->tapText("LIKES");
+    player->wait(100ms);
+    EXPECT_FALSE(player->shows("nothing found")) << "a touch on a tab takes the notice away";
     choose("RATINGS", "3 ratings");
     EXPECT_TRUE(player->shows("4.5")) << "one-star votes are left out of the mean";
     choose("MORE GAMES", "Orchard");
@@ -111,6 +115,26 @@ TEST_F(OnlineScreens, TheCityInformationShowsFiguresVisitorsRatingsAndGames) {
     waitFor("loading, please wait...");
     waitForPlay();
     EXPECT_TRUE(gameStats().myMap) << "a visit that cannot be loaded ends at home";
+}
+
+TEST_F(OnlineScreens, TheCityInformationAsksForTheGamesListAtEveryOpeningEvenBeforeItsTabIsOffered) {
+    // Only the games list and its pictures go by way of this one.
+    const loopback::BrokenServer gamesSite(site.port);
+    useSettings(fmt::format(R"({{"dataServerBaseUrl": "{}", "gamesListUrl": "{}"}})",
+                            site.server->dataServerBaseUrl(),
+                            gamesSite.inFront(site.server->gamesListUrl())));
+    playNewCity().wait(2s);
+    ASSERT_LT(gameStats().level, plotmere::GameStats::establishedLevel);
+    for (int opening = 1; opening <= 2; ++opening) {
+        player->tap({40, 45});
+        waitFor("your progress");
+        player->wait(1s);
+        EXPECT_EQ(gamesSite.requestsPassedOn, opening);
+        EXPECT_TRUE(player->shows("RATINGS"));
+        EXPECT_FALSE(player->shows("MORE GAMES"));
+        player->key("back");
+        player->wait(1s);
+    }
 }
 
 TEST_F(OnlineScreens, ANoticesGiftIsCollectedOnceAndItsLinksAreChecked) {

@@ -20,11 +20,13 @@ std::function<void()> answering(const Group& panel, std::function<void()> then) 
 
 } // namespace
 
-Group addBanner(const ui::Kit& kit, const Group& parent, std::string_view key, Colour colour) {
+Group addBanner(const ui::Kit& kit, const Group& parent, std::string_view key, Colour colour,
+                Millis fadeTime) {
     const Group banner = parent.addGroup(kit.screen.centre());
     banner.addRect({}, {2 * kit.screen.W, 40}).setFill(colour);
     ui::addText(kit, banner, {}, kit.translate(key), {.size = 22, .width = 800});
-    banner.from(500ms).alpha(0);
+    if (fadeTime > Millis{})
+        banner.from(fadeTime).alpha(0);
     return banner;
 }
 

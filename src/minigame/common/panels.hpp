@@ -6,8 +6,9 @@ namespace plotmere::minigame {
 
 constexpr Colour hintColour{0.8, 0.4, 0.2, 0.8};
 
-/// A translated line on a strip across the screen. It fades in over 500 ms.
-Group addBanner(const ui::Kit& kit, const Group& parent, std::string_view key, Colour colour);
+/// A translated line on a strip across the screen, which fades in over `fadeTime`.
+Group addBanner(const ui::Kit& kit, const Group& parent, std::string_view key, Colour colour,
+                Millis fadeTime = 500ms);
 /// Lets a banner fade away a moment after it was made.
 void letPass(const Group& banner);
 

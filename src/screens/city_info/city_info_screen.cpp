@@ -29,9 +29,10 @@ CityInfoScreen::CityInfoScreen(const Needs& needs)
 void CityInfoScreen::build() {
     addFrame();
     addFolderPanel();
-    const std::size_t places = use.gameStats.level >= GameStats::establishedLevel ? pageCount : more;
+    const bool isEstablished = use.gameStats.level >= GameStats::establishedLevel;
+    const std::size_t tabCount = use.run.gameOnline ? pageCount : views;
     std::vector<Tab> all;
-    for (std::size_t page = 0; page < (use.run.gameOnline ? places : views); ++page)
+    for (std::size_t page = 0; page < tabCount; ++page)
         all.push_back({.caption = kit.translate(tabTexts[page].caption),
                        .origin = {kit.screen.originX, 0},
                        .onChosen = [this, page] {
@@ -44,13 +45,22 @@ void CityInfoScreen::build() {
     all[stats].build = [this](const Group& page) {
         drawStatistics(kit, page, cityStatistics(kit.language, use.gameStats, use.city, use.tables));
     };
-    const bool offersGames = all.size() > more;
-    tabs = addPageTabs(TabRow::strip(kit.screen, places), std::move(all));
+    tabs = addPageTabs(TabRow::strip(kit.screen, isEstablished ? pageCount : more), std::move(all));
+    // Below the established level MORE GAMES is there but hidden, and the five others fill the strip.
+    if (tabCount == pageCount && !isEstablished)
+        tabs.button(more).setVisible(false);
+    // A touch on a tab takes the indicator or the notice away as it begins, even on a tab that cannot be
+    // chosen now; what the release then shows stays.
+    for (std::size_t page = 0; page < tabCount; ++page)
+        tabs.button(page).onTouch([this](const engine::TouchEvent& event) {
+            if (status && event.phase == engine::TouchPhase::began)
+                status->clear();
+            return false;
+        });
     status.emplace(kit, popup);
     // The first page loads only now: made afresh after a resize, the screen may open on a list.
     onChosen(static_cast<Page>(tabs.current()));
-    if (offersGames)
-        loadGames();
+    loadGames();
 }
 
 void CityInfoScreen::onChosen(Page page) {

@@ -46,8 +46,7 @@ void addRatingRow(const ui::Kit& kit, const Group& row, const RatingCount& count
                         .time = 0ms,
                         .text = kit.commaValue(count.number),
                         .font = kit.textFont(),
-                        // Darkened, since the bar brightens along its length under a white label.
-                        .color = theme::UIColour2.scaled(0.45)});
+                        .color = theme::UIColour2});
     static constexpr std::array<std::string_view, 6> wordsByStars{"",          "good", "",
                                                                   "very good", "",     "masterful"};
     if (const std::string_view word = wordsByStars[static_cast<std::size_t>(count.rating)]; !word.empty())
@@ -58,7 +57,6 @@ void addRatingRow(const ui::Kit& kit, const Group& row, const RatingCount& count
 void addGameCard(const ui::Kit& kit, const Group& card, const GameListing& game, const GamesSite& site,
                  Scope& scope) {
     constexpr Size pictureSize{600, 323};
-    ui::addPanel(card, pictureSize).setFill(Colour::grey(0.15));
     const Image spinner = addSpinner(kit, card);
     ui::addPanel(card, {600, 40}, {0, 185}).setFill(Colour::grey(0.15));
     ui::addText(kit, card, {0, 185}, game.name, {.size = 18, .width = 0}).shrinkToFit({570, 36});
@@ -173,7 +171,7 @@ void drawGames(const ui::Kit& kit, const Group& page, const std::vector<GameList
         page, {.topLeft = {40, top}, .size = size, .scrolling = engine::Scrolling::horizontal});
     double x = 320;
     for (const GameListing& game : games) {
-        addGameCard(kit, strip.content().addGroup({x, size.height / 2 - 35}), game, site, scope);
+        addGameCard(kit, strip.content().addGroup({x, size.height / 2 - 20}), game, site, scope);
         x += pitch;
     }
     strip.setScrollSize({x - pitch + 320, size.height});

@@ -1,5 +1,6 @@
 #include "screens/exchange/exchange_screen.hpp"
 
+#include "engine/widgets/scroll_view.hpp"
 #include "frame/core/limits.hpp"
 #include "frame/ui/buttons.hpp"
 #include "frame/ui/panels.hpp"
@@ -42,11 +43,12 @@ void ExchangeScreen::build() {
 }
 
 void ExchangeScreen::buildBank(const Group& page) {
+    const Size size{kit.screen.W - 40, kit.screen.H - 100};
+    const engine::ScrollView strip(page, {.topLeft = {-size.width / 2, -size.height / 2},
+                                          .size = size,
+                                          .scrolling = engine::Scrolling::horizontal});
     if (isAdvertAvailable)
-        addFreeGoldCard(page.addGroup());
-    else
-        ui::addText(kit, page, {}, kit.translate("sorry an ad is not available at this time"),
-                    {.size = 20, .colour = theme::UIColour2});
+        addFreeGoldCard(strip.content().addGroup({size.width / 2, size.height / 2}));
 }
 
 void ExchangeScreen::buildTrading(const Group& page) {

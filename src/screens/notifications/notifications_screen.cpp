@@ -52,13 +52,11 @@ void NotificationsScreen::build() {
 
 void NotificationsScreen::show(const std::vector<SystemNotification>& fromServer) {
     notices = builtInNotices(kit.language);
+    for (std::size_t row = 0; row < notices.size(); ++row)
+        table.insertRow(leastRowHeight);
     notices.insert(notices.end(), fromServer.begin(), fromServer.end());
-    for (const SystemNotification& notice : notices) {
-        const Text measured = addBody(popup, notice);
-        const double height = std::max(leastRowHeight, measured.height() + 75);
-        measured.remove();
-        table.insertRow(height);
-    }
+    for (const SystemNotification& notice : fromServer)
+        table.insertRow(rowHeightOf(notice));
     table.scrollView().scrollToPosition({}, 600ms);
     status->hide();
 }
@@ -72,6 +70,20 @@ NotificationsScreen::Column NotificationsScreen::columnOf(const SystemNotificati
     if (giftOf(notice, use.catalogue))
         return {150, 550 * scale};
     return isLink(notice) ? Column{150, 750 * scale} : Column{70, 820 * scale};
+}
+
+double NotificationsScreen::rowHeightOf(const SystemNotification& notice) const {
+    const double scale = kit.screen.W / contentSize.width;
+    const double width = (use.gameStats.hasCollectedNotification(notice.id) ? 750 : 550) * scale;
+    // A collected gift is still drawn in its narrower column, which its row must hold.
+    const Text measured = ui::addText(kit, popup, {}, notice.text,
+                                      {.size = 18,
+                                       .width = std::min(width, columnOf(notice).width),
+                                       .align = Align::left,
+                                       .anchor = ui::TextAnchor::top});
+    const double height = std::max(leastRowHeight, measured.height() + 65);
+    measured.remove();
+    return height;
 }
 
 Text NotificationsScreen::addBody(const Group& group, const SystemNotification& notice) const {

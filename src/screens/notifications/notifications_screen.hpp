@@ -41,6 +41,7 @@ private:
     };
     Column columnOf(const SystemNotification& notice) const;
     bool isLink(const SystemNotification& notice) const;
+    double rowHeightOf(const SystemNotification& notice) const;
     Text addBody(const Group& group, const SystemNotification& notice) const;
     void drawRow(const engine::TableRow& row);
     void addGiftIcon(const Group& group, const OverlayResult& gift, double rowHeight) const;

@@ -86,16 +86,17 @@ Group PageWriter::addCardFace(const Group& row, double left, Size size, std::fun
 Sprite PageWriter::addTickRow(std::string_view label, std::string_view description, bool isTicked,
                               std::function<void()> onTap) {
     const Group row = addRow(54);
-    row.addRect({width / 2, 0}, {width, 50}).setVisible(false).setHitTestable(true);
+    const engine::TapListener flip = consuming(std::move(onTap));
     const Sprite box = row.addSprite(kit.display.textures().gridSheet("images/settings.png", 80, 70))
                            .setScale(0.5)
                            .setX(indent + 20);
+    box.onTap(flip);
     setTicked(box, isTicked);
     ui::addText(kit, row, {indent + 55, -10}, kit.translate(label),
-                {.size = bodySize, .width = 700, .align = Align::left});
+                {.size = bodySize, .width = 700, .align = Align::left})
+        .onTap(flip);
     ui::addText(kit, row, {indent + 55, 11}, kit.translate(description),
                 {.size = 14, .colour = theme::UIColour2, .width = width - 100, .align = Align::left});
-    row.onTap(consuming(std::move(onTap)));
     return box;
 }
 

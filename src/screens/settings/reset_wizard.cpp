@@ -1,6 +1,5 @@
 #include "screens/settings/reset_wizard.hpp"
 
-#include "city/terrain/shore.hpp"
 #include "engine/widgets/scroll_view.hpp"
 #include "frame/ui/buttons.hpp"
 #include "frame/ui/panels.hpp"
@@ -48,9 +47,12 @@ private:
                            32, theme::UIColour5);
 
         const Group leaving = number == 1 ? wizard : step;
-        const auto back = [this, leaving, time = number == stepCount ? 100ms : 200ms] {
-            if (!std::exchange(isBusy, true))
-                leaving.to(time).alpha(0).removeAtEnd().onComplete([this] { isBusy = false; });
+        const auto back = [this, leaving, number, time = number == stepCount ? 100ms : 200ms] {
+            if (std::exchange(isBusy, true))
+                return;
+            if (number == 2)
+                landscapeNext.setVisible(true);
+            leaving.to(time).alpha(0).removeAtEnd().onComplete([this] { isBusy = false; });
         };
         kit.getImage(step, "close", {368, -170}, Size{50, 50}).onTouchEnded(back);
         if (number > 1)
@@ -58,14 +60,15 @@ private:
         return step;
     }
 
-    void addArrowButton(const Group& step, double x, std::string_view icon, std::function<void()> action) {
-        ui::newButton(kit, {.group = step,
-                            .position = {x, buttonsY},
-                            .icon = icon,
-                            .onRelease = [this, action = std::move(action)] {
-                                if (!isBusy)
-                                    action();
-                            }});
+    ui::Button addArrowButton(const Group& step, double x, std::string_view icon,
+                              std::function<void()> action) {
+        return ui::newButton(kit, {.group = step,
+                                   .position = {x, buttonsY},
+                                   .icon = icon,
+                                   .onRelease = [this, action = std::move(action)] {
+                                       if (!isBusy)
+                                           action();
+                                   }});
     }
 
     engine::ScrollView addStrip(const Group& step, double y, Size size, double length) const {
@@ -97,7 +100,10 @@ private:
         }
         step.addRect({0, 140}, {798, 60}).setFill(Colour{0.6, 0.2, 0.2});
         ui::addText(kit, step, {0, 140}, kit.translate(warningKey), {.width = 780});
-        addArrowButton(step, 200, "next", [this] { addGroundStep(); });
+        landscapeNext = addArrowButton(step, 200, "next", [this] {
+            landscapeNext.setVisible(false);
+            addGroundStep();
+        });
     }
 
     void addSliderRow(const Group& step, double y, const std::string& name, int& value) const {
@@ -142,15 +148,19 @@ private:
                     {.size = 15, .colour = theme::UIColour2, .width = 780});
         addArrowButton(step, 200, "next", [this, strip] {
             groundStripPosition = strip.getContentPosition();
+            isBusy = true;
             addPreviewStep();
         });
     }
 
     void addPreviewStep() {
-        const Group step = addStep(3);
+        const Group step = addStep(3).setAlpha(0);
+        step.scope().after(100ms, [this, step] {
+            step.setAlpha(1);
+            isBusy = false;
+        });
         const auto terrain = std::make_shared<Terrain>(generateNewMap(use.random, water, landscape));
-        addTerrainPreview(step, *terrain, use.groundBuffer.getTexture(ground)->frame(landFrame),
-                          {680, 340 * use.gameStats.yScaleOffset})
+        addTerrainPreview(step, *terrain, use.groundBuffer.getTexture(ground), use.gameStats.yScaleOffset)
             .setY(15);
         const ui::Button confirm = ui::newButton(
             kit, {.group = step,
@@ -177,6 +187,8 @@ private:
     int trees = 50;
     int ground = 0;
     Point groundStripPosition;
+    /// Step 1's, hidden while step 2 is open.
+    ui::Button landscapeNext;
     /// While a step fades out.
     bool isBusy = false;
 };

@@ -1,43 +1,43 @@
 #include "screens/settings/terrain_preview.hpp"
 
-#include "city/terrain/shore.hpp"
 #include "engine/graphics/canvas.hpp"
-#include "engine/graphics/display.hpp"
+#include "engine/graphics/texture.hpp"
 #include "frame/core/numbers.hpp"
 
 namespace plotmere {
 namespace {
 
 constexpr Colour waterColour{0.3, 0.4, 0.55};
-
-/// Of the middle of a tile's picture, which the diamond fills.
-Colour meanColour(engine::Display& display, const Picture& ground) {
-    const Image sample = display.offStage().addImage(ground, Size{32, 16});
-    engine::Pixels pixels = display.capture(sample, Bounds::around({}, {16, 8}), 1);
-    sample.remove();
-    while (pixels.data.size() > 1)
-        pixels = pixels.halved();
-    return Colour::fromBytes(pixels.data[0].r, pixels.data[0].g, pixels.data[0].b);
-}
+constexpr Size previewSize{680, 340};
 
 } // namespace
 
-Image addTerrainPreview(const Group& parent, const Terrain& terrain, const Picture& ground, Size size) {
-    const Colour land = meanColour(parent.display(), ground);
-    // A clear rim gives the diamond smooth edges.
-    engine::Bitmap bitmap(parent.display(), map::maxTilesX + 2, map::maxTilesY + 2, engine::Sampling::smooth);
+Image addTerrainPreview(const Group& parent, const Terrain& terrain, const engine::Sheet& ground,
+                        double yScale) {
+    const Size tile{previewSize.width / map::maxTilesX, previewSize.height / map::maxTilesY};
+    const Point half{previewSize.width / 2, previewSize.height / 2};
+    engine::Canvas canvas(parent.display(), previewSize);
+    const Group content = canvas.content();
+    content
+        .addPolygon({{-half.x, tile.height / 2},
+                     {0, tile.height / 2 - half.y},
+                     {half.x, tile.height / 2},
+                     {0, tile.height / 2 + half.y}})
+        .setFill(waterColour);
+    // Open water is left out, so that the diamond shows through.
     for (int x = 1; x <= map::maxTilesX; ++x) {
         for (int y = 1; y <= map::maxTilesY; ++y) {
             const TerrainCell& cell = terrain[{x, y}];
-            const double shade = std::floor((mclamp(cell.noise, 0.25, 0.6) + 0.4) * 100) / 100;
-            const double landShare = cell.index == 0 ? 0 : cell.index == landFrame ? 1 : 0.4;
-            bitmap.setPixel(x, y, waterColour.mixed(land.scaled(shade), landShare));
+            if (cell.index == 0)
+                continue;
+            const double shade = mclamp(std::floor((mclamp(cell.noise, 0.25, 0.6) + 0.4) * 100) / 100, 0, 1);
+            content.addImage(ground->frame(cell.index), tile)
+                .setPosition({(x - y) * tile.width / 2, (x + y) * tile.height / 2 - half.y})
+                .setFill(Colour::grey(shade));
         }
     }
-    bitmap.invalidate();
-    const Point half{size.width / 2, size.height / 2};
-    return parent.addImage(bitmap.picture(), size)
-        .setCornerOffsets({{{half.x, 0}, {0, -half.y}, {-half.x, 0}, {0, half.y}}});
+    canvas.invalidate();
+    return parent.addImage(canvas.picture(), Size{previewSize.width, previewSize.height * yScale});
 }
 
 } // namespace plotmere

@@ -5,7 +5,9 @@
 
 namespace plotmere {
 
-/// A landscape as a diamond of `size`, a pixel a tile, its land in the colour of the picture `ground`.
-Image addTerrainPreview(const Group& parent, const Terrain& terrain, const Picture& ground, Size size);
+/// A landscape as a diamond 680 by 340 before `yScale`: each tile of land in its frame of the sheet `ground`,
+/// shaded by its height, over the colour of the water.
+Image addTerrainPreview(const Group& parent, const Terrain& terrain, const engine::Sheet& ground,
+                        double yScale);
 
 } // namespace plotmere

@@ -97,7 +97,7 @@ void Game::undoToMove() {
 
 /// Nothing only when time ran out before a single legal move had been searched.
 std::optional<Move> Game::chooseMove() {
-    const std::vector<RankedMove> ranked = searchRoot(gameRecord, evaluator, clock);
+    const std::vector<RankedMove> ranked = searchRoot(gameRecord, evaluator, ordering, clock);
     const auto isPlayable = [](const RankedMove& entry) { return entry.score > illegalMoveScore; };
     const RankedMove& picked = ranked[pickByLevel(level, static_cast<int>(ranked.size()), random) - 1];
     const RankedMove& chosen = isPlayable(picked) && !position().isInCheck() ? picked : ranked.front();

@@ -2,6 +2,7 @@
 
 #include "minigame/chess/rules/evaluation.hpp"
 #include "minigame/chess/rules/move_generator.hpp"
+#include "minigame/chess/rules/move_ordering.hpp"
 
 #include <string>
 
@@ -78,6 +79,8 @@ private:
     engine::Random& random;
     const engine::Clock& clock;
     Evaluator evaluator;
+    /// Carries the deeper killers from one of the computer's searches to the next.
+    MoveOrdering ordering;
     /// Every position so far; never empty.
     std::vector<Position> gameRecord;
     std::optional<Verdict> outcome;

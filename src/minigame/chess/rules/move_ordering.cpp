@@ -43,6 +43,11 @@ int MoveOrdering::killerBonus(const Move& move, const Context& context) const {
     return context.ply > 2 && move.hasSquaresOf(killerMoves[context.ply - 2].newestCutoff) ? 30 : 0;
 }
 
+void MoveOrdering::startSearch() {
+    historyTable = {};
+    std::fill_n(killerMoves.begin(), 4, Killers{});
+}
+
 void MoveOrdering::recordBestMove(Side side, const Move& move, const Context& context, int depth,
                                   bool causedCutoff) {
     if (auto& history = historyTable[side][move.from][move.to]; history < historyLimit)

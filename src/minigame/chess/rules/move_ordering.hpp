@@ -22,6 +22,9 @@ public:
     /// Higher is tried first; always far below any searched score.
     Score orderScore(const Position& position, const Move& move, const Context& context) const;
 
+    /// Forgets the history and the killers of plies 0 to 3. Deeper killers are kept from the
+    /// search before, of the same game.
+    void startSearch();
     void recordBestMove(Side side, const Move& move, const Context& context, int depth, bool causedCutoff);
     /// The move to try first at a ply when no reply is stored; may be no move.
     void setFavourite(int ply, const Move& move) { killerMoves[ply].favourite = move; }

@@ -52,7 +52,9 @@ void Position::playMove(const Move& move) {
     enPassant.reset();
     if (kind == pawnKind && rowDistance(move.from, move.to) == 2)
         enPassant = (move.from + move.to) / 2;
-    quietMoves = kind != pawnKind && move.type == MoveType::quiet ? quietMoves + 1 : 0;
+    // A promotion leaves no pawn behind, so only a capture undoes it.
+    const bool leavesPawn = kind == pawnKind && move.promotion == noPiece;
+    quietMoves = !leavesPawn && move.type == MoveType::quiet ? quietMoves + 1 : 0;
     ++halfMoves;
 }
 
@@ -129,7 +131,8 @@ void Position::dropCastlingRights(const Move& move) {
 int countRepetitions(std::span<const Position> record) {
     const Position& current = record.back();
     const int last = static_cast<int>(record.size()) - 1;
-    const int reach = std::min(last, current.quietHalfMoves());
+    // The position the game started from is not one of the occurrences.
+    const int reach = std::min(last - 1, current.quietHalfMoves());
     int count = 0;
     // Both sides need two moves to leave a position and return to it.
     for (int back = 4; back <= reach; back += 2)

@@ -77,42 +77,20 @@ Score pawnStructureGain(const Position& after, Side side, const Move& move) {
     return after.pawnsPerColumn(side, 2 * to - from) == 0 ? -15 : 0;
 }
 
-/// Whether the side to move is mated already or, whatever it does, within so many moves.
-bool isMatedWithin(const Position& position, int moveCount) {
-    if (moveCount == 0)
-        return position.isInCheck() && !hasLegalMove(position);
-    MoveList defences;
-    generateLegalMoves(position, defences);
-    MoveList attacks;
-    return defences.empty() ? position.isInCheck() : std::ranges::all_of(defences, [&](const Move& defence) {
-        const Position defended = position.after(defence);
-        generateLegalMoves(defended, attacks);
-        return std::ranges::any_of(attacks, [&](const Move& attack) {
-            return isMatedWithin(defended.after(attack), moveCount - 1);
-        });
-    });
-}
-
-/// The search stops at the first mate or draw that it finds, which may hide a quicker mate.
-void scoreShortMates(const Position& root, std::span<TreeNode> nodes) {
-    for (TreeNode& node : nodes) {
-        const Position next = root.after(node.move);
-        if (!next.isKingAttacked(root.sideToMove()) && isMatedWithin(next, 1))
-            node.score = isMatedWithin(next, 0) ? matingMoveScore : matingMoveScore - 2;
-    }
-}
-
 /// Fail-soft alpha-beta with iterative deepening and an aspiration window.
 class Search {
 public:
-    Search(std::span<const Position> record, const Evaluator& evaluator, const engine::Clock& clock)
+    Search(std::span<const Position> record, const Evaluator& evaluator, MoveOrdering& ordering,
+           const engine::Clock& clock)
         : evaluator(evaluator),
+          ordering(ordering),
           clock(clock),
           searchStartTime(clock.processorSeconds()),
           isOpening(record.back().halfMoveCount() <= 2 * lastOpeningMove) {
         // The nodes of a line hold references to their positions.
         line.reserve(record.size() + plyCount);
         line.assign(record.begin(), record.end());
+        ordering.startSearch();
     }
 
     std::vector<RankedMove> rankRootMoves() {
@@ -121,7 +99,6 @@ public:
         sortBestFirst(nodes);
         if (!nodes.empty())
             deepen(nodes);
-        scoreShortMates(position(), nodes);
         sortBestFirst(nodes);
         std::vector<RankedMove> rankedRootMoves;
         rankedRootMoves.reserve(nodes.size());
@@ -354,6 +331,7 @@ private:
     }
 
     const Evaluator& evaluator;
+    MoveOrdering& ordering;
     const engine::Clock& clock;
     const double searchStartTime;
     const bool isOpening;
@@ -361,7 +339,6 @@ private:
     /// The game so far, then the moves being tried.
     std::vector<Position> line;
     std::array<Ply, plyCount> plies;
-    MoveOrdering ordering;
     MoveList generated;
     int iterationDepth = 0;
     std::uint64_t searchedNodes = 0;
@@ -371,9 +348,9 @@ private:
 } // namespace
 
 std::vector<RankedMove> searchRoot(std::span<const Position> record, Evaluator& evaluator,
-                                   const engine::Clock& clock) {
+                                   MoveOrdering& ordering, const engine::Clock& clock) {
     evaluator.prepareEvaluation(record.back());
-    return Search(record, evaluator, clock).rankRootMoves();
+    return Search(record, evaluator, ordering, clock).rankRootMoves();
 }
 
 } // namespace plotmere::chess

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigame/chess/rules/evaluation.hpp"
+#include "minigame/chess/rules/move_ordering.hpp"
 
 #include <vector>
 
@@ -14,8 +15,6 @@ namespace plotmere::chess {
 constexpr Score kingCaptureScore = 10001;
 /// Of a root move that leaves its own king attacked. A move that was never searched scores lower still.
 constexpr Score illegalMoveScore = -(kingCaptureScore - 2);
-/// Of a root move that mates at once.
-constexpr Score matingMoveScore = kingCaptureScore - 3;
 /// Any score beyond this, of either sign, is a forced mate.
 constexpr Score forcedScore = 9000;
 constexpr Score drawScore = 0;
@@ -32,6 +31,6 @@ struct RankedMove {
 /// Returns every generated move, illegal ones too, best first. Only the first score is exact: the others
 /// are upper bounds.
 std::vector<RankedMove> searchRoot(std::span<const Position> record, Evaluator& evaluator,
-                                   const engine::Clock& clock);
+                                   MoveOrdering& ordering, const engine::Clock& clock);
 
 } // namespace plotmere::chess

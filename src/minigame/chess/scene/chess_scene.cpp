@@ -56,20 +56,26 @@ void ChessScene::createScene() {
 void ChessScene::askForLevel() {
     const minigame::Panel panel(kit, view, 550, "SELECT LEVEL", [this] { leave(); });
     newGame = panel.group;
-    const Shape dot = newGame.addCircle({}, 7).setFill(theme::UIColour3);
-    for (const LevelChoice& choice : levelChoices) {
-        const Group entry = newGame.addGroup({choice.x, 0});
-        entry.addCircle({}, 13).setFill(theme::UIColour1).setStroke(2, theme::UIColour4);
-        ui::addText(kit, entry, {25, 0}, kit.translate(choice.name),
+    const engine::Sheet radio = kit.display.textures().gridSheet("images/settings.png", 80, 70);
+    std::array<Group, std::size(levelChoices)> entries;
+    std::array<Sprite, std::size(levelChoices)> marks;
+    for (std::size_t index = 0; index < std::size(levelChoices); ++index) {
+        const LevelChoice& choice = levelChoices[index];
+        entries[index] = newGame.addGroup({choice.x, 0});
+        marks[index] = entries[index].addSprite(radio).setScale(0.5);
+        ui::addText(kit, entries[index], {25, 0}, kit.translate(choice.name),
                     {.size = 16, .colour = Colour::grey(0.2), .width = 130, .align = Align::left});
-        entry.onTouchEnded([this, dot, choice] {
-            chessLevel = choice.level;
-            dot.setX(choice.x);
-        });
-        if (choice.level == chessLevel)
-            dot.setX(choice.x);
     }
-    dot.toFront();
+    const auto showLevel = [this, marks] {
+        for (std::size_t index = 0; index < marks.size(); ++index)
+            marks[index].setFrame(levelChoices[index].level == chessLevel ? 1 : 2);
+    };
+    for (std::size_t index = 0; index < entries.size(); ++index)
+        entries[index].onTouchEnded([this, showLevel, level = levelChoices[index].level] {
+            chessLevel = level;
+            showLevel();
+        });
+    showLevel();
     panel.addButton(kit, 0, "PLAY", [this] { initGame(); });
 }
 
@@ -162,6 +168,7 @@ void ChessScene::show(const MoveReport& report) {
     gameScope.after(500ms, [this] { drawPieces(); });
 
     if (report.verdict) {
+        // A "check" banner would show through this one as both fade in at the same place.
         bannerGroup.clear();
         minigame::addBanner(kit, bannerGroup, report.verdict->text(), alarmColour);
         movePanel->unlock();

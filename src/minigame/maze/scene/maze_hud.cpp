@@ -72,8 +72,7 @@ void MazeHud::buildUI(const Controls& controls) {
 
 void MazeHud::layOut() const {
     const Bounds screen = kit.screen.bounds();
-    // The compass stands clear above the power-up button.
-    dial.setPosition({screen.xMin + 65, screen.yMax - 140});
+    dial.setPosition({screen.xMin + 65, screen.yMax - 120});
     compass.setPosition(dial.position());
     powerUpButton.setPosition({screen.xMin + 125, screen.yMax - 60});
     heldIcon.setPosition(powerUpButton.position());

@@ -33,7 +33,9 @@ void MazeScene::createScene() {
         layer.from(1s).alpha(0);
     startGame();
     if (round)
-        minigame::letPass(minigame::addBanner(kit, hudLayer, "Find all the balls...", minigame::hintColour));
+        // It comes up with the rest of the interface, as that fades in.
+        minigame::letPass(
+            minigame::addBanner(kit, hudLayer, "Find all the balls...", minigame::hintColour, Millis{}));
 }
 
 void MazeScene::layOut() const {
@@ -111,9 +113,11 @@ void MazeScene::ended(Outcome outcome) {
     if (outcome == Outcome::win) {
         celebrate();
     } else {
-        for (int spark = 0; spark < 250; ++spark)
+        for (int spark = 1; spark <= 250; ++spark) {
             launchSpark(use.kit.screen.centre(), paletteColour(round->collected()), Spark::large);
-        use.sfx.play(SoundEffect::firework);
+            if (spark % 25 == 0)
+                use.sfx.play(SoundEffect::firework);
+        }
     }
     showGameOver();
 }
@@ -155,9 +159,9 @@ void MazeScene::showGameOver() {
     const ui::Kit& kit = use.kit;
     const minigame::Panel panel(kit, view, 500, "GAME OVER", [this] { leave(); });
     const auto addLine = [&](double y, const std::string& label, double value) {
-        ui::addText(kit, panel.group, {-25, y}, label,
+        ui::addText(kit, panel.group, {-125, y}, label,
                     {.size = 20, .colour = theme::UIColour4, .width = 200, .align = Align::right});
-        ui::addText(kit, panel.group, {25, y}, engine::numberText(value),
+        ui::addText(kit, panel.group, {125, y}, engine::numberText(value),
                     {.size = 20, .colour = theme::UIColour4, .width = 200, .align = Align::left});
     };
     addLine(-20, kit.translate("score"), round->gameScore());

@@ -60,5 +60,22 @@ TEST(ChessPosition, RepeatsOnlyWithTheSamePiecesAndRights) {
     EXPECT_TRUE(repeats("4k3/8/8/3p4/8/8/8/4K3 w - d6", "4k3/8/8/3p4/8/8/8/4K3 w - -"));
 }
 
+TEST(ChessPosition, OnlyACaptureACastlingOrAPawnLeftOnItsSquareStartsTheQuietMovesAgain) {
+    const Position before = Position::fromFen("r3k3/1P5P/8/8/8/8/4P3/R3K1N1 w Qq - 7 30");
+    const struct {
+        Move move;
+        int quietHalfMoves;
+    } cases[] = {
+        {{6, 21}, 8},
+        {{12, 28}, 0},
+        {{4, 2, MoveType::castling}, 0},
+        {{55, 63, MoveType::quiet, queenKind}, 8},
+        {{49, 56, MoveType::capture, queenKind}, 0},
+    };
+    for (const auto& [move, quietHalfMoves] : cases)
+        EXPECT_EQ(before.after(move).quietHalfMoves(), quietHalfMoves)
+            << int(move.from) << "-" << int(move.to);
+}
+
 } // namespace
 } // namespace plotmere::chess
