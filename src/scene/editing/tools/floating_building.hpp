@@ -25,6 +25,11 @@ protected:
     void centreOnMoveObject() const;
     /// Takes the footprint's trees and draws the building that has just come to `base`.
     void settle();
+    /// A new building makes way at once for a tree on the tile where it starts. Until YES or NO the tree is
+    /// the tool's one edit of the map, so saves wait for it.
+    void fellStartTree();
+    /// Brings that tree back, unless the building is to stand over its tile at `placedAt`.
+    void giveBackStartTree(std::optional<TilePos> placedAt = {});
 
     Placement building;
     /// Where it is shown.
@@ -48,6 +53,7 @@ private:
     const BuildingOutline copy;
     bool isValid = false;
     bool isDragged = false;
+    std::optional<TilePos> felledTree;
     /// Base tiles.
     std::vector<TilePos> faded;
 };
