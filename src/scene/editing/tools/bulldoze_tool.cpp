@@ -64,27 +64,34 @@ void BulldozeTool::commit() {
 
 void BulldozeTool::clearMarked() {
     int order = 0;
-    for (const BulldozeMark& mark : marks)
-        if (hasAnythingToClear(use.city, mark))
-            use.world.effects.animate(mark.tile, TileAnimation::destroy,
-                                      {.singleCell = true, .order = ++order});
-
-    std::vector<NetworkTraits::Switch> resumes;
-    for (NetworkKind kind : {NetworkKind::road, NetworkKind::monorail, NetworkKind::railway}) {
-        const NetworkTraits& network = traitsOf(kind);
-        const bool strandsTrain =
-            network.isTrainHere && std::ranges::any_of(marks, [&](const BulldozeMark& mark) {
-                return std::invoke(network.isTrainHere, use.traffic, mark.tile);
-            });
-        std::invoke(network.stop, use.traffic);
-        if (strandsTrain)
-            resumes.push_back(network.restart);
-        resumes.push_back(network.start);
+    std::vector<NetworkKind> cut;
+    bool strandsTrain = false;
+    for (const BulldozeMark& mark : marks) {
+        if (!hasAnythingToClear(use.city, mark))
+            continue;
+        use.world.effects.animate(mark.tile, TileAnimation::destroy, {.singleCell = true, .order = ++order});
+        const Tile& tile = use.city.buildings[mark.tile];
+        for (NetworkKind kind :
+             {NetworkKind::path, NetworkKind::road, NetworkKind::monorail, NetworkKind::railway})
+            if (carries(tile, kind) || (kind == NetworkKind::road && tile.isOverpass))
+                cut.push_back(kind);
+        strandsTrain = strandsTrain || (tile.isRailway && use.traffic.isAMonorailHere(mark.tile)) ||
+                       (tile.isTrack && use.traffic.isATrainHere(mark.tile));
     }
-    use.gameStats.totalBuildingsDestroyed += bulldoze(use.city, use.cache, marks);
+
+    // Felling trees alone leaves the traffic running.
+    constexpr std::array stopped{NetworkKind::road, NetworkKind::monorail, NetworkKind::railway};
+    if (!cut.empty())
+        for (NetworkKind kind : stopped)
+            std::invoke(traitsOf(kind).stop, use.traffic);
+    use.gameStats.totalBuildingsDestroyed += bulldoze(use.city, use.cache, marks, *selection);
     rebuildNetworks();
-    for (const NetworkTraits::Switch resume : resumes)
-        std::invoke(resume, use.traffic);
+    if (!cut.empty())
+        for (NetworkKind kind : stopped) {
+            const NetworkTraits& network = traitsOf(kind);
+            const bool isRemade = network.restart && strandsTrain && std::ranges::count(cut, kind) > 0;
+            std::invoke(isRemade ? network.restart : network.start, use.traffic);
+        }
     use.sfx.play(SoundEffect::remove);
 }
 
