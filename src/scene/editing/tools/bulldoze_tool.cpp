@@ -31,10 +31,17 @@ void BulldozeTool::highlightBulldozeArea(std::optional<TileArea> area) {
 
     const Group layer = use.world.layers.landHighlightDisplayGroup;
     layer.clear();
-    const Group diamonds = layer.addGroup().setAlpha(0.6);
+    // A colour effect rides in the vertices, so the pulsing marks still draw as one batch.
     for (const BulldozeMark& mark : marks)
-        addTileMark(use.kit, diamonds, mark.tile).setFill(Colour{0.6, 0.05, 0.05});
-    diamonds.to(2000ms).alpha(0.8).easing(ease::continuousLoop).repeat();
+        addTileMark(use.kit, layer, mark.tile)
+            .setFill(Colour{0.5, 0, 0})
+            .setAlpha(0.6)
+            .setEffect(effects::brightness(0))
+            .to(2000ms)
+            .alpha(0.8)
+            .effect("intensity", 0.4)
+            .easing(ease::continuousLoop)
+            .repeat();
 }
 
 void BulldozeTool::tintMarked(bool isRed) const {
