@@ -31,7 +31,10 @@ protected:
         player->key("enter");
         player->wait(700ms);
     }
-    void tapTab(Category tab) { tapAt({480 + 83.0 * (static_cast<int>(tab) - 6), 90}); }
+    void tapTab(Category tab) {
+        dismissSubCategories();
+        tapAt({480 + 83.0 * (static_cast<int>(tab) - 6), 90});
+    }
 
     std::string_view overlay() { return player->game.base.vistrel.overlayName(); }
     const BuildingSpec& row(std::string_view id) { return *city().city.catalogue.getBuilding(id); }
@@ -48,6 +51,9 @@ TEST_F(BuildingScreensJourney, TheTutorialLeadsFromANewInstallToANamedCity) {
 TEST_F(BuildingScreensJourney, TheBuildMenuListsFiltersSearchesAndRemembers) {
     drive::Driver& game = playNewCity();
     tap(HudControl::build);
+    tapTab(Category::residential);
+    tapAt(firstThumbnail);
+    EXPECT_FALSE(game.shows("all") || game.shows("BUILD")) << "the touch only takes the sub-categories away";
     for (const MenuTab& tab : menuTabs())
         for (std::size_t place = 0; place < tab.subCategories.size(); ++place) {
             tapTab(tab.category);
@@ -77,7 +83,7 @@ TEST_F(BuildingScreensJourney, TheBuildMenuListsFiltersSearchesAndRemembers) {
     for (const std::string_view option : {"show money", "1 x 1"}) {
         EXPECT_TRUE(game.shows("1 buildings"));
         tapText(option);
-        EXPECT_TRUE(game.shows("nothing found"));
+        EXPECT_TRUE(game.shows("nothing found") && game.shows(" buildings"));
         tapText(option);
     }
     tapFrame(game, "close");
@@ -92,6 +98,7 @@ TEST_F(BuildingScreensJourney, TheBuildMenuListsFiltersSearchesAndRemembers) {
 
     tap(HudControl::build);
     tapTab(Category::residential);
+    dismissSubCategories();
     game.drag({700, 440}, {200, 440});
     game.wait(3s);
     EXPECT_FALSE(game.shows("wheels"));

@@ -123,7 +123,8 @@ void AddBuildingScreen::buildStrip() {
         return;
 
     setHeading(kit.translate(menu.heading())).setFill(theme::UIColour1);
-    countText.setText(FactSheet(kit.language).amount(static_cast<double>(entries.size()), "buildings"));
+    // The count has no digits for zero: an empty strip reads " buildings".
+    countText.setText(kit.commaValue(static_cast<double>(entries.size())) + " " + kit.translate("buildings"));
     if (entries.empty())
         reportNothingFound();
 }
