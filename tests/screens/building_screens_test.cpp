@@ -8,6 +8,7 @@
 #include "screens/buildinginfo/building_report.hpp"
 #include "screens/buildinginfo/upgrades.hpp"
 #include "screens/citywarehouse/warehouse_contents.hpp"
+#include "screens/common/buildings/facts.hpp"
 
 namespace plotmere {
 
@@ -114,6 +115,22 @@ TEST_F(BuildingScreens, TheCardDescribesABuilding) {
                            {"area of effect", "113 tiles"}}));
     EXPECT_EQ(facts({.name = "pr1", .type = Type::utilities, .trash = 20, .isPremium = true}),
               (Facts{{"type", "utilities"}, {"provides", "20 trash disposal"}}));
+}
+
+TEST(YieldMarks, TheBuildMenuAndTheWarehouseEachTakeTheFirstYieldInTheirOwnOrder) {
+    const struct {
+        BuildingSpec row;
+        std::string_view menu, warehouse;
+    } cases[] = {
+        {{.yieldGold = 1, .yieldDiamonds = 1}, "diamonds", "gold"},
+        {{.power = 5, .food = 5}, "buildinginfo2", "buildinginfo6"},
+        {{.water = 5, .trash = 5}, "buildinginfo3", "buildinginfo3"},
+        {{.power = -5, .yield = 100}, "", ""},
+    };
+    for (const auto& [row, menu, warehouse] : cases) {
+        EXPECT_EQ(yieldIcon(row), menu);
+        EXPECT_EQ(storedYieldIcon(row), warehouse);
+    }
 }
 
 TEST(BuildingCardPointer, PointsAtTheThumbnailWhereTheCornersAndTheButtonLetIt) {

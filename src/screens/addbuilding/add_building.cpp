@@ -147,7 +147,7 @@ void AddBuildingScreen::addThumbnail(std::size_t index, const Group& cell) {
     const BuildingSpec& row = *entries[index];
     const BuildPrice price = priceOfNextCopy(needs.city, needs.gameStats, row);
     const bool isAffordable = canAfford(needs.gameStats, price);
-    const Group picture = strip->addBuilding(cell, needs.pictures, row, slotWidth(row));
+    const Group picture = strip->addBuilding(cell, needs.pictures, row, slotWidth(row), yieldIcon);
     cards::addLabel(kit, cell, {0, Strip::noteY}, priceTag(kit.language, price),
                     {.size = 15,
                      .colour = isAffordable ? cards::highlight : cards::red,

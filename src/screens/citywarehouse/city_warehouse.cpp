@@ -96,7 +96,7 @@ void CityWarehouseScreen::showCells(std::vector<WarehouseCell> newCells) {
 
 void CityWarehouseScreen::drawBuilding(const WarehouseCell& cell, const Group& group) {
     const double width = widthOf(cell);
-    const Group picture = strip->addBuilding(group, needs.pictures, *cell.building, width);
+    const Group picture = strip->addBuilding(group, needs.pictures, *cell.building, width, storedYieldIcon);
     if (cell.count > 1) {
         addBadge(kit, group, {width / 2 - 20, -26}, cell.count);
         const auto open = [this, slot = cell.slot] { strip->swap([this, slot] { showSlotVariants(slot); }); };

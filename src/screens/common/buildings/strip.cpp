@@ -177,12 +177,12 @@ void Strip::listen(const Group& cell, const Node& picture, Gestures gestures) co
 }
 
 Group Strip::addBuilding(const Group& cell, const BuildingPictures& pictures, const BuildingSpec& row,
-                         double cellWidth) const {
+                         double cellWidth, std::string_view (*yieldMark)(const BuildingSpec&)) const {
     const double scale = std::min(stripScale(row), largestScale);
     const Group picture = cell.addGroup({0, 10 + row.size * map::tileH / 2 * scale}).setScale(scale);
     pictures.getBuildingImage(
         row, picture, {.withMask = scale * row.height > 150, .withTrackPiece = true, .emitterScale = scale});
-    if (const std::string_view icon = yieldIcon(row); !icon.empty())
+    if (const std::string_view icon = yieldMark(row); !icon.empty())
         kit.getImage(cell, icon, {18 - cellWidth / 2, -26}, Size{26, 26});
     addCaption(cell, shownName(kit.language, row), cellWidth);
     return picture;

@@ -60,9 +60,9 @@ public:
     /// Has a cell answer touches, while a sideways drag still scrolls the strip.
     void listen(const Group& cell, const Node& picture, Gestures gestures) const;
 
-    /// Draws a building with its name and the mark of what it yields. Returns the picture.
+    /// Draws a building with its name and the mark `yieldMark` gives of what it yields. Returns the picture.
     Group addBuilding(const Group& cell, const BuildingPictures& pictures, const BuildingSpec& row,
-                      double cellWidth) const;
+                      double cellWidth, std::string_view (*yieldMark)(const BuildingSpec&)) const;
     void addCaption(const Group& cell, std::string_view text, double cellWidth) const;
 
 private:
