@@ -41,7 +41,7 @@ BuildingInfoScreen::BuildingInfoScreen(const Needs& needs, const request::Buildi
       opensOnUpgrade(request.mode == request::BuildingInfo::Mode::upgrade) {}
 
 void BuildingInfoScreen::build() {
-    ui::createScreenLock(kit, view, 0.5);
+    ui::createScreenLock(kit, view, 0);
     if (!row) {
         scope.after(1ms, [this] { onClose(); });
         return;
