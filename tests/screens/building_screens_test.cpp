@@ -174,6 +174,13 @@ TEST_F(BuildingScreens, GainsKeepResidentsAndJobsApartAndSurviveZeroHappiness) {
         EXPECT_EQ(quote(scope, UpgradeStep::maximum).cost, 0);
         EXPECT_THAT(quote(scope, UpgradeStep::oneLevel, {30, 30}).gains, Contains("+ 0 happiness"));
     }
+
+    // A station with nobody at work still gains one on the next level, and both tabs are worded by that.
+    add(invent({.name = "x3", .type = Type::transport, .jobs = 10}), {40, 40}).rt_jobs = 0;
+    EXPECT_THAT(quote(UpgradeScope::thisCopy, UpgradeStep::oneLevel, {40, 40}).gains,
+                Contains("+ 1 residents"));
+    EXPECT_THAT(quote(UpgradeScope::thisCopy, UpgradeStep::maximum, {40, 40}).gains,
+                Contains("+ 0 residents"));
 }
 
 TEST_F(BuildingScreens, TheFirstWarningDecidesTheMessageAndTheButtons) {
