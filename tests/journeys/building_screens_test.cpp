@@ -2,6 +2,7 @@
 #include "drive/icons.hpp"
 #include "journeys/journey.hpp"
 #include "journeys/pictures_on_screen.hpp"
+#include "screens/addbuilding/building_card.hpp"
 #include "screens/addbuilding/building_menu.hpp"
 
 namespace journeys {
@@ -109,6 +110,26 @@ TEST_F(BuildingScreensJourney, TheBuildMenuListsFiltersSearchesAndRemembers) {
     play();
     EXPECT_EQ(row("r1").displayName, "wheels");
     EXPECT_THAT(gameStats().favouriteBuildings, testing::ElementsAre("r1"));
+}
+
+// Whichever thumbnail is tapped, the strip brings it under the card's pointer, and the card to the middle.
+TEST_F(BuildingScreensJourney, TheCardStandsInTheMiddleWithItsPointerOnTheThumbnail) {
+    drive::Driver& game = playNewCity();
+    tap(HudControl::build);
+    const auto middleOf = [&](std::string_view text) {
+        std::vector<double> middles;
+        for (const engine::VisibleText& shown : game.texts())
+            if (shown.text == text)
+                middles.push_back(shown.bounds.centre().x);
+        return middles;
+    };
+    for (const std::string_view name : {"caravan", "bungalow", "log cabin"}) {
+        tapText(name);
+        EXPECT_THAT(middleOf("BUILD"), testing::ElementsAre(testing::DoubleNear(480, 1))) << name;
+        EXPECT_THAT(middleOf(name), testing::Contains(testing::DoubleNear(480 + BuildingCard::pointerX, 1)))
+            << name;
+        tapAt({20, 470});
+    }
 }
 
 TEST_F(BuildingScreensJourney, UpgradesAreSavedWhicheverWayTheScreenIsLeft) {

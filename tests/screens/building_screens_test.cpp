@@ -133,15 +133,6 @@ TEST(YieldMarks, TheBuildMenuAndTheWarehouseEachTakeTheFirstYieldInTheirOwnOrder
     }
 }
 
-TEST(BuildingCardPointer, PointsAtTheThumbnailWhereTheCornersAndTheButtonLetIt) {
-    // Thumbnail, then pointer, about the card's middle; the card is 800 wide, its button 200.
-    const std::pair<double, double> cases[] = {
-        {-700, -360}, {-300, -300}, {-100, -124}, {0, 124}, {30, 124}, {200, 200}, {395, 360},
-    };
-    for (const auto& [thumbnail, pointer] : cases)
-        EXPECT_EQ(BuildingCard::pointerSpot(thumbnail), pointer) << thumbnail;
-}
-
 TEST_F(BuildingScreens, UpgradingAllChargesForTheCopiesBelowTheTop) {
     const BuildingSpec& home =
         invent({.name = "x1", .type = Type::residential, .price = 20, .xp = 3, .residential = 5});

@@ -71,6 +71,8 @@ void Strip::show(const std::vector<double>& widths, double margin, DrawCell draw
     view.setScrollSize({length + margin, kit.screen.H});
     view.setMask(
         {kit.display.textures().picture("images/assets/addtransportmask.png"), {}, kit.screen.size()});
+    cellsLayer = view.content().addGroup();
+    overCells = cellsLayer.addGroup();
 }
 
 void Strip::swap(std::function<void()> rebuild) {
@@ -84,19 +86,24 @@ void Strip::swap(std::function<void()> rebuild) {
 void Strip::redraw(std::size_t index) {
     Cell& cell = cells[index];
     cell.object.remove();
-    cell.object = view.content().addGroup({cell.x, kit.screen.H - lineHeight});
+    cell.object = cellsLayer.addGroup({cell.x, kit.screen.H - lineHeight});
+    overCells.toFront();
     drawCell(index, cell.object);
 }
 
 void Strip::pin(std::size_t index, double x) {
     scrollTo(x - centreOf(index));
-    view.cancelTweens();
-    view.setX(kit.screen.centreX + x - centreOf(index) - offset());
+    cellsLayer.cancelTweens();
+    cellsLayer.setX(x - centreOf(index) - offset());
     areArrowsAllowed = false;
 }
 
+Group Strip::addOverCells() const {
+    return overCells.addGroup(overCells.contentToLocal(layer.localToContent({})));
+}
+
 void Strip::unpin() {
-    view.to(150ms).x(kit.screen.centreX).easing(ease::outQuad);
+    cellsLayer.to(150ms).x(0).easing(ease::outQuad);
     areArrowsAllowed = true;
 }
 
