@@ -31,7 +31,7 @@ void BuildingCard::draw(const Group& card, const BuildingSpec& row,
     const BuildPrice price = priceOfNextCopy(needs.city, needs.gameStats, row);
     addCard(card, box);
     addPointer(card, {pointerX, box.yMax});
-    needs.preview.addBuildingPreview(card, previewBox, row);
+    needs.preview.addBuildingPreview(card, box, previewBox, row);
     if (row.type == BuildingType::utilities && isGreenEnergy(row))
         addGreenEnergyMark(kit, card, previewBox);
 

@@ -159,6 +159,14 @@ void addGreenEnergyMark(const ui::Kit& kit, const Group& parent, Bounds pictureB
         .setRotation(90);
 }
 
+Group addPortraitAt(const BuildingPictures& pictures, const Group& parent, Point foot,
+                    const BuildingSpec& row, double scale, BuildingImageOptions options) {
+    options.emitterScale = scale;
+    const Group portrait = parent.addGroup(foot).setScale(options.mirror ? -scale : scale, scale);
+    pictures.getBuildingImage(row, portrait, options);
+    return portrait;
+}
+
 Group addPortrait(const BuildingPictures& pictures, const Group& parent, Bounds box, const BuildingSpec& row,
                   double scale, BuildingImageOptions options) {
     constexpr double margin = 20;
