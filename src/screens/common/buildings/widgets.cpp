@@ -59,12 +59,6 @@ Shape addWell(const Group& parent, Bounds box) {
     return parent.addRoundedRect(box.centre(), box.size(), 8).setFill(Colour::grey(0, 0.32));
 }
 
-Shape addSky(const Group& parent, Bounds box, bool isNight) {
-    return parent.addRoundedRect(box.centre(), box.size(), 8)
-        .setFill(isNight ? Gradient{{0.04, 0.06, 0.17}, {0.19, 0.25, 0.42}}
-                         : Gradient{{0.36, 0.64, 0.87}, {0.76, 0.89, 0.95}});
-}
-
 Shape addHitArea(const Group& parent, Bounds box) {
     return parent.addRect(box.centre(), box.size()).setVisible(false).setHitTestable(true);
 }

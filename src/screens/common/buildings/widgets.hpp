@@ -42,8 +42,6 @@ Shape addCard(const Group& parent, Bounds box);
 void addPointer(const Group& parent, Point onEdge);
 /// A dark, translucent, rounded field.
 Shape addWell(const Group& parent, Bounds box);
-/// The backdrop of a building's picture.
-Shape addSky(const Group& parent, Bounds box, bool isNight);
 Shape addHitArea(const Group& parent, Bounds box);
 /// An atlas frame in a group that is large enough for a finger.
 Group addMark(const ui::Kit& kit, const Group& parent, std::string_view frame, Point centre,
