@@ -396,6 +396,16 @@ TEST_F(EditingTheCity, RapidBuildGoesOnUntilTheMoneyRunsOutAndEveryEndSaves) {
     EXPECT_EQ(copiesOnThePlot("r1"), 4);
 }
 
+// NO ends whatever chain of copies there may be, and saves, even when nothing was built.
+TEST_F(EditingTheCity, WithRapidBuildOnNoSavesTheCity) {
+    playOnThePlot();
+    gameStats().rapidBuild = true;
+    chooseCaravan();
+    placeBuilding(city().city, middle.moved(5, 5), *city().city.catalogue.getBuilding("t109"), false, 0);
+    press(Icon::no);
+    expectKeptAcrossARestart();
+}
+
 TEST_F(EditingTheCity, ASuspendedGameHasItsLastConfirmedBuildingOnTheDisk) {
     playOnThePlot();
     const auto copiesOnTheDisk = [this] {

@@ -12,6 +12,7 @@
 #include "render/world_rendering.hpp"
 #include "scene/editing/display/controls.hpp"
 #include "scene/editing/display/highlights.hpp"
+#include "scene/editing/upkeep.hpp"
 #include "state/game_stats.hpp"
 
 namespace plotmere {
@@ -59,10 +60,16 @@ void FloatingBuilding::addButtons() {
     yesButton = addToolButton(
         use.kit, buttons, Icon::yes, {-buttonPitch, 0}, [this] { confirm(); }, [this] { return isValid; });
     addToolButton(use.kit, buttons, Icon::flip, {}, [this] { flip(); });
-    addToolButton(use.kit, buttons, Icon::no, {buttonPitch, 0}, [this] {
-        cancel();
-        use.continueTutorial(0, 1ms);
-    });
+    addToolButton(use.kit, buttons, Icon::no, {buttonPitch, 0}, [this] { refuse(); });
+}
+
+void FloatingBuilding::refuse() {
+    cancel();
+    use.continueTutorial(0, 1ms);
+    if (use.gameStats.rapidBuild) {
+        rebuild(use, StaleData::everything());
+        saveAndRecalculate(use);
+    }
 }
 
 bool FloatingBuilding::onMapTap(TilePos tile) {

@@ -22,6 +22,8 @@ protected:
 
     /// Puts the building on the map at `base`, and closes.
     virtual void confirm() = 0;
+    /// NO. With rapid build on it also ends what may be a chain of copies: every rebuild, and a save.
+    virtual void refuse();
     void centreOnMoveObject() const;
     /// Takes the footprint's trees and draws the building that has just come to `base`.
     void settle();

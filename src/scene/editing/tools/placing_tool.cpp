@@ -153,4 +153,13 @@ void PlacingTool::cancel() {
     endChain(use, chain);
 }
 
+void PlacingTool::refuse() {
+    if (!use.gameStats.rapidBuild)
+        return FloatingBuilding::refuse();
+    giveBackStartTree();
+    close();
+    use.continueTutorial(0, 1ms);
+    endChain(use, StaleData::everything());
+}
+
 } // namespace plotmere
