@@ -2,6 +2,7 @@
 #include "drive/icons.hpp"
 #include "journeys/journey.hpp"
 #include "journeys/pictures_on_screen.hpp"
+#include "screens/addbuilding/building_card.hpp"
 #include "screens/addbuilding/building_menu.hpp"
 
 namespace journeys {
@@ -31,7 +32,10 @@ protected:
         player->key("enter");
         player->wait(700ms);
     }
-    void tapTab(Category tab) { tapAt({480 + 83.0 * (static_cast<int>(tab) - 6), 90}); }
+    void tapTab(Category tab) {
+        dismissSubCategories();
+        tapAt({480 + 83.0 * (static_cast<int>(tab) - 6), 90});
+    }
 
     std::string_view overlay() { return player->game.base.vistrel.overlayName(); }
     const BuildingSpec& row(std::string_view id) { return *city().city.catalogue.getBuilding(id); }
@@ -48,6 +52,9 @@ TEST_F(BuildingScreensJourney, TheTutorialLeadsFromANewInstallToANamedCity) {
 TEST_F(BuildingScreensJourney, TheBuildMenuListsFiltersSearchesAndRemembers) {
     drive::Driver& game = playNewCity();
     tap(HudControl::build);
+    tapTab(Category::residential);
+    tapAt(firstThumbnail);
+    EXPECT_FALSE(game.shows("all") || game.shows("BUILD")) << "the touch only takes the sub-categories away";
     for (const MenuTab& tab : menuTabs())
         for (std::size_t place = 0; place < tab.subCategories.size(); ++place) {
             tapTab(tab.category);
@@ -77,7 +84,7 @@ TEST_F(BuildingScreensJourney, TheBuildMenuListsFiltersSearchesAndRemembers) {
     for (const std::string_view option : {"show money", "1 x 1"}) {
         EXPECT_TRUE(game.shows("1 buildings"));
         tapText(option);
-        EXPECT_TRUE(game.shows("nothing found"));
+        EXPECT_TRUE(game.shows("nothing found") && game.shows(" buildings"));
         tapText(option);
     }
     tapFrame(game, "close");
@@ -92,6 +99,7 @@ TEST_F(BuildingScreensJourney, TheBuildMenuListsFiltersSearchesAndRemembers) {
 
     tap(HudControl::build);
     tapTab(Category::residential);
+    dismissSubCategories();
     game.drag({700, 440}, {200, 440});
     game.wait(3s);
     EXPECT_FALSE(game.shows("wheels"));
@@ -102,6 +110,26 @@ TEST_F(BuildingScreensJourney, TheBuildMenuListsFiltersSearchesAndRemembers) {
     play();
     EXPECT_EQ(row("r1").displayName, "wheels");
     EXPECT_THAT(gameStats().favouriteBuildings, testing::ElementsAre("r1"));
+}
+
+// Whichever thumbnail is tapped, the strip brings it under the card's pointer, and the card to the middle.
+TEST_F(BuildingScreensJourney, TheCardStandsInTheMiddleWithItsPointerOnTheThumbnail) {
+    drive::Driver& game = playNewCity();
+    tap(HudControl::build);
+    const auto middleOf = [&](std::string_view text) {
+        std::vector<double> middles;
+        for (const engine::VisibleText& shown : game.texts())
+            if (shown.text == text)
+                middles.push_back(shown.bounds.centre().x);
+        return middles;
+    };
+    for (const std::string_view name : {"caravan", "bungalow", "log cabin"}) {
+        tapText(name);
+        EXPECT_THAT(middleOf("BUILD"), testing::ElementsAre(testing::DoubleNear(480, 1))) << name;
+        EXPECT_THAT(middleOf(name), testing::Contains(testing::DoubleNear(480 + BuildingCard::pointerX, 1)))
+            << name;
+        tapAt({20, 470});
+    }
 }
 
 TEST_F(BuildingScreensJourney, UpgradesAreSavedWhicheverWayTheScreenIsLeft) {

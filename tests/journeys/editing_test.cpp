@@ -266,6 +266,32 @@ TEST_F(EditingTheCity, ABuildingIsPlacedMovedFlippedCopiedStoredRetrievedAndDele
     expectKeptAcrossARestart();
 }
 
+// A new building that starts on a tree takes its place at once; NO, or YES elsewhere, brings the tree back.
+TEST_F(EditingTheCity, ATreeMakesWayForANewBuildingUntilItIsBuiltElsewhere) {
+    playOnThePlot();
+    const std::string_view treeId = tile(tree).buildingId();
+    const auto startOnTheTree = [&] {
+        player->look(tree);
+        chooseCaravan();
+        ASSERT_EQ(mode(), UiMode::building);
+        EXPECT_EQ(tile(tree).buildingId(), "");
+    };
+    startOnTheTree();
+    press(Icon::no);
+    EXPECT_EQ(tile(tree).buildingId(), treeId);
+
+    startOnTheTree();
+    tapTiles({middle.moved(-3, 0)});
+    press(Icon::yes);
+    EXPECT_EQ(tile(tree).buildingId(), treeId);
+    EXPECT_EQ(tile(middle.moved(-3, 0)).buildingId(), "r1");
+
+    startOnTheTree();
+    press(Icon::yes);
+    EXPECT_EQ(tile(tree).buildingId(), "r1");
+    expectKeptAcrossARestart();
+}
+
 // The traffic follows the transport that a confirm changes: a helipad's helicopter comes and goes with it.
 TEST_F(EditingTheCity, AHelipadBringsItsHelicopterAndTakesItAway) {
     playOnThePlot();
@@ -368,6 +394,16 @@ TEST_F(EditingTheCity, RapidBuildGoesOnUntilTheMoneyRunsOutAndEveryEndSaves) {
     player->suspend();
     play();
     EXPECT_EQ(copiesOnThePlot("r1"), 4);
+}
+
+// NO ends whatever chain of copies there may be, and saves, even when nothing was built.
+TEST_F(EditingTheCity, WithRapidBuildOnNoSavesTheCity) {
+    playOnThePlot();
+    gameStats().rapidBuild = true;
+    chooseCaravan();
+    placeBuilding(city().city, middle.moved(5, 5), *city().city.catalogue.getBuilding("t109"), false, 0);
+    press(Icon::no);
+    expectKeptAcrossARestart();
 }
 
 TEST_F(EditingTheCity, ASuspendedGameHasItsLastConfirmedBuildingOnTheDisk) {

@@ -165,6 +165,16 @@ protected:
         ASSERT_TRUE(button.isLive());
         player->tap(button.localToContent());
         player->wait(400ms);
+        if (control == plotmere::HudControl::build)
+            dismissSubCategories();
+    }
+
+    /// The build menu's pop-up of sub-categories spends the touch that takes it away.
+    void dismissSubCategories() {
+        if (!player->shows("all"))
+            return;
+        player->tap({480, 300});
+        player->wait(300ms);
     }
 
     plotmere::CityGame& city() { return player->city(); }

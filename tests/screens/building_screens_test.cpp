@@ -8,6 +8,7 @@
 #include "screens/buildinginfo/building_report.hpp"
 #include "screens/buildinginfo/upgrades.hpp"
 #include "screens/citywarehouse/warehouse_contents.hpp"
+#include "screens/common/buildings/facts.hpp"
 
 namespace plotmere {
 
@@ -116,13 +117,20 @@ TEST_F(BuildingScreens, TheCardDescribesABuilding) {
               (Facts{{"type", "utilities"}, {"provides", "20 trash disposal"}}));
 }
 
-TEST(BuildingCardPointer, PointsAtTheThumbnailWhereTheCornersAndTheButtonLetIt) {
-    // Thumbnail, then pointer, about the card's middle; the card is 800 wide, its button 200.
-    const std::pair<double, double> cases[] = {
-        {-700, -360}, {-300, -300}, {-100, -124}, {0, 124}, {30, 124}, {200, 200}, {395, 360},
+TEST(YieldMarks, TheBuildMenuAndTheWarehouseEachTakeTheFirstYieldInTheirOwnOrder) {
+    const struct {
+        BuildingSpec row;
+        std::string_view menu, warehouse;
+    } cases[] = {
+        {{.yieldGold = 1, .yieldDiamonds = 1}, "diamonds", "gold"},
+        {{.power = 5, .food = 5}, "buildinginfo2", "buildinginfo6"},
+        {{.water = 5, .trash = 5}, "buildinginfo3", "buildinginfo3"},
+        {{.power = -5, .yield = 100}, "", ""},
     };
-    for (const auto& [thumbnail, pointer] : cases)
-        EXPECT_EQ(BuildingCard::pointerSpot(thumbnail), pointer) << thumbnail;
+    for (const auto& [row, menu, warehouse] : cases) {
+        EXPECT_EQ(yieldIcon(row), menu);
+        EXPECT_EQ(storedYieldIcon(row), warehouse);
+    }
 }
 
 TEST_F(BuildingScreens, UpgradingAllChargesForTheCopiesBelowTheTop) {
@@ -157,6 +165,13 @@ TEST_F(BuildingScreens, GainsKeepResidentsAndJobsApartAndSurviveZeroHappiness) {
         EXPECT_EQ(quote(scope, UpgradeStep::maximum).cost, 0);
         EXPECT_THAT(quote(scope, UpgradeStep::oneLevel, {30, 30}).gains, Contains("+ 0 happiness"));
     }
+
+    // A station with nobody at work still gains one on the next level, and both tabs are worded by that.
+    add(invent({.name = "x3", .type = Type::transport, .jobs = 10}), {40, 40}).rt_jobs = 0;
+    EXPECT_THAT(quote(UpgradeScope::thisCopy, UpgradeStep::oneLevel, {40, 40}).gains,
+                Contains("+ 1 residents"));
+    EXPECT_THAT(quote(UpgradeScope::thisCopy, UpgradeStep::maximum, {40, 40}).gains,
+                Contains("+ 0 residents"));
 }
 
 TEST_F(BuildingScreens, TheFirstWarningDecidesTheMessageAndTheButtons) {

@@ -14,6 +14,8 @@ struct StaleData {
     bool coverage = false;
     bool transport = false;
 
+    static constexpr StaleData everything() { return {.water = true, .coverage = true, .transport = true}; }
+
     /// A building has come to a tile, or left it.
     void note(const BuildingSpec& row, const Tile& tile);
 };

@@ -41,7 +41,7 @@ void AddBuildingScreen::build() {
     root = popup.addGroup({kit.screen.originX, 0});
     Strip::addBackdrop(kit, root);
     strip.emplace(kit, root, 4500ms);
-    cardLayer = root.addGroup();
+    chevrons = root.addGroup();
     Strip::addHeadingBar(kit, root);
     needs.gameStats.firstLoad ? buildForTutorial() : buildForPlay();
 }
@@ -123,7 +123,8 @@ void AddBuildingScreen::buildStrip() {
         return;
 
     setHeading(kit.translate(menu.heading())).setFill(theme::UIColour1);
-    countText.setText(FactSheet(kit.language).amount(static_cast<double>(entries.size()), "buildings"));
+    // The count has no digits for zero: an empty strip reads " buildings".
+    countText.setText(kit.commaValue(static_cast<double>(entries.size())) + " " + kit.translate("buildings"));
     if (entries.empty())
         reportNothingFound();
 }
@@ -146,7 +147,7 @@ void AddBuildingScreen::addThumbnail(std::size_t index, const Group& cell) {
     const BuildingSpec& row = *entries[index];
     const BuildPrice price = priceOfNextCopy(needs.city, needs.gameStats, row);
     const bool isAffordable = canAfford(needs.gameStats, price);
-    const Group picture = strip->addBuilding(cell, needs.pictures, row, slotWidth(row));
+    const Group picture = strip->addBuilding(cell, needs.pictures, row, slotWidth(row), yieldIcon);
     cards::addLabel(kit, cell, {0, Strip::noteY}, priceTag(kit.language, price),
                     {.size = 15,
                      .colour = isAffordable ? cards::highlight : cards::red,
@@ -165,17 +166,15 @@ void AddBuildingScreen::addThumbnail(std::size_t index, const Group& cell) {
 void AddBuildingScreen::openBuildingCard(std::size_t index) {
     const ScreenMetrics& screen = kit.screen;
     const BuildingSpec& row = *entries[index];
-    cardLayer.clear();
-    cards::onPressed(ui::createScreenLock(kit, cardLayer, 0), [this] { closeBuildingCard(); });
-    // The strip moves only as far as it takes to bring the thumbnail under the card.
-    const double pointerX = BuildingCard::pointerSpot(strip->screenXOf(index) - screen.centreX);
-    strip->pin(index, screen.centreX + pointerX);
-
+    closeBuildingCard();
+    // The card stands in the middle of the screen, its pointer on the thumbnail, and scrolls with the strip.
+    strip->pin(index, screen.centreX + BuildingCard::pointerX);
+    card = strip->addOverCells();
+    cards::onPressed(ui::createScreenLock(kit, card, 0), [this] { closeBuildingCard(); });
     // A taller window shows more of the thumbnails under the card.
     const double y =
         Strip::headingHeight + 8 - BuildingCard::box.yMin + (screen.H - contentSize.height) * 0.6;
-    needs.card.draw(cardLayer.addGroup({screen.centreX, y}), row, pointerX,
-                    [this, index] { strip->redraw(index); });
+    needs.card.draw(card.addGroup({screen.centreX, y}), row, [this, index] { strip->redraw(index); });
     needs.log.print("viewing {} {}", row.name, row.displayName);
     if (row.yield > 0 && row.timeToYield > 0)
         needs.log.print("${} per hour", kit.commaValue(row.yield * 3600 / row.timeToYield));
@@ -184,17 +183,18 @@ void AddBuildingScreen::openBuildingCard(std::size_t index) {
 
     tabBar->hide();
     if (index > 0)
-        cards::onPressed(cards::addEdgeChevron(kit, cardLayer, ui::Chevron::left),
+        cards::onPressed(cards::addEdgeChevron(kit, chevrons, ui::Chevron::left),
                          [this, index] { openBuildingCard(index - 1); });
     if (index + 1 < entries.size())
-        cards::onPressed(cards::addEdgeChevron(kit, cardLayer, ui::Chevron::right),
+        cards::onPressed(cards::addEdgeChevron(kit, chevrons, ui::Chevron::right),
                          [this, index] { openBuildingCard(index + 1); });
 }
 
 void AddBuildingScreen::closeBuildingCard() {
-    if (cardLayer.childCount() == 0)
+    if (!card.isLive())
         return;
-    cardLayer.clear();
+    card.remove();
+    chevrons.clear();
     strip->unpin();
     if (tabBar)
         tabBar->reveal();

@@ -52,7 +52,9 @@ private:
     BuildingMenu& menu;
     /// These have their origin at the screen's corner.
     Group root;
-    Group cardLayer;
+    /// The open building card, in the strip, and its chevrons above the strip.
+    Group card;
+    Group chevrons;
     std::optional<Strip> strip;
     /// These two are absent in the tutorial.
     std::optional<MenuTabBar> tabBar;

@@ -26,23 +26,12 @@ constexpr Size actionButtonSize{200, 46};
 
 } // namespace
 
-double BuildingCard::pointerSpot(double thumbnailX) {
-    // The pointer is 36 points wide; it keeps clear of the rounded corners, and of the button, which
-    // would hide it.
-    constexpr double corner = 40;
-    constexpr double besideButton = actionButtonSize.width / 2 + 24;
-    const double x = std::clamp(thumbnailX, box.xMin + corner, box.xMax - corner);
-    if (std::abs(x) >= besideButton)
-        return x;
-    return x < 0 ? -besideButton : besideButton;
-}
-
-void BuildingCard::draw(const Group& card, const BuildingSpec& row, double pointerX,
+void BuildingCard::draw(const Group& card, const BuildingSpec& row,
                         const std::function<void()>& onRenamed) const {
     const BuildPrice price = priceOfNextCopy(needs.city, needs.gameStats, row);
     addCard(card, box);
     addPointer(card, {pointerX, box.yMax});
-    needs.preview.addBuildingPreview(card, previewBox, row);
+    needs.preview.addBuildingPreview(card, box, previewBox, row);
     if (row.type == BuildingType::utilities && isGreenEnergy(row))
         addGreenEnergyMark(kit, card, previewBox);
 

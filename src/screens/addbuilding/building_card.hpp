@@ -23,15 +23,14 @@ public:
 
     /// About the card's origin.
     static constexpr Bounds box{-400, -185, 400, 185};
-    /// Where along the bottom edge the pointer goes, about the card's origin, for a thumbnail that stands
-    /// at `thumbnailX`: as near to it as the corners and the action button allow.
-    static double pointerSpot(double thumbnailX);
+    /// Where along the bottom edge the pointer stands, about the card's origin: beside the action button,
+    /// which would hide it at the middle.
+    static constexpr double pointerX = 124;
 
     explicit BuildingCard(const Needs& needs) : needs(needs), kit(needs.kit) {}
 
     /// Touches that none of its controls takes go on to what lies beneath.
-    void draw(const Group& card, const BuildingSpec& row, double pointerX,
-              const std::function<void()>& onRenamed) const;
+    void draw(const Group& card, const BuildingSpec& row, const std::function<void()>& onRenamed) const;
 
 private:
     /// Returns the height that they take.

@@ -17,7 +17,6 @@ namespace plotmere {
 namespace {
 
 constexpr Colour nightTint = Colour::grey(0.8);
-constexpr double margin = 20;
 
 /// A straight run of network pieces, from its far end towards the lower left.
 struct StationTrack {
@@ -91,39 +90,41 @@ std::string pictureName(const BuildingSpec& row) {
 
 } // namespace
 
-void BuildingPreview::addBuildingPreview(const Group& card, Bounds box, const BuildingSpec& row) const {
-    const Group preview = card.addGroup().setClip(box);
+void BuildingPreview::addBuildingPreview(const Group& card, Bounds cardBox, Bounds touchArea,
+                                         const BuildingSpec& row) const {
+    // A tall building may rise above the card's left part, but not out of the card.
+    const Group preview = card.addGroup().setClip(cardBox);
     const bool startsAtNight = needs.gameStats.isNight;
-    addLayer(preview, box, row, startsAtNight);
+    addLayer(preview, cardBox, row, startsAtNight);
     // The other time of day is composed only when it is asked for, and then fades in and out on top.
-    cards::addHitArea(card, box).onTouchEnded([=, this, &row, other = Group(), isSwitched = false]() mutable {
-        if (!other)
-            other = addLayer(preview, box, row, !startsAtNight).setAlpha(0);
-        isSwitched = !isSwitched;
-        other.cancelTweens();
-        other.to(50ms).alpha(isSwitched ? 1 : 0);
-    });
+    cards::addHitArea(card, touchArea)
+        .onTouchEnded([=, this, &row, other = Group(), isSwitched = false]() mutable {
+            if (!other)
+                other = addLayer(preview, cardBox, row, !startsAtNight).setAlpha(0);
+            isSwitched = !isSwitched;
+            other.cancelTweens();
+            other.to(50ms).alpha(isSwitched ? 1 : 0);
+        });
 }
 
-Group BuildingPreview::addLayer(const Group& parent, Bounds box, const BuildingSpec& row,
+Group BuildingPreview::addLayer(const Group& parent, Bounds cardBox, const BuildingSpec& row,
                                 bool isNight) const {
     const Group group = parent.addGroup();
-    cards::addSky(group, box, isNight);
     const Layer layer{row, group.addGroup(), isNight};
     addGround(layer);
     addStationTrack(layer);
     addPicture(layer);
     addProps(layer);
 
-    const Bounds drawn = layer.scene.localBounds();
+    // The pictures are twice the size of those in the city.
+    const double height = 2 * row.height;
+    const double firstScale = row.size == 1 ? 1.25 : row.size == 2 ? 1 : 160 / row.width;
+    const double scale = height * firstScale > 400 ? 400 / height : firstScale;
+    const bool isLongStation = isOneOf<std::string_view>(row.name, {"m63", "m164", "m175"});
     const double squash = needs.gameStats.yScaleOffset;
-    const double scale = std::min({row.size == 1   ? 1.25
-                                   : row.size == 2 ? 1
-                                                   : 160 / row.width,
-                                   (box.width() - margin) / std::max(drawn.width(), 1.0),
-                                   (box.height() - margin) / std::max(drawn.height() * squash, 1.0)});
     layer.scene.setScale(scale, scale * squash)
-        .setPosition(box.centre() - Point{drawn.centre().x, drawn.centre().y * squash} * scale);
+        .setPosition({cardBox.xMin + (isLongStation ? 155 : 175),
+                      cardBox.centre().y + std::clamp(height * firstScale / 2, 0.0, 180.0)});
     addMotion(layer, scale);
     return group;
 }

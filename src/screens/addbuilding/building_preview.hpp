@@ -23,8 +23,9 @@ public:
 
     explicit BuildingPreview(const Needs& needs) : needs(needs) {}
 
-    /// A touch on it switches between day and night.
-    void addBuildingPreview(const Group& card, Bounds box, const BuildingSpec& row) const;
+    /// In the left part of the card, `touchArea`, where a touch switches between day and night.
+    void addBuildingPreview(const Group& card, Bounds cardBox, Bounds touchArea,
+                            const BuildingSpec& row) const;
 
 private:
     /// The building's foot is at the origin of `scene`.
@@ -34,7 +35,7 @@ private:
         bool isNight;
     };
 
-    Group addLayer(const Group& parent, Bounds box, const BuildingSpec& row, bool isNight) const;
+    Group addLayer(const Group& parent, Bounds cardBox, const BuildingSpec& row, bool isNight) const;
     void addGround(const Layer& layer) const;
     void addStationTrack(const Layer& layer) const;
     void addPicture(const Layer& layer) const;

@@ -79,12 +79,12 @@ void MenuTabBar::showCategoryPopup() {
         return;
     const double left = std::clamp(xOf(menu.lastMenu) - popupWidth / 2, 8.0, kit.screen.W - popupWidth - 8);
     const Group popup = categoryPopup = bar.addGroup({left, barHeight + 8});
-    // It appears unasked, so the touch that dismisses it still does what it was meant to.
+    // The touch that dismisses it is spent on that.
     cards::addHitArea(popup, Bounds::around({}, {3 * kit.screen.W, 3 * kit.screen.H}))
         .onTouch([popup](const TouchEvent& event) {
             if (event.phase == TouchPhase::began)
                 fadeOut(popup, 150ms);
-            return false;
+            return true;
         });
     const double height = static_cast<double>(choices.size()) * cards::switchRowHeight + 12;
     cards::addCard(popup, {0, 0, popupWidth, height}).swallowTouches();

@@ -61,7 +61,7 @@ void AddRoadScreen::build() {
     for (std::size_t place = 0; place < tools.size(); ++place)
         addTool(panel, place);
     if (gameStats.firstLoad)
-        addSpotlight(panel.position() + (centreOf(0) + centreOf(1)) * 0.5);
+        addSpotlight();
     panel.from(150ms).alpha(0);
 }
 
@@ -94,14 +94,13 @@ void AddRoadScreen::addTool(const Group& panel, std::size_t place) const {
     button.onTouchEnded([this, &tool] { overlays.close(tool.choice); });
 }
 
-void AddRoadScreen::addSpotlight(Point onScreen) const {
+void AddRoadScreen::addSpotlight() const {
     const ScreenMetrics& screen = kit.screen;
     view.addRect(screen.centre(), screen.size())
         .setFill(Colour::grey(0, 0.4))
-        .setEffect(effects::iris((onScreen.x - screen.originX) / screen.W,
-                                 (onScreen.y - screen.originY) / screen.H, 1, screen.W / screen.H, 0.06))
+        .setEffect(effects::iris(0.2, 0.4, 1, 0.6, 0.15))
         .to(250ms)
-        .effect("aperture", 0.25);
+        .effect("aperture", 0.2);
 }
 
 } // namespace plotmere

@@ -15,7 +15,7 @@ private:
     void build() override;
     void addBand(const Group& panel, double y) const;
     void addTool(const Group& panel, std::size_t place) const;
-    void addSpotlight(Point onScreen) const;
+    void addSpotlight() const;
 
     const GameStats& gameStats;
 };

@@ -41,15 +41,15 @@ BuildingInfoScreen::BuildingInfoScreen(const Needs& needs, const request::Buildi
       opensOnUpgrade(request.mode == request::BuildingInfo::Mode::upgrade) {}
 
 void BuildingInfoScreen::build() {
-    ui::createScreenLock(kit, view, 0.5);
+    ui::createScreenLock(kit, view, 0);
     if (!row) {
         scope.after(1ms, [this] { onClose(); });
         return;
     }
     panel = view.addGroup(kit.screen.centre());
     addCard(panel, box);
-    addSky(panel, wholePictureBox, needs.gameStats.isNight);
-    const Group pictureFrame = panel.addGroup().setClip(wholePictureBox);
+    // The picture may be taller than its half of the panel, but not leave the panel.
+    const Group pictureFrame = panel.addGroup().setClip(box);
     effectLayer = pictureFrame.addGroup();
     pictureLayer = pictureFrame.addGroup();
     addCopiesStrip();
@@ -123,13 +123,13 @@ void BuildingInfoScreen::drawPicture(const BuildingWarnings& warnings) {
         pictureBox.yMax = copiesBox.yMin;
     pictureLayer.clear();
     if (warnings.illustration.empty()) {
-        const Group portrait = addPortrait(needs.world.pictures, pictureLayer, pictureBox, *row,
-                                           row->size == 1   ? 2.5
-                                           : row->size == 2 ? 2
-                                                            : 320 / row->width,
-                                           {.mirror = needs.city.buildings[shown].mirrorBuilding,
-                                            .imageKey = needs.world.graphics[shown].textureReference,
-                                            .tile = shown});
+        const double scale = row->size == 1 ? 2.5 : row->size == 2 ? 2 : 320 / row->width;
+        const Point foot{pictureBox.centre().x, std::min(row->height * scale / 2, 180.0)};
+        const Group portrait =
+            addPortraitAt(needs.world.pictures, pictureLayer, foot, *row, std::min(scale, 360 / row->height),
+                          {.mirror = needs.city.buildings[shown].mirrorBuilding,
+                           .imageKey = needs.world.graphics[shown].textureReference,
+                           .tile = shown});
         effectLayer.setPosition(portrait.position());
     } else {
         pictureLayer.addImage(warnings.illustration)

@@ -95,8 +95,9 @@ Gains gainsOfAll(const City& city, const UpgradeQuote& quote, const Tile& shown,
     return gains;
 }
 
+/// `peopleOnOneLevel` is the people figure of the next level, by which both tabs word a transport building.
 std::vector<std::string> gainLines(const Language& language, const UpgradeQuote& quote, const Gains& gains,
-                                   UpgradeScope scope) {
+                                   UpgradeScope scope, double peopleOnOneLevel) {
     const BuildingSpec& row = *quote.building;
     const FactSheet words(language);
     const bool isSingle = scope == UpgradeScope::thisCopy;
@@ -149,7 +150,7 @@ std::vector<std::string> gainLines(const Language& language, const UpgradeQuote&
     case Type::community: count(gains.happiness, "happiness"); break;
     case Type::transport:
     case Type::military:
-        if (yieldsTreasure || hasPeople)
+        if (yieldsTreasure || peopleOnOneLevel > 0)
             count(gains.people, yieldsTreasure || row.yield > 0 ? "employment" : "residents");
         if (!yieldsTreasure && row.yield > 0)
             income();
@@ -184,10 +185,14 @@ UpgradeQuote quoteUpgrade(const City& city, const GameStats& gameStats, const La
         quote.cost += step == UpgradeStep::oneLevel ? getUpgradeCost(tile) : getUpgradeMaxCost(tile);
         quote.xp += (isPrecious(row) ? row.xp / 10 : row.xp) * levelsOf(tile, step);
     }
-    const Gains gains = scope == UpgradeScope::thisCopy
-                            ? gainsOfOne(shownTile, step, gameStats.incomeMultiplier)
-                            : gainsOfAll(city, quote, shownTile, gameStats.incomeMultiplier);
-    quote.gains = gainLines(language, quote, gains, scope);
+    const auto gainsOn = [&](UpgradeStep levels) {
+        UpgradeQuote stepped = quote;
+        stepped.step = levels;
+        return scope == UpgradeScope::thisCopy
+                   ? gainsOfOne(shownTile, levels, gameStats.incomeMultiplier)
+                   : gainsOfAll(city, stepped, shownTile, gameStats.incomeMultiplier);
+    };
+    quote.gains = gainLines(language, quote, gainsOn(step), scope, gainsOn(UpgradeStep::oneLevel).people);
     return quote;
 }
 

@@ -96,7 +96,7 @@ void CityWarehouseScreen::showCells(std::vector<WarehouseCell> newCells) {
 
 void CityWarehouseScreen::drawBuilding(const WarehouseCell& cell, const Group& group) {
     const double width = widthOf(cell);
-    const Group picture = strip->addBuilding(group, needs.pictures, *cell.building, width);
+    const Group picture = strip->addBuilding(group, needs.pictures, *cell.building, width, storedYieldIcon);
     if (cell.count > 1) {
         addBadge(kit, group, {width / 2 - 20, -26}, cell.count);
         const auto open = [this, slot = cell.slot] { strip->swap([this, slot] { showSlotVariants(slot); }); };
@@ -214,12 +214,13 @@ void CityWarehouseScreen::showWarehouseCard(const WarehouseCell& cell) {
     const Text title =
         ui::addTextNoWidth(kit, card, {0, box.yMin + 26}, shownName(kit.language, row), 30, theme::UIColour1);
     title.shrinkToFit({(box.width() - 120) / title.xScale(), 44});
-    addSky(card, pictureBox, needs.gameStats.isNight);
-    addPortrait(needs.pictures, card.addGroup().setClip(pictureBox), pictureBox, row,
-                row.size == 1   ? 2.5
-                : row.size == 2 ? 1.5
-                                : 300 / row.width,
-                {});
+    const double scale = std::min(row.size == 1   ? 2.5
+                                  : row.size == 2 ? 1.5
+                                                  : 300 / row.width,
+                                  300 / row.height);
+    // The picture may be taller than its part of the card, but not leave the card.
+    addPortraitAt(needs.pictures, card.addGroup().setClip(box),
+                  pictureBox.centre() + Point{0, row.height * scale / 2}, row, scale, {});
     addFacts(kit, card, {16, pictureBox.yMin, box.xMax - 18, pictureBox.yMax},
              storedFacts(kit.language, row, cell.upgrade));
 

@@ -204,10 +204,14 @@ void RoadTraffic::planLayerChanges(RoadVehicle& vehicle) const {
     const bool isRampAhead =
         stats[step(vehicle.tile, exit)].overpassTile == overpassKinds + spanEnd(opposite(exit));
     const bool isUnderDeck = stats[vehicle.tile].overpassTile != 0;
+    // One that comes down to pass under a deck goes back up late only where it leaves towards the back of the
+    // picture, which the deck then still covers.
+    const bool risesLate =
+        isUnderDeck && (!vehicle.isOnOverpass || exit == Direction::west || exit == Direction::north);
     if (vehicle.isOnOverpass)
         vehicle.lowerAt = isRampAhead && isUnderDeck ? 1 : rampClearance;
     if (isRampAhead)
-        vehicle.raiseAt = vehicle.route->length() - (isUnderDeck ? 1 : rampClearance);
+        vehicle.raiseAt = vehicle.route->length() - (risesLate ? 1 : rampClearance);
 }
 
 void RoadTraffic::changeLayers(RoadVehicle& vehicle, int reached) const {

@@ -34,7 +34,7 @@ protected:
         tool.confirm();
     }
 
-    int clear(TileArea area) { return bulldoze(city, cache, markForBulldozing(city, area)); }
+    int clear(TileArea area) { return bulldoze(city, cache, markForBulldozing(city, area), area); }
 };
 
 TEST_F(ToolRules, ALineReachesAcrossRiversAndNetworksButNotThroughBuildings) {
@@ -135,7 +135,11 @@ TEST_F(ToolRules, TheBulldozerTakesWholeBridgesAndLeavesBuildingsAndNoStrayPiece
     lay(road, {{8, 10}, {15, 10}});
     put("t109", {11, 11});
     put("r1", {11, 12});
+    lay(path, {{10, 9}, {10, 9}});
+    lay(monorail, {{12, 13}, {12, 13}});
     EXPECT_EQ(clear({{11, 10}, {11, 12}}), 1);
+    EXPECT_FALSE(tile(10, 9).isPath) << "a lone piece of another network beside the border goes too";
+    EXPECT_FALSE(tile(12, 13).isRailway);
     EXPECT_THAT(along({{8, 10}, {15, 10}}, &Tile::isRoad), ElementsAre(1, 1, 1, 0, 0, 0, 0, 0));
     EXPECT_EQ(tile(10, 10).indexRoad, road::endWest);
     EXPECT_EQ(tile(11, 11).buildingId(), "");

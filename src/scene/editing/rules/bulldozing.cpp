@@ -144,11 +144,14 @@ bool hasAnythingToClear(const City& city, const BulldozeMark& mark) {
     return tile.hasGroundNetwork() || tile.isOverpass || fellsTree(tile, mark);
 }
 
-int bulldoze(City& city, EditCache& cache, const std::vector<BulldozeMark>& marks) {
+int bulldoze(City& city, EditCache& cache, const std::vector<BulldozeMark>& marks, TileArea area) {
     int treesFelled = 0;
     std::vector<std::pair<NetworkKind, TilePos>> cuts;
+    std::vector<TilePos> edges;
     for (const BulldozeMark& mark : marks) {
         Tile& tile = city.buildings[mark.tile];
+        if (!area.grown(-1).contains(mark.tile))
+            edges.push_back(mark.tile);
         if (!hasAnythingToClear(city, mark) && !tile.isTunnel)
             continue;
         for (NetworkKind kind : groundNetworks)
@@ -163,11 +166,14 @@ int bulldoze(City& city, EditCache& cache, const std::vector<BulldozeMark>& mark
         drawBackground(city, mark.tile);
     }
 
-    for (const auto& [kind, at] : cuts) {
-        redrawNetwork(city, kind, at, &cache);
-        for (TilePos near : tilesAround(at, 1))
-            removeLonePiece(city, kind, near);
-    }
+    // Inside the border nothing is left to mend.
+    for (const auto& [kind, at] : cuts)
+        if (std::ranges::count(edges, at) > 0)
+            redrawNetwork(city, kind, at, &cache);
+    for (TilePos edge : edges)
+        for (TilePos near : tilesAround(edge, 1))
+            for (NetworkKind kind : groundNetworks)
+                removeLonePiece(city, kind, near);
     for (NetworkKind kind : groundNetworks)
         if (std::ranges::count(cuts, kind, &std::pair<NetworkKind, TilePos>::first) > 0)
             checkNetwork(city, cache, kind);

@@ -27,7 +27,8 @@ std::vector<BulldozeMark> markForBulldozing(const City& city, TileArea area);
 bool holdsOrdinaryTree(const Tile& tile);
 bool hasAnythingToClear(const City& city, const BulldozeMark& mark);
 
-/// Clears the marked tiles and mends the networks around them. Returns the number of trees felled.
-int bulldoze(City& city, EditCache& cache, const std::vector<BulldozeMark>& marks);
+/// Clears the marked tiles of `area`, and mends the networks around its border and the marks beyond it: what
+/// is left of any network there as a lone piece goes too. Returns the number of trees felled.
+int bulldoze(City& city, EditCache& cache, const std::vector<BulldozeMark>& marks, TileArea area);
 
 } // namespace plotmere

@@ -31,10 +31,17 @@ void BulldozeTool::highlightBulldozeArea(std::optional<TileArea> area) {
 
     const Group layer = use.world.layers.landHighlightDisplayGroup;
     layer.clear();
-    const Group diamonds = layer.addGroup().setAlpha(0.6);
+    // A colour effect rides in the vertices, so the pulsing marks still draw as one batch.
     for (const BulldozeMark& mark : marks)
-        addTileMark(use.kit, diamonds, mark.tile).setFill(Colour{0.6, 0.05, 0.05});
-    diamonds.to(2000ms).alpha(0.8).easing(ease::continuousLoop).repeat();
+        addTileMark(use.kit, layer, mark.tile)
+            .setFill(Colour{0.5, 0, 0})
+            .setAlpha(0.6)
+            .setEffect(effects::brightness(0))
+            .to(2000ms)
+            .alpha(0.8)
+            .effect("intensity", 0.4)
+            .easing(ease::continuousLoop)
+            .repeat();
 }
 
 void BulldozeTool::tintMarked(bool isRed) const {
@@ -64,27 +71,34 @@ void BulldozeTool::commit() {
 
 void BulldozeTool::clearMarked() {
     int order = 0;
-    for (const BulldozeMark& mark : marks)
-        if (hasAnythingToClear(use.city, mark))
-            use.world.effects.animate(mark.tile, TileAnimation::destroy,
-                                      {.singleCell = true, .order = ++order});
-
-    std::vector<NetworkTraits::Switch> resumes;
-    for (NetworkKind kind : {NetworkKind::road, NetworkKind::monorail, NetworkKind::railway}) {
-        const NetworkTraits& network = traitsOf(kind);
-        const bool strandsTrain =
-            network.isTrainHere && std::ranges::any_of(marks, [&](const BulldozeMark& mark) {
-                return std::invoke(network.isTrainHere, use.traffic, mark.tile);
-            });
-        std::invoke(network.stop, use.traffic);
-        if (strandsTrain)
-            resumes.push_back(network.restart);
-        resumes.push_back(network.start);
+    std::vector<NetworkKind> cut;
+    bool strandsTrain = false;
+    for (const BulldozeMark& mark : marks) {
+        if (!hasAnythingToClear(use.city, mark))
+            continue;
+        use.world.effects.animate(mark.tile, TileAnimation::destroy, {.singleCell = true, .order = ++order});
+        const Tile& tile = use.city.buildings[mark.tile];
+        for (NetworkKind kind :
+             {NetworkKind::path, NetworkKind::road, NetworkKind::monorail, NetworkKind::railway})
+            if (carries(tile, kind) || (kind == NetworkKind::road && tile.isOverpass))
+                cut.push_back(kind);
+        strandsTrain = strandsTrain || (tile.isRailway && use.traffic.isAMonorailHere(mark.tile)) ||
+                       (tile.isTrack && use.traffic.isATrainHere(mark.tile));
     }
-    use.gameStats.totalBuildingsDestroyed += bulldoze(use.city, use.cache, marks);
+
+    // Felling trees alone leaves the traffic running.
+    constexpr std::array stopped{NetworkKind::road, NetworkKind::monorail, NetworkKind::railway};
+    if (!cut.empty())
+        for (NetworkKind kind : stopped)
+            std::invoke(traitsOf(kind).stop, use.traffic);
+    use.gameStats.totalBuildingsDestroyed += bulldoze(use.city, use.cache, marks, *selection);
     rebuildNetworks();
-    for (const NetworkTraits::Switch resume : resumes)
-        std::invoke(resume, use.traffic);
+    if (!cut.empty())
+        for (NetworkKind kind : stopped) {
+            const NetworkTraits& network = traitsOf(kind);
+            const bool isRemade = network.restart && strandsTrain && std::ranges::count(cut, kind) > 0;
+            std::invoke(isRemade ? network.restart : network.start, use.traffic);
+        }
     use.sfx.play(SoundEffect::remove);
 }
 

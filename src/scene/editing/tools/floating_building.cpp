@@ -7,10 +7,12 @@
 #include "city/networks/redraw.hpp"
 #include "city/simulation/building_figures.hpp"
 #include "city/simulation/simulation.hpp"
+#include "city/storage/map_saver.hpp"
 #include "frame/core/numbers.hpp"
 #include "render/world_rendering.hpp"
 #include "scene/editing/display/controls.hpp"
 #include "scene/editing/display/highlights.hpp"
+#include "scene/editing/upkeep.hpp"
 #include "state/game_stats.hpp"
 
 namespace plotmere {
@@ -58,10 +60,16 @@ void FloatingBuilding::addButtons() {
     yesButton = addToolButton(
         use.kit, buttons, Icon::yes, {-buttonPitch, 0}, [this] { confirm(); }, [this] { return isValid; });
     addToolButton(use.kit, buttons, Icon::flip, {}, [this] { flip(); });
-    addToolButton(use.kit, buttons, Icon::no, {buttonPitch, 0}, [this] {
-        cancel();
-        use.continueTutorial(0, 1ms);
-    });
+    addToolButton(use.kit, buttons, Icon::no, {buttonPitch, 0}, [this] { refuse(); });
+}
+
+void FloatingBuilding::refuse() {
+    cancel();
+    use.continueTutorial(0, 1ms);
+    if (use.gameStats.rapidBuild) {
+        rebuild(use, StaleData::everything());
+        saveAndRecalculate(use);
+    }
 }
 
 bool FloatingBuilding::onMapTap(TilePos tile) {
@@ -151,7 +159,27 @@ void FloatingBuilding::settle() {
     use.scope.after(500ms, [&hud = use.hud] { hud.updateNewBuildingsBadge(); });
 }
 
+void FloatingBuilding::fellStartTree() {
+    if (!isBuildingATree(use.city.buildings[base].buildingId()))
+        return;
+    felledTree = base;
+    use.mapSaver.hold();
+    use.cache.begin({});
+    use.cache.addMoveToCache(base, true);
+    removeTree(use.city, base);
+    drawBackground(use.city, base);
+}
+
+void FloatingBuilding::giveBackStartTree(std::optional<TilePos> placedAt) {
+    if (felledTree && !(placedAt && footprint(*placedAt, building.row.size).contains(*felledTree)))
+        use.cache.redrawFromCache();
+}
+
 void FloatingBuilding::onClose() {
+    if (std::exchange(felledTree, std::nullopt)) {
+        use.cache.clear();
+        use.mapSaver.release();
+    }
     restoreNeighbours();
     if (building.start)
         use.world.graphics[*building.start].buildingGraphic.setVisible(true);

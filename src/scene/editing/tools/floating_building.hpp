@@ -22,9 +22,16 @@ protected:
 
     /// Puts the building on the map at `base`, and closes.
     virtual void confirm() = 0;
+    /// NO. With rapid build on it also ends what may be a chain of copies: every rebuild, and a save.
+    virtual void refuse();
     void centreOnMoveObject() const;
     /// Takes the footprint's trees and draws the building that has just come to `base`.
     void settle();
+    /// A new building makes way at once for a tree on the tile where it starts. Until YES or NO the tree is
+    /// the tool's one edit of the map, so saves wait for it.
+    void fellStartTree();
+    /// Brings that tree back, unless the building is to stand over its tile at `placedAt`.
+    void giveBackStartTree(std::optional<TilePos> placedAt = {});
 
     Placement building;
     /// Where it is shown.
@@ -48,6 +55,7 @@ private:
     const BuildingOutline copy;
     bool isValid = false;
     bool isDragged = false;
+    std::optional<TilePos> felledTree;
     /// Base tiles.
     std::vector<TilePos> faded;
 };

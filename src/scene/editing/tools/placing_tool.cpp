@@ -75,6 +75,8 @@ PlacingTool::PlacingTool(Workbench& use, PlacementOrder given, const Placement& 
         yesButton.remove();
         buttons.setX(-buttonPitch / 2);
     }
+    if (!order.dragFrom)
+        fellStartTree();
 }
 
 void PlacingTool::addControls(const Group& group) {
@@ -89,6 +91,7 @@ void PlacingTool::addControls(const Group& group) {
 void PlacingTool::confirm() {
     GameStats& gameStats = use.gameStats;
     const BuildingSpec& row = building.row;
+    giveBackStartTree(base);
     close();
     placeBuilding(use.city, base, row, building.mirrored, gameStats.gameTime);
     use.city.buildings[base].upgrade = upgradeOf(order);
@@ -145,8 +148,18 @@ void PlacingTool::offerNextCopy(StaleData stale) {
 }
 
 void PlacingTool::cancel() {
+    giveBackStartTree();
     close();
     endChain(use, chain);
+}
+
+void PlacingTool::refuse() {
+    if (!use.gameStats.rapidBuild)
+        return FloatingBuilding::refuse();
+    giveBackStartTree();
+    close();
+    use.continueTutorial(0, 1ms);
+    endChain(use, StaleData::everything());
 }
 
 } // namespace plotmere

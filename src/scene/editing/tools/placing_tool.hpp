@@ -21,6 +21,7 @@ private:
     void addControls(const Group& group) override;
     void confirm() override;
     void cancel() override;
+    void refuse() override;
     void pay();
     void offerNextCopy(StaleData stale);
 

@@ -47,8 +47,8 @@ void deleteSelectedBuildings(Workbench& use, const std::vector<TilePos>& buildin
     takeOffMap(use, standing);
 }
 
-PickingTool::PickingTool(Workbench& use, UiMode mode, Tint tint, TilePos first)
-    : Tool(use, mode), tint(tint) {
+PickingTool::PickingTool(Workbench& use, UiMode mode, Tint tint, bool tintsPictureOnly, TilePos first)
+    : Tool(use, mode), tint(tint), tintsPictureOnly(tintsPictureOnly) {
     toggle(first);
 }
 
@@ -64,7 +64,15 @@ void PickingTool::toggle(TilePos base) {
     const bool wasPicked = std::erase(picked, base) > 0;
     if (!wasPicked)
         picked.push_back(base);
-    addTint(use.world.graphics[base].buildingGraphic, wasPicked ? Tint::clear : tint);
+    setTint(base, wasPicked ? Tint::clear : tint);
+}
+
+void PickingTool::setTint(TilePos base, Tint shown) const {
+    const TileGraphics& drawn = use.world.graphics[base];
+    if (tintsPictureOnly)
+        addTint(drawn.image, shown);
+    else
+        addTint(drawn.buildingGraphic, shown);
 }
 
 void PickingTool::addControls(const Group& group) {
@@ -80,7 +88,7 @@ void PickingTool::addControls(const Group& group) {
 void PickingTool::onClose() {
     const ViewState& view = use.world.view;
     for (TilePos base : picked) {
-        addTint(use.world.graphics[base].buildingGraphic, Tint::clear);
+        setTint(base, Tint::clear);
         if (view.eyeToolView)
             use.world.eyeTool.showEyeTool(base, true, view.eyeToolView_Show);
     }

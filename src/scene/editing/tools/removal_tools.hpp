@@ -14,7 +14,8 @@ public:
     bool buildingOnTouch(TilePos base, const TouchEvent& event) final;
 
 protected:
-    PickingTool(Workbench& use, UiMode mode, Tint tint, TilePos first);
+    /// `tintsPictureOnly`: the tint leaves the building's moving parts and its badge alone.
+    PickingTool(Workbench& use, UiMode mode, Tint tint, bool tintsPictureOnly, TilePos first);
 
     /// Base tiles, in the order picked.
     std::vector<TilePos> picked;
@@ -25,13 +26,15 @@ private:
     void addControls(const Group& group) final;
     void onClose() final;
     void toggle(TilePos base);
+    void setTint(TilePos base, Tint shown) const;
 
     Tint tint;
+    bool tintsPictureOnly;
 };
 
 class DeleteTool final : public PickingTool {
 public:
-    DeleteTool(Workbench& use, TilePos first) : PickingTool(use, UiMode::remove, Tint::red, first) {}
+    DeleteTool(Workbench& use, TilePos first) : PickingTool(use, UiMode::remove, Tint::red, true, first) {}
 
 private:
     void confirm() override;
@@ -42,7 +45,8 @@ private:
 /// Stores all that is picked in the warehouse, or nothing.
 class StoreTool final : public PickingTool {
 public:
-    StoreTool(Workbench& use, TilePos first) : PickingTool(use, UiMode::warehouse, Tint::orange, first) {}
+    StoreTool(Workbench& use, TilePos first)
+        : PickingTool(use, UiMode::warehouse, Tint::orange, false, first) {}
 
 private:
     void confirm() override;

@@ -37,11 +37,11 @@ std::vector<std::pair<EyeCategory, BuildingType>> legendRows(const City& city) {
 
 void EyeTool::step() {
     if (use.gameStats.enhancedEyeTool)
-        showEyeToolCategory(stepped = following(stepped));
+        showEyeToolCategory(stepped = following(stepped), true, true);
     else if (use.world.view.eyeToolView)
         turnOff();
     else
-        showEyeToolCategory(EyeCategory::all, false);
+        showEyeToolCategory(EyeCategory::all, false, true);
 }
 
 void EyeTool::turnOff() {
@@ -55,7 +55,7 @@ void EyeTool::refresh() {
         showEyeToolCategory(use.world.view.eyeToolView_Show, showsLabel);
 }
 
-void EyeTool::showEyeToolCategory(std::optional<EyeCategory> category, bool isLabelled) {
+void EyeTool::showEyeToolCategory(std::optional<EyeCategory> category, bool isLabelled, bool animateLegend) {
     ViewState& view = use.world.view;
     view.eyeToolView = category.has_value();
     view.eyeToolView_Show = category.value_or(EyeCategory::all);
@@ -71,10 +71,10 @@ void EyeTool::showEyeToolCategory(std::optional<EyeCategory> category, bool isLa
         use.hud.showEyeToolLabel(std::nullopt);
     eyeToolLegendOverlay.remove();
     if (category == EyeCategory::all && use.gameStats.eyeToolLegend)
-        showEyeToolLegend();
+        showEyeToolLegend(animateLegend);
 }
 
-void EyeTool::showEyeToolLegend() {
+void EyeTool::showEyeToolLegend(bool animate) {
     constexpr double width = 190;
     constexpr double rowHeight = 28;
     constexpr double padding = 10;
@@ -109,7 +109,8 @@ void EyeTool::showEyeToolLegend() {
     kit.getImage(panel, "close", {width - 20, 20}, Size{32, 32}).onTouchEnded([=, &kit] {
         panel.to(100ms).x(-width - kit.screen.cornerOffset - corner.x).removeAtEnd();
     });
-    panel.setAlpha(0).to(100ms).alpha(1);
+    if (animate)
+        panel.setAlpha(0).to(100ms).alpha(1);
 }
 
 } // namespace plotmere

@@ -19,8 +19,10 @@ public:
 
 private:
     /// No category turns the view off. The plain mode's view of all categories has no label.
-    void showEyeToolCategory(std::optional<EyeCategory> category, bool isLabelled = true);
-    void showEyeToolLegend();
+    /// `animateLegend`: the legend fades in, as it does when the button brings it.
+    void showEyeToolCategory(std::optional<EyeCategory> category, bool isLabelled = true,
+                             bool animateLegend = false);
+    void showEyeToolLegend(bool animate);
 
     const EditingNeeds& use;
     /// Where the enhanced mode's cycle stands; the legend's rows do not move it.

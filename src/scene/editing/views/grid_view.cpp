@@ -16,8 +16,7 @@ namespace {
 void addCornerButton(const ui::Kit& kit, const Group& parent, std::string_view frame, Point position,
                      Millis delay, Action action) {
     const Group button = parent.addGroup(position).setAlpha(0).onTouchEnded(std::move(action));
-    button.addCircle({}, 25).setFill(theme::UIColour3.withAlpha(0.85)).setStroke(2, theme::UIColour2);
-    kit.getImage(button, frame, {}, Size{36, 36});
+    kit.getImage(button, frame);
     button.to(150ms).delay(delay).scale(1.5).alpha(1).easing(ease::outQuad);
     button.to(150ms).delay(delay + 200ms).scale(1).easing(ease::outQuad);
 }
@@ -101,8 +100,9 @@ bool GridView::buildingOnTouch(TilePos base, const TouchEvent& event) {
 
     if (use.gameStats.advancedMode && heat.gridView_AddBar && showsPercentage(gridViewMode)) {
         const double percent = mclamp(std::floor(heat.gridView_Value * 100), -10, 100);
+        const Point raised{0, -(use.city.buildings[base].size() - 1) * map::tileH / 2};
         const Group label =
-            addUprightGroup(layers, uiOverlay, {0, -(use.city.buildings[base].size() - 1) * map::tileH / 2});
+            layers.messageDisplayGroup.addGroup(tileCentre(base) + raised).setScale(1 / layers.zoom());
         label.addRoundedRect({}, {58, 28}, 8).setFill(Colour::grey(0.1, 0.85));
         label.addText({.text = engine::numberText(percent) + "%", .font = use.kit.textFont(), .size = 16});
         label.setAlpha(0).to(100ms).alpha(1);

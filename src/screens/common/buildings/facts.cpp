@@ -50,17 +50,35 @@ std::string FactSheet::every(const std::string& what, double seconds) const {
     return fmt::format("{} {} {}", what, language.translate("every"), convertMinutes(language, seconds));
 }
 
-std::string_view yieldIcon(const BuildingSpec& row) {
-    using Yield = std::pair<double, std::string_view>;
-    for (const auto& [amount, icon] : {Yield{row.yieldDiamonds, "diamonds"},
-                                       {row.yieldGold, "gold"},
-                                       {row.power, resourceIcon::power},
-                                       {row.water, resourceIcon::water},
-                                       {row.food, resourceIcon::food},
-                                       {row.trash, resourceIcon::trash}})
+namespace {
+
+using Yield = std::pair<double, std::string_view>;
+
+std::string_view firstYield(std::initializer_list<Yield> yields) {
+    for (const auto& [amount, icon] : yields)
         if (amount > 0)
             return icon;
     return {};
+}
+
+} // namespace
+
+std::string_view yieldIcon(const BuildingSpec& row) {
+    return firstYield({{row.yieldDiamonds, "diamonds"},
+                       {row.yieldGold, "gold"},
+                       {row.power, resourceIcon::power},
+                       {row.water, resourceIcon::water},
+                       {row.food, resourceIcon::food},
+                       {row.trash, resourceIcon::trash}});
+}
+
+std::string_view storedYieldIcon(const BuildingSpec& row) {
+    return firstYield({{row.yieldGold, "gold"},
+                       {row.yieldDiamonds, "diamonds"},
+                       {row.food, resourceIcon::food},
+                       {row.power, resourceIcon::power},
+                       {row.water, resourceIcon::water},
+                       {row.trash, resourceIcon::trash}});
 }
 
 UtilityOutput utilityOutput(const BuildingSpec& row) {

@@ -66,8 +66,10 @@ constexpr std::string_view trash = "buildinginfo5";
 constexpr std::string_view food = "buildinginfo6";
 } // namespace resourceIcon
 
-/// The frame of what a building produces; empty for money or nothing.
+/// The frame of what a building produces; empty for money or nothing. The build menu and the warehouse look
+/// for the kinds of yield in orders of their own.
 std::string_view yieldIcon(const BuildingSpec& row);
+std::string_view storedYieldIcon(const BuildingSpec& row);
 
 /// The first of power, water and trash disposal that a building provides.
 struct UtilityOutput {

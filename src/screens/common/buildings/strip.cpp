@@ -71,6 +71,8 @@ void Strip::show(const std::vector<double>& widths, double margin, DrawCell draw
     view.setScrollSize({length + margin, kit.screen.H});
     view.setMask(
         {kit.display.textures().picture("images/assets/addtransportmask.png"), {}, kit.screen.size()});
+    cellsLayer = view.content().addGroup();
+    overCells = cellsLayer.addGroup();
 }
 
 void Strip::swap(std::function<void()> rebuild) {
@@ -84,19 +86,24 @@ void Strip::swap(std::function<void()> rebuild) {
 void Strip::redraw(std::size_t index) {
     Cell& cell = cells[index];
     cell.object.remove();
-    cell.object = view.content().addGroup({cell.x, kit.screen.H - lineHeight});
+    cell.object = cellsLayer.addGroup({cell.x, kit.screen.H - lineHeight});
+    overCells.toFront();
     drawCell(index, cell.object);
 }
 
 void Strip::pin(std::size_t index, double x) {
     scrollTo(x - centreOf(index));
-    view.cancelTweens();
-    view.setX(kit.screen.centreX + x - centreOf(index) - offset());
+    cellsLayer.cancelTweens();
+    cellsLayer.setX(x - centreOf(index) - offset());
     areArrowsAllowed = false;
 }
 
+Group Strip::addOverCells() const {
+    return overCells.addGroup(overCells.contentToLocal(layer.localToContent({})));
+}
+
 void Strip::unpin() {
-    view.to(150ms).x(kit.screen.centreX).easing(ease::outQuad);
+    cellsLayer.to(150ms).x(0).easing(ease::outQuad);
     areArrowsAllowed = true;
 }
 
@@ -177,12 +184,12 @@ void Strip::listen(const Group& cell, const Node& picture, Gestures gestures) co
 }
 
 Group Strip::addBuilding(const Group& cell, const BuildingPictures& pictures, const BuildingSpec& row,
-                         double cellWidth) const {
+                         double cellWidth, std::string_view (*yieldMark)(const BuildingSpec&)) const {
     const double scale = std::min(stripScale(row), largestScale);
     const Group picture = cell.addGroup({0, 10 + row.size * map::tileH / 2 * scale}).setScale(scale);
     pictures.getBuildingImage(
         row, picture, {.withMask = scale * row.height > 150, .withTrackPiece = true, .emitterScale = scale});
-    if (const std::string_view icon = yieldIcon(row); !icon.empty())
+    if (const std::string_view icon = yieldMark(row); !icon.empty())
         kit.getImage(cell, icon, {18 - cellWidth / 2, -26}, Size{26, 26});
     addCaption(cell, shownName(kit.language, row), cellWidth);
     return picture;

@@ -43,12 +43,13 @@ public:
     void scrollTo(double offset, Millis time = {}) const { view.scrollToPosition({offset, 0}, time); }
     double centreOf(std::size_t index) const { return cells[index].x; }
     /// From the screen's left edge, pinned or not.
-    double screenXOf(std::size_t index) const {
-        return centreOf(index) + offset() + view.x() - kit.screen.centreX;
-    }
+    double screenXOf(std::size_t index) const { return centreOf(index) + offset() + cellsLayer.x(); }
 
     /// Brings a cell to this distance from the screen's left edge, even past the strip's ends.
     void pin(std::size_t index, double x);
+    /// A group above the cells that scrolls and is pinned with them, whose origin is at the screen's corner
+    /// as the strip stands now.
+    Group addOverCells() const;
     void unpin();
     void setArrowsAllowed(bool areAllowed) { areArrowsAllowed = areAllowed; }
 
@@ -60,9 +61,9 @@ public:
     /// Has a cell answer touches, while a sideways drag still scrolls the strip.
     void listen(const Group& cell, const Node& picture, Gestures gestures) const;
 
-    /// Draws a building with its name and the mark of what it yields. Returns the picture.
+    /// Draws a building with its name and the mark `yieldMark` gives of what it yields. Returns the picture.
     Group addBuilding(const Group& cell, const BuildingPictures& pictures, const BuildingSpec& row,
-                      double cellWidth) const;
+                      double cellWidth, std::string_view (*yieldMark)(const BuildingSpec&)) const;
     void addCaption(const Group& cell, std::string_view text, double cellWidth) const;
 
 private:
@@ -82,6 +83,10 @@ private:
     Group leftArrow;
     Group rightArrow;
     engine::ScrollView view;
+    /// In the view's content; it moves further when a cell is pinned beyond where the view scrolls.
+    Group cellsLayer;
+    /// In front of the cells, which are drawn as they come near.
+    Group overCells;
     std::vector<Cell> cells;
     DrawCell drawCell;
     Task slide;

@@ -94,7 +94,7 @@ void BuildingTitles::drawFavouriteMark(const Group& slot, const BuildingSpec& ro
     cards::addMark(needs.kit, slot, isFavourite ? "favouriteon" : "favouriteoff", {})
         .onTouchEnded([=, this, &row, &favourites] {
             if (isFavourite)
-                std::erase(favourites, row.name);
+                favourites.erase(std::ranges::find(favourites, row.name));
             else
                 favourites.push_back(row.name);
             drawFavouriteMark(slot, row);

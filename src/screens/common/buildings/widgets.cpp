@@ -59,12 +59,6 @@ Shape addWell(const Group& parent, Bounds box) {
     return parent.addRoundedRect(box.centre(), box.size(), 8).setFill(Colour::grey(0, 0.32));
 }
 
-Shape addSky(const Group& parent, Bounds box, bool isNight) {
-    return parent.addRoundedRect(box.centre(), box.size(), 8)
-        .setFill(isNight ? Gradient{{0.04, 0.06, 0.17}, {0.19, 0.25, 0.42}}
-                         : Gradient{{0.36, 0.64, 0.87}, {0.76, 0.89, 0.95}});
-}
-
 Shape addHitArea(const Group& parent, Bounds box) {
     return parent.addRect(box.centre(), box.size()).setVisible(false).setHitTestable(true);
 }
@@ -157,6 +151,14 @@ void addGreenEnergyMark(const ui::Kit& kit, const Group& parent, Bounds pictureB
     kit.getImage(parent, "greenenergy", {pictureBox.xMin + 40, pictureBox.yMin + 40}, Size{75, 75})
         .setAlpha(0.5)
         .setRotation(90);
+}
+
+Group addPortraitAt(const BuildingPictures& pictures, const Group& parent, Point foot,
+                    const BuildingSpec& row, double scale, BuildingImageOptions options) {
+    options.emitterScale = scale;
+    const Group portrait = parent.addGroup(foot).setScale(options.mirror ? -scale : scale, scale);
+    pictures.getBuildingImage(row, portrait, options);
+    return portrait;
 }
 
 Group addPortrait(const BuildingPictures& pictures, const Group& parent, Bounds box, const BuildingSpec& row,

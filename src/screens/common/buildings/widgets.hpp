@@ -42,8 +42,6 @@ Shape addCard(const Group& parent, Bounds box);
 void addPointer(const Group& parent, Point onEdge);
 /// A dark, translucent, rounded field.
 Shape addWell(const Group& parent, Bounds box);
-/// The backdrop of a building's picture.
-Shape addSky(const Group& parent, Bounds box, bool isNight);
 Shape addHitArea(const Group& parent, Bounds box);
 /// An atlas frame in a group that is large enough for a finger.
 Group addMark(const ui::Kit& kit, const Group& parent, std::string_view frame, Point centre,
@@ -68,6 +66,9 @@ Text addCopiesCount(const ui::Kit& kit, const Group& parent, Point position, con
 Group addWarehouseLink(const ui::Kit& kit, const Group& parent, Point centre, int stored);
 void addGreenEnergyMark(const ui::Kit& kit, const Group& parent, Bounds pictureBox);
 
+/// A building's picture at `scale` times its size in the city, the lowest corner of its footprint at `foot`.
+Group addPortraitAt(const BuildingPictures& pictures, const Group& parent, Point foot,
+                    const BuildingSpec& row, double scale, BuildingImageOptions options);
 /// Centres a building's picture in a box, no larger than `scale` times its size in the city.
 Group addPortrait(const BuildingPictures& pictures, const Group& parent, Bounds box, const BuildingSpec& row,
                   double scale, BuildingImageOptions options);
