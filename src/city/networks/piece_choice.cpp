@@ -18,7 +18,10 @@ int bridgePart(const Tile& tile, NetworkKind kind) {
                                    : tile.indexBridge;
 }
 
+// A path's mirror names its axis only as 0 or 1; a dead end's 2 or 3 runs along neither.
 bool runsAlong(const Tile& tile, NetworkKind kind, Axis axis) {
+    if (kind == NetworkKind::path)
+        return tile.mirrorPath == (axis == Axis::alongX ? 1 : 0);
     const bool ridesRoadBridge = kind == NetworkKind::monorail && tile.isRoad && tile.indexBridge > 0;
     return runAxis(tile, ridesRoadBridge ? NetworkKind::road : kind) == axis;
 }
