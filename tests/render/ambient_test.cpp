@@ -74,10 +74,21 @@ TEST_F(Scenery, ThereAreAlwaysFortyClouds) {
     EXPECT_EQ(sky.childCount(), 0);
 }
 
-TEST_F(Scenery, FireworksStayWithinTheSceneAndBurnOut) {
+TEST_F(Scenery, FireworksBurstOnWholePointsAboveAnyScreenAndBurnOut) {
+    const Group screen = display.stage().addGroup();
     world.fireworks.addFireworks(5);
     wait(1300ms);
     EXPECT_EQ(layers.fireworksDisplayGroup.childCount(), 5);
+    const Bounds visible = display.visibleArea();
+    for (const engine::Node& burst : layers.fireworksDisplayGroup.children()) {
+        const Point at = burst.position();
+        EXPECT_TRUE(at.x == std::floor(at.x) && at.y == std::floor(at.y));
+        EXPECT_TRUE(at.x >= visible.xMin + 150 && at.x <= visible.width() - 150);
+        EXPECT_TRUE(at.y >= visible.yMin + 150 && at.y <= visible.height() - 150);
+    }
+    const std::vector<engine::Node> onStage = display.stage().children();
+    EXPECT_EQ(onStage.back(), layers.fireworksDisplayGroup) << "above a screen opened after the city";
+    screen.remove();
     wait(4s);
     EXPECT_EQ(layers.fireworksDisplayGroup.childCount(), 0);
 }
