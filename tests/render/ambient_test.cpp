@@ -144,6 +144,14 @@ TEST_F(Scenery, AGhostTurnsBackOnlyAtADeadEnd) {
     city.buildings[step(middle, south)].isRoad = true;
     EXPECT_EQ(next(north), south);
 
+    // Between two ways it keeps to a fixed order, whichever way it came.
+    city.buildings[step(middle, south)].isRoad = false;
+    city.buildings[step(middle, east)].isRoad = city.buildings[step(middle, west)].isRoad = true;
+    for (int draw = 0; draw < 20; ++draw) {
+        EXPECT_EQ(next(north), east);
+        EXPECT_EQ(next(south), east);
+    }
+
     layRoads(tilesAround(middle, 1));
     city.buildings[step(middle, west)].isTunnel = true;
     for (int draw = 0; draw < 50; ++draw)
