@@ -74,10 +74,21 @@ TEST_F(Scenery, ThereAreAlwaysFortyClouds) {
     EXPECT_EQ(sky.childCount(), 0);
 }
 
-TEST_F(Scenery, FireworksStayWithinTheSceneAndBurnOut) {
+TEST_F(Scenery, FireworksBurstOnWholePointsAboveAnyScreenAndBurnOut) {
+    const Group screen = display.stage().addGroup();
     world.fireworks.addFireworks(5);
     wait(1300ms);
     EXPECT_EQ(layers.fireworksDisplayGroup.childCount(), 5);
+    const Bounds visible = display.visibleArea();
+    for (const engine::Node& burst : layers.fireworksDisplayGroup.children()) {
+        const Point at = burst.position();
+        EXPECT_TRUE(at.x == std::floor(at.x) && at.y == std::floor(at.y));
+        EXPECT_TRUE(at.x >= visible.xMin + 150 && at.x <= visible.width() - 150);
+        EXPECT_TRUE(at.y >= visible.yMin + 150 && at.y <= visible.height() - 150);
+    }
+    const std::vector<engine::Node> onStage = display.stage().children();
+    EXPECT_EQ(onStage.back(), layers.fireworksDisplayGroup) << "above a screen opened after the city";
+    screen.remove();
     wait(4s);
     EXPECT_EQ(layers.fireworksDisplayGroup.childCount(), 0);
 }
@@ -132,6 +143,14 @@ TEST_F(Scenery, AGhostTurnsBackOnlyAtADeadEnd) {
     EXPECT_FALSE(next(north));
     city.buildings[step(middle, south)].isRoad = true;
     EXPECT_EQ(next(north), south);
+
+    // Between two ways it keeps to a fixed order, whichever way it came.
+    city.buildings[step(middle, south)].isRoad = false;
+    city.buildings[step(middle, east)].isRoad = city.buildings[step(middle, west)].isRoad = true;
+    for (int draw = 0; draw < 20; ++draw) {
+        EXPECT_EQ(next(north), east);
+        EXPECT_EQ(next(south), east);
+    }
 
     layRoads(tilesAround(middle, 1));
     city.buildings[step(middle, west)].isTunnel = true;

@@ -47,6 +47,7 @@ TEST_F(Pictures, ShowTheVariantOfTheirTileAndPaintInOnlyRocketsAndBalloons) {
     EXPECT_EQ(pictureOf("g46", carPark.textureReference), carPark.image.picture());
     EXPECT_EQ(pictureOf("u1"), buffer.getTexture("u1"));
     EXPECT_EQ(pictureOf("m28", "m28"), buffer.getTexture("m28full"));
+    EXPECT_NE(buffer.getMask("m28full"), buffer.getMask("m28")) << "touched through the outline it shows";
     EXPECT_FALSE(pictureOf("no such building"));
 }
 

@@ -59,6 +59,12 @@ TEST(RoadLook, FollowsTheTileAndItsNeighbours) {
          [](auto c) { c.tile.isDirtRoad = c.west.isDirtRoad = true; },
          {53, false, {}, 15}},
         {"a tunnel's mouth", 23, [](auto c) { c.tile.isTunnel = true, c.tile.indexTunnel = 6; }, {13}},
+        {"a dirt mouth entered by a paved road",
+         23,
+         [](auto c) {
+             c.tile.isTunnel = c.tile.isDirtRoad = c.north.isDirtRoad = true, c.tile.indexTunnel = 6;
+         },
+         {50}},
         {"a mouth entered by dirt",
          24,
          [](auto c) { c.tile.isTunnel = c.west.isDirtRoad = true, c.tile.indexTunnel = 1; },

@@ -112,6 +112,9 @@ TEST_F(Tiles, TheEyeToolShowsFootprintsThatTakeTheirOwnTaps) {
 TEST_F(Tiles, TheHeatMapShadesItsOwnTilesAlsoThoseThatComeIntoViewLater) {
     constexpr TilePos faraway{30, 150};
     const TileGraphics& drawn = build(house, faraway);
+    city.buildings[faraway].hasRoad = false;
+    world.buildingDrawing.updateGraphic(faraway);
+    ASSERT_TRUE(drawn.overlayGraphic);
     Grid<Heat> heat;
     heat[faraway] = heat[faraway.moved(3, 0)] = {-0.6, Heat::bad, true};
     world.view.gridView = gameStats.advancedMode = true;
@@ -120,6 +123,7 @@ TEST_F(Tiles, TheHeatMapShadesItsOwnTilesAlsoThoseThatComeIntoViewLater) {
     screen.look(faraway, 1);
     EXPECT_NEAR(drawn.image.effect()->values[0], 0.45, 1e-6);
     EXPECT_TRUE(drawn.gridViewGraphic);
+    EXPECT_EQ(drawn.overlayGraphic.effect(), drawn.image.effect()) << "the warning icon is tinted too";
 
     const auto opacityAt = [&](TilePos at) {
         return display

@@ -3,6 +3,7 @@
 #include "city/grid/building_kinds.hpp"
 #include "city/grid/service_coverage.hpp"
 #include "city/networks/navigable_water.hpp"
+#include "city/networks/redraw.hpp"
 #include "city/networks/runways.hpp"
 #include "city/networks/traffic_data.hpp"
 #include "frame/core/limits.hpp"
@@ -122,6 +123,8 @@ void rebuildTileStats(City& city) {
 }
 
 void rebuildDerivedData(City& city) {
+    for (TilePos at : wholeMap)
+        settleTile(city.buildings, at);
     rebuildBuildings(city);
     rebuildTransportation(city);
     rebuildWater(city);

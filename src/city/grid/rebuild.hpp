@@ -17,7 +17,8 @@ void rebuildWater(City& city);
 /// The police, fire, health and education coverage. Reads the footprints and the traffic fields.
 void rebuildTileStats(City& city);
 
-/// All four, in the order in which they depend on each other. This completes a new map.
+/// Settles every tile, then does all four, in the order in which they depend on each other. This completes a
+/// new or restored map.
 void rebuildDerivedData(City& city);
 
 /// Marks the footprint of one new building without a sweep.

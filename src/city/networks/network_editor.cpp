@@ -76,13 +76,16 @@ void NetworkEditor::lay(NetworkKind kind, TilePos at, Surface surface) {
     }
     if (plan.outcome == BridgePlan::Outcome::refused)
         notices.showRefusal("can't build a bridge here", at);
-    layPlainPiece(kind, at, surface);
+    layPlainPiece(kind, at, surface, kind == NetworkKind::road || kind == NetworkKind::path);
     redrawNetwork(city, kind, at, &cache);
 }
 
-void NetworkEditor::layPlainPiece(NetworkKind kind, TilePos at, Surface surface) {
+// The monorail and the railway keep a bridge piece they are laid on: a monorail rides on a road bridge.
+void NetworkEditor::layPlainPiece(NetworkKind kind, TilePos at, Surface surface, bool clearsBridge) {
     Tile& tile = clearForLaying(kind, at, surface);
     setPiece(tile, kind, getJoiningTiles(city.buildings, at, kind));
+    if (clearsBridge)
+        tile.indexBridge = bridge::none;
     show(at);
 }
 
@@ -101,7 +104,7 @@ void NetworkEditor::layBridge(NetworkKind kind, TilePos tapped, const BridgePlan
 
     const TilePos landing = step(tapped, plan.heading, plan.length);
     if (!carries(city.buildings[landing], kind) && isFreeForBridge(city, landing))
-        layPlainPiece(kind, landing, surface);
+        layPlainPiece(kind, landing, surface, true);
     redrawNetwork(city, kind, landing, &cache);
 }
 
@@ -114,9 +117,14 @@ Tile& NetworkEditor::clearForLaying(NetworkKind kind, TilePos at, Surface surfac
     return tile;
 }
 
+// A monorail's plain piece goes without its mirror.
 void NetworkEditor::removePlainPiece(NetworkKind kind, TilePos at) {
     cache.addMoveToCache(at, false);
-    clearNetwork(city.buildings[at], kind);
+    Tile& tile = city.buildings[at];
+    const std::uint8_t mirror = tile.mirrorRailway;
+    clearNetwork(tile, kind);
+    if (kind == NetworkKind::monorail)
+        tile.mirrorRailway = mirror;
     show(at);
     redrawNetwork(city, kind, at, &cache);
 }
@@ -140,8 +148,9 @@ void NetworkEditor::removeBridgePiece(NetworkKind kind, TilePos at) {
         city.observer().bridgeDestroyed(at);
     Tile& tile = city.buildings[at];
     clearNetwork(tile, kind);
-    if (!tile.isRoad && !tile.isPath && !tile.isTrack)
-        tile.indexBridge = tile.isRailway ? bridge::flat : bridge::none; // a monorail stays up on its pillars
+    // A monorail's bridge piece may be the road's it rides on.
+    if (kind != NetworkKind::monorail || (!tile.isRoad && !tile.isPath && !tile.isTrack))
+        tile.indexBridge = bridge::none;
     show(at);
 }
 

@@ -33,7 +33,7 @@ private:
     /// The subway runs under anything.
     void addSubway(TilePos tile);
     void lay(NetworkKind kind, TilePos at, Surface surface);
-    void layPlainPiece(NetworkKind kind, TilePos at, Surface surface);
+    void layPlainPiece(NetworkKind kind, TilePos at, Surface surface, bool clearsBridge);
     void layBridge(NetworkKind kind, TilePos tapped, const BridgePlan& plan, Surface surface);
     Tile& clearForLaying(NetworkKind kind, TilePos at, Surface surface);
 

@@ -154,12 +154,12 @@ void OverpassTool::layLine(TileArea line, bool isValid) {
     for (TilePos at : line) {
         const Piece piece = pieceFor(at, line);
         cache.addMoveToCache(at, true);
+        if (isValid)
+            redrawRoads(city, at);
         removeTree(city, at);
         city.buildings[at].indexOverpass = piece;
         city.buildings[at].isOverpass = true;
         drawBackground(city, at);
-        if (isValid)
-            redrawRoads(city, at);
     }
     if (line.low == line.high)
         return;

@@ -18,7 +18,10 @@ int bridgePart(const Tile& tile, NetworkKind kind) {
                                    : tile.indexBridge;
 }
 
+// A path's mirror names its axis only as 0 or 1; a dead end's 2 or 3 runs along neither.
 bool runsAlong(const Tile& tile, NetworkKind kind, Axis axis) {
+    if (kind == NetworkKind::path)
+        return tile.mirrorPath == (axis == Axis::alongX ? 1 : 0);
     const bool ridesRoadBridge = kind == NetworkKind::monorail && tile.isRoad && tile.indexBridge > 0;
     return runAxis(tile, ridesRoadBridge ? NetworkKind::road : kind) == axis;
 }
@@ -151,13 +154,25 @@ bool isAvenueTile(const Grid<Tile>& buildings, TilePos tile) {
     }
 }
 
-std::optional<Direction> pavedSide(const Grid<Tile>& buildings, TilePos at) {
+std::optional<Axis> dirtStraightAxis(const Grid<Tile>& buildings, TilePos at) {
     const Tile& tile = buildings[at];
-    if (!tile.isDirtRoad || tile.indexBridge != 0 ||
-        !isOneOf(tile.indexRoad, {road::straightY, road::straightX}))
+    if (!tile.isDirtRoad || tile.indexBridge != 0)
         return std::nullopt;
-    for (Direction side :
-         tile.indexRoad == road::straightY ? std::array{south, north} : std::array{west, east}) {
+    for (Axis axis : {Axis::alongY, Axis::alongX})
+        if (tile.indexRoad == straightRoad(axis))
+            return axis;
+    // A mouth entered by dirt shows the dirt look of its own; one entered by a paved road ends the dirt.
+    for (Direction end : directions)
+        if (tile.indexRoad == mouthRoad(end))
+            return buildings[step(at, end)].isDirtRoad ? std::nullopt : std::optional(axisOf(end));
+    return std::nullopt;
+}
+
+std::optional<Direction> pavedSide(const Grid<Tile>& buildings, TilePos at) {
+    const auto axis = dirtStraightAxis(buildings, at);
+    if (!axis)
+        return std::nullopt;
+    for (Direction side : *axis == Axis::alongY ? std::array{south, north} : std::array{west, east}) {
         const Tile& next = buildings[step(at, side)];
         if (!next.isDirtRoad && next.indexRoad != mouthRoad(opposite(side)))
             return side;

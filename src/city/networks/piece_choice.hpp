@@ -13,6 +13,9 @@ Joint getJoiningTiles(const Grid<Tile>& buildings, TilePos tile, NetworkKind kin
 /// The road on this map tile is one of two lanes side by side.
 bool isAvenueTile(const Grid<Tile>& buildings, TilePos tile);
 
+/// The axis of a dirt road drawn as a straight: a straight, or a tunnel mouth that no dirt road enters.
+std::optional<Axis> dirtStraightAxis(const Grid<Tile>& buildings, TilePos tile);
+
 /// On a straight of dirt road, the side on which the dirt ends. Such a tile shows a transition piece.
 std::optional<Direction> pavedSide(const Grid<Tile>& buildings, TilePos tile);
 

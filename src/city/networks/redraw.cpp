@@ -14,10 +14,19 @@ void settleRoad(Grid<Tile>& buildings, TilePos at) {
     if (tile.indexRoad == 0)
         tile.indexRoad = road::lone;
     // One tile has no room for a transition at both ends.
-    for (Axis axis : {Axis::alongY, Axis::alongX})
-        if (tile.indexRoad == straightRoad(axis) && !buildings[step(at, falling(axis))].isDirtRoad &&
-            !buildings[step(at, rising(axis))].isDirtRoad)
-            tile.isDirtRoad = false;
+    if (const auto axis = dirtStraightAxis(buildings, at); axis &&
+                                                           !buildings[step(at, falling(*axis))].isDirtRoad &&
+                                                           !buildings[step(at, rising(*axis))].isDirtRoad)
+        tile.isDirtRoad = false;
+}
+
+// A station's own frame stands where a subway piece would be; it has none.
+void settleStation(Tile& tile) {
+    if (tile.hasSubway() && !(tile.isSubway && tile.indexSubway > 0)) {
+        tile.isSubway = false;
+        tile.indexSubway = 0;
+        tile.mirrorSubway = 0;
+    }
 }
 
 // Bridges and tunnel mouths keep the pieces that they were built with.
@@ -50,11 +59,17 @@ void redrawSurface(City& city, NetworkKind kind, TilePos at, EditCache* felled) 
 
 } // namespace
 
+void settleTile(Grid<Tile>& buildings, TilePos at) {
+    Tile& tile = buildings[at];
+    if (tile.isRoad && tile.indexBridge == 0)
+        settleRoad(buildings, at);
+    settleStation(tile);
+}
+
 void drawBackground(City& city, TilePos at) {
     if (!map::contains(at))
         return;
-    if (const Tile& tile = city.buildings[at]; tile.isRoad && tile.indexBridge == 0)
-        settleRoad(city.buildings, at);
+    settleTile(city.buildings, at);
     city.observer().groundChanged(at);
 }
 

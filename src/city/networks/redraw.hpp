@@ -7,6 +7,10 @@ namespace plotmere {
 
 class EditCache;
 
+/// Settles what follows from a tile's surroundings: a road without a piece is a lone one, a lone stretch of
+/// dirt road is paved, and a station's tile holds no subway piece. These changes are saved.
+void settleTile(Grid<Tile>& buildings, TilePos tile);
+
 /// Settles what follows from a tile's surroundings (a lone stretch of dirt road is paved) and has its ground
 /// and networks drawn again. Call it after changing any of them. Border tiles are left alone.
 void drawBackground(City& city, TilePos tile);

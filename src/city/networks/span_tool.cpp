@@ -38,6 +38,7 @@ void SpanTool::tap(TilePos tile) {
     assert(map::contains(tile));
     if (start == tile) {
         cancel();
+        redrawRoads(city, tile);
         return;
     }
     if (!start)
@@ -95,7 +96,7 @@ bool SpanTool::select(TilePos tile) {
     const std::optional<TileArea> run = runThrough(tile);
     if (!run)
         return false;
-    show(*run, true);
+    show(*run, isSelectionRed());
     shown.popUp = tile;
     shown.canConfirm = true;
     return true;
@@ -106,7 +107,6 @@ bool SpanTool::chooseStart(TilePos tile) {
         return false;
     start = tile;
     layLine({tile, tile}, true);
-    redrawNetwork(city, network, tile, &cache);
     show({tile, tile}, false);
     shown.marks.push_back({tile});
     for (Direction heading : {Direction::east, Direction::west, Direction::south, Direction::north})
@@ -120,7 +120,7 @@ bool SpanTool::chooseEnd(TilePos tapped) {
     cache.redrawFromCache();
     layLine(areaBetween(*start, end), isValid);
     show(areaBetween(*start, end), !isValid);
-    shown.popUp = end;
+    shown.popUp = tapped;
     shown.canConfirm = isValid;
     return isValid;
 }

@@ -18,9 +18,10 @@ struct SpanPreview {
     std::vector<SpanMark> marks;
     /// The tiles from end to end. A tunnel shows a marker on each.
     std::optional<TileArea> line;
-    /// The line cannot be built, or is chosen for removal: its markers, mouths or deck are tinted red.
+    /// The line cannot be built, or is an overpass chosen for removal: its markers, mouths or deck are tinted
+    /// red.
     bool isRed = false;
-    /// Where the pop-up with YES and NO stands, when it is shown.
+    /// The tile last tapped, where the pop-up with YES and NO stands when it is shown.
     std::optional<TilePos> popUp;
     bool canConfirm = false;
 };
@@ -71,6 +72,8 @@ private:
     /// The straight run that a tap on one of its tiles chooses.
     virtual std::optional<TileArea> runThrough(TilePos tile) const = 0;
     virtual bool canStart(TilePos tile) const = 0;
+    /// Whether a span chosen for removal is tinted as one that cannot be built.
+    virtual bool isSelectionRed() const = 0;
     /// Adds the possible ends in one direction; `walk` holds the tiles that way, the nearest first.
     virtual void markEnds(const std::vector<TilePos>& walk, Direction heading,
                           std::vector<SpanMark>& marks) const = 0;

@@ -109,6 +109,7 @@ Direction TunnelTool::openingOfStart(TilePos at) const {
 void TunnelTool::layLine(TileArea line, bool) {
     if (line.low == line.high) {
         layMouth(line.low, openingOfStart(line.low));
+        redrawRoads(city, line.low);
         return;
     }
     const Axis axis = axisOfLine(line);

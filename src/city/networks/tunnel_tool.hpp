@@ -18,6 +18,7 @@ private:
     bool isSpanTile(const Tile& tile) const override { return tile.isTunnel; }
     std::optional<TileArea> runThrough(TilePos tile) const override;
     bool canStart(TilePos tile) const override;
+    bool isSelectionRed() const override { return false; }
     void markEnds(const std::vector<TilePos>& walk, Direction heading,
                   std::vector<SpanMark>& marks) const override;
     void layLine(TileArea line, bool isValid) override;

@@ -39,8 +39,7 @@ void dressShores(City& city, const Vegetation& vegetation, engine::Random& rando
         const std::string_view tree = shoreTreeFor(frame);
         if (frame == pondFrame)
             tile.isWater = false;
-        else if (!tree.empty() && !tile.building && !tile.hasGroundNetwork() &&
-                 growsTree(at, vegetation, random))
+        else if (!tree.empty() && !tile.building && !tile.isRoad && growsTree(at, vegetation, random))
             tile.building = city.catalogue.getBuilding(tree);
     }
 }

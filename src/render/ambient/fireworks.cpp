@@ -22,11 +22,17 @@ void Fireworks::addFireworks(int count) {
         });
 }
 
+// The far bounds are the screen's width and height rather than its far edges, so on a screen wider than the
+// content a rocket may burst a little beyond the right margin.
 void Fireworks::burst() {
-    constexpr double margin = 150;
+    constexpr int margin = 150;
     const engine::Bounds screen = layer.display().visibleArea();
-    const engine::Point place{random.uniform(screen.xMin + margin, screen.xMax - margin),
-                              random.uniform(screen.yMin + margin, screen.yMax - margin)};
+    const auto within = [this](double origin, double extent) {
+        return random.between(static_cast<int>(origin) + margin, static_cast<int>(extent) - margin);
+    };
+    const engine::Point place{static_cast<double>(within(screen.xMin, screen.width())),
+                              static_cast<double>(within(screen.yMin, screen.height()))};
+    layer.toFront();
     const engine::Emitter sparks =
         addEffect(layer, "firework", place).adjust([this](engine::ParticleSettings& particles) {
             particles.startColor = engine::white.withAlpha(particles.startColor.a);

@@ -5,6 +5,8 @@
 #include "render/pictures/emitters.hpp"
 #include "render/world/world_layers.hpp"
 
+#include <algorithm>
+
 namespace plotmere {
 
 namespace {
@@ -49,10 +51,18 @@ public:
         });
     }
 
+    // Stranded on its way, it waits unseen and then looks about as at its start; it ends where it finds no
+    // way at the start.
     void doMove() {
+        const bool wasUnderWay = currentDirection.has_value();
         currentDirection = getNewDirection(buildings, at, currentDirection, random);
-        if (!currentDirection)
+        if (!currentDirection && !wasUnderWay)
             return group.remove();
+        body.setVisible(currentDirection.has_value());
+        if (!currentDirection) {
+            group.scope().after(4000ms, [this] { doMove(); });
+            return;
+        }
         at = step(at, *currentDirection);
         body.setPicture(sheet->frame(ghostFrames[static_cast<int>(*currentDirection)]));
         group.to(4000ms).position(tileCentre(at)).onComplete([this] { doMove(); });
@@ -84,14 +94,37 @@ private:
 
 std::optional<Direction> getNewDirection(const Grid<Tile>& buildings, TilePos at,
                                          std::optional<Direction> heading, engine::Random& random) {
-    std::vector<Direction> ways;
-    for (Direction side : directions)
-        if (const TilePos next = step(at, side);
-            map::contains(next) && buildings[next].isRoad && !buildings[next].isTunnel)
-            ways.push_back(side);
-    if (heading && ways.size() > 1)
-        std::erase(ways, opposite(*heading));
-    return ways.empty() ? std::nullopt : std::optional(random.pick(ways));
+    using enum Direction;
+    const auto leadsOn = [&](Direction side) {
+        const TilePos next = step(at, side);
+        return map::contains(next) && buildings[next].isRoad && !buildings[next].isTunnel;
+    };
+    const auto firstOf = [&](std::initializer_list<Direction> order) -> std::optional<Direction> {
+        for (Direction side : order)
+            if (leadsOn(side))
+                return side;
+        return std::nullopt;
+    };
+    const auto ways = std::ranges::count_if(directions, leadsOn);
+    if (ways > 2 || !heading) {
+        // Drawn as 1 to 4, which stand for north, south, east and west.
+        constexpr std::array drawn{north, south, east, west};
+        constexpr int draws = 51;
+        for (int draw = 0; draw < draws; ++draw)
+            if (const Direction side = drawn[random.between(1, 4) - 1];
+                leadsOn(side) && (!heading || side != opposite(*heading)))
+                return side;
+        return std::nullopt;
+    }
+    if (ways == 2) {
+        switch (*heading) {
+        case north: return firstOf({north, east, west});
+        case south: return firstOf({south, east, west});
+        case west: return firstOf({north, south, west});
+        case east: return firstOf({north, south, east});
+        }
+    }
+    return firstOf({north, south, west, east});
 }
 
 Group addGhost(const WorldLayers& layers, const Grid<Tile>& buildings, TilePos start, engine::Random& random,

@@ -151,7 +151,9 @@ const BuildingSpec* TextureBuffer::rowOf(std::string_view key) const {
 
 TextureBuffer::Entry TextureBuffer::makeEntry(std::string_view key, const BuildingSpec& row) {
     Entry entry{.row = &row, .isComposed = hasParkedCars(row.name) || row.isCountryFlag || row.isStaticPlane};
-    std::string_view mask = row.useMask.empty() ? row.name : row.useMask;
+    // A picture with the moving parts painted in has an outline of its own.
+    const bool isFullPicture = key != row.name && key == getBuildingPNGName(row.name);
+    std::string_view mask = !row.useMask.empty() ? row.useMask : isFullPicture ? key : row.name;
     if (hasParkedCars(row.name)) {
         entry.texture = composeParkedCars(row.name, load(row.name), display, sheets, random);
     } else if (row.isCountryFlag) {

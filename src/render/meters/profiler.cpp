@@ -85,15 +85,16 @@ void Profiler::showGraph(bool show) {
 void Profiler::takeSample() {
     const engine::Display& display = group.display();
     const engine::FrameStats drawn = display.lastFrame();
-    const Sample sample{mclamp(divideOr(1000, clock.frameTime().count()), 30, 70),
-                        display.textureBytes() / bytesPerMegabyte,
-                        engine::heapBytesInUse() / bytesPerMegabyte,
-                        (clock.workTime() - stepStart).count(),
-                        drawn.batchingTime.count(),
-                        drawn.drawingTime.count(),
-                        static_cast<double>(drawn.triangles),
-                        static_cast<double>(drawn.textureBinds),
-                        static_cast<double>(drawn.drawCalls)};
+    const Sample sample{
+        mclamp(std::floor(divideOr(1000, clock.frameTime().count() - engine::timeSlack.count())), 30, 70),
+        display.textureBytes() / bytesPerMegabyte,
+        engine::heapBytesInUse() / bytesPerMegabyte,
+        (clock.workTime() - stepStart).count(),
+        drawn.batchingTime.count(),
+        drawn.drawingTime.count(),
+        static_cast<double>(drawn.triangles),
+        static_cast<double>(drawn.textureBinds),
+        static_cast<double>(drawn.drawCalls)};
     for (int figure = 0; figure < figureCount; ++figure)
         sum[figure] += sample[figure];
     if (++samples < options.frames)
@@ -110,11 +111,25 @@ void Profiler::takeSample() {
         drawGraph();
 }
 
+// The counts leave out what the profiler itself draws: its panel and texts, and the graph's bars.
+double Profiler::ownShare(int figure) const {
+    switch (figure) {
+    case triangles: return 148 + 18 * static_cast<double>(history.size());
+    case textureBinds: return showsGraph ? 21 : 19;
+    case drawCalls: return showsGraph ? 23 : 20;
+    default: return 0;
+    }
+}
+
 void Profiler::showAverage(const Sample& average) const {
     for (int figure = 0; figure < figureCount; ++figure) {
         const std::string_view unit = rows[figure].unit;
-        values[figure].setText(unit.empty() ? fmt::format("{:.0f}", average[figure])
-                                            : fmt::format("{:.1f}{}", average[figure], unit));
+        if (!unit.empty()) {
+            values[figure].setText(fmt::format("{:.1f}{}", average[figure], unit));
+            continue;
+        }
+        const double count = std::floor(average[figure] - ownShare(figure));
+        values[figure].setText(fmt::format("{:.0f}", count <= 1 && figure != fps ? 0 : count));
     }
 }
 

@@ -52,6 +52,7 @@ private:
 
     void addRows();
     void takeSample();
+    double ownShare(int figure) const;
     void showAverage(const Sample& average) const;
     void drawGraph();
     engine::Colour colourOf(int figure) const;

@@ -82,9 +82,13 @@ std::optional<Piece> bendUnder(std::string_view id) {
 }
 
 /// Rockets and balloons are painted in; all other moving parts play over the plain picture.
+// These four show the picture with their moving parts painted in, and are touched through its outline.
+bool showsFullPicture(const BuildingSpec& row) {
+    return isOneOf<std::string_view>(row.name, {"m28", "m29", "m152", "c143"});
+}
+
 std::string pictureKey(const BuildingSpec& row, std::string_view imageKey) {
-    return isOneOf<std::string_view>(row.name, {"m28", "m29", "m152", "c143"}) ? getBuildingPNGName(row.name)
-                                                                               : std::string(imageKey);
+    return showsFullPicture(row) ? getBuildingPNGName(row.name) : std::string(imageKey);
 }
 
 } // namespace
@@ -113,7 +117,8 @@ BuildingPicture BuildingPictures::getBuildingImage(const BuildingSpec& row, cons
 
     const Image image = addImage(row, group, pictureKey(row, options.imageKey)).setY(-row.height / 2);
     if (options.withMask)
-        image.setHitMask(textureBuffer.getMask(row.name));
+        image.setHitMask(
+            textureBuffer.getMask(showsFullPicture(row) ? getBuildingPNGName(row.name) : row.name));
 
     animations.getBuildingAnimation(row.name, group, gameStats.isNight, options.mirror).playNow();
     if (gameStats.detail != Detail::off && !options.noEmitter) {

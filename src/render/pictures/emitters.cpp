@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace plotmere {
 
@@ -112,6 +113,14 @@ Emitter scaleEmitterToZoom(const Emitter& emitter, double zoom) {
             particles.finishParticleSizeVariance = file->endVariance * zoom;
         });
     return emitter;
+}
+
+void refitToZoom(const Emitter& emitter, double zoom) {
+    if (const auto* file = emitter.attached<FileSizes>())
+        emitter.adjust([&](ParticleSettings& particles) {
+            particles.startParticleSize = std::floor(file->startSize * zoom);
+            particles.finishParticleSize = std::floor(file->endSize * zoom);
+        });
 }
 
 void switchEmitter(const Emitter& emitter, bool isOn) {

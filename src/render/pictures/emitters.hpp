@@ -15,6 +15,8 @@ engine::Emitter addEffect(const engine::Group& group, std::string_view name, eng
 /// Particles are sized in screen points, so those of the world are scaled with its zoom. For emitters from
 /// `addEffect`; it may be repeated.
 engine::Emitter scaleEmitterToZoom(const engine::Emitter& emitter, double zoom);
+/// After the zoom has changed: the sizes in whole points, the variances as they were made.
+void refitToZoom(const engine::Emitter& emitter, double zoom);
 
 /// On, it runs and is seen; off, it is frozen and hidden.
 void switchEmitter(const engine::Emitter& emitter, bool isOn);

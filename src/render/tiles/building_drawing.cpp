@@ -180,7 +180,7 @@ void BuildingDrawing::applyTransparency(TilePos at) {
     const Tile& tile = city.buildings[at];
     graphics[at].buildingGraphic.setAlpha(view.buildingAlpha);
     graphics[at].eyeToolGraphic.setVisible(!tile.isWater && !isBuildingALandscape(tile.buildingId()) &&
-                                           view.uiMode != UiMode::texture && !view.gridView);
+                                           view.uiMode != UiMode::texture);
 }
 
 void BuildingDrawing::updateGraphic(TilePos at) {
@@ -248,8 +248,9 @@ void BuildingDrawing::updateGreying(TilePos at) {
     const bool isLacking = !drawn.warning.empty();
     if (std::exchange(drawn.isGrayed, isLacking) == isLacking)
         return;
-    // The wait spares a building that has just been placed, and is about to be found connected.
-    const bool isWatched = drawn.isVisible || layers.viewRect.exact.contains(tileCentre(at));
+    // A tile that is being redrawn is still counted as shown here: the wait spares a building that has just
+    // been placed, and is about to be found connected.
+    const bool isWatched = drawn.isVisible;
     constexpr std::string_view tag = "greying";
     const Colour colour = Colour::grey(isLacking ? 0.35 : 1);
     for (const engine::Node& part : drawn.body()) {

@@ -85,7 +85,9 @@ void GroundDrawing::drawBackground(TilePos at) {
         drawTrack(at);
     if (tile.isRailway && tile.indexRailway > 0)
         drawMonorail(at);
-    drawSubway(at);
+    addSubwayPiece(at);
+    if (!tile.isSubway && tile.hasSubway())
+        graphics[at].subwayGraphic = addFlat(at, sheets.frame(WorldSheet::subway, frames::subwayStation));
     if (tile.isTunnel)
         drawTunnel(at);
     if (tile.isOverpass && tile.indexOverpass > 0)
@@ -205,14 +207,15 @@ void GroundDrawing::drawMonorail(TilePos at) {
 void GroundDrawing::drawSubway(TilePos at) {
     if (!map::contains(at))
         return;
-    const Tile& tile = city.buildings[at];
-    Image& piece = graphics[at].subwayGraphic;
-    piece.remove();
-    if (tile.isSubway && tile.indexSubway > 0)
-        piece = addFlat(at, sheets.frame(WorldSheet::subway, tile.indexSubway))
-                    .setXScale(flipIf(tile.mirrorSubway == 1));
-    else if (tile.hasSubway())
-        piece = addFlat(at, sheets.frame(WorldSheet::subway, frames::subwayStation));
+    graphics[at].subwayGraphic.remove();
+    addSubwayPiece(at);
+}
+
+// A station's frame is the background's: a redrawn subway takes it away.
+void GroundDrawing::addSubwayPiece(TilePos at) {
+    if (const Tile& tile = city.buildings[at]; tile.isSubway && tile.indexSubway > 0)
+        graphics[at].subwayGraphic = addFlat(at, sheets.frame(WorldSheet::subway, tile.indexSubway))
+                                         .setXScale(flipIf(tile.mirrorSubway == 1));
 }
 
 void GroundDrawing::drawTunnel(TilePos at) {

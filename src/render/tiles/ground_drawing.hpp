@@ -32,6 +32,7 @@ private:
     void drawRoadBridge(TilePos at);
     void drawTrack(TilePos at);
     void drawMonorail(TilePos at);
+    void addSubwayPiece(TilePos at);
     void drawTunnel(TilePos at);
     void drawOverpass(TilePos at);
     void drawBridgePicture(TilePos at);

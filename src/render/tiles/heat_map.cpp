@@ -108,7 +108,7 @@ void HeatMap::showHeatMap(TilePos tile) {
     if (!drawn.buildingGraphic)
         return;
     for (const Node& part : drawn.buildingGraphic.children())
-        if (part != drawn.gridViewGraphic && part != drawn.overlayGraphic)
+        if (part != drawn.gridViewGraphic)
             setEffectWithin(part, tinted);
 
     const Tile& site = city.buildings[tile];

@@ -33,7 +33,8 @@ int roadFrame(const Grid<Tile>& buildings, TilePos at) {
         if (tile.indexRoad != mouthRoad(end))
             continue;
         frame = straightRoad(axisOf(end));
-        return buildings[step(at, end)].isDirtRoad ? frames::dirtRoad + frame : frame;
+        if (buildings[step(at, end)].isDirtRoad)
+            return frames::dirtRoad + frame;
     }
     if (const auto paved = pavedSide(buildings, at))
         return dirtEndingOn[static_cast<int>(*paved)];

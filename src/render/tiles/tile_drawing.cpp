@@ -54,10 +54,12 @@ void TileDrawing::drawSubway(TilePos at) {
 engine::Image TileDrawing::drawGraphic(TilePos at) {
     if (!wholeMap.contains(at))
         return {};
-    noteRedraw(at);
     if (graphics[at].drawn == Drawn::nothing)
         painters.ground.drawBackground(at);
-    return painters.building.drawGraphic(at);
+    // The building is drawn while the tile still counts as shown, as its greying depends on that.
+    const engine::Image picture = painters.building.drawGraphic(at);
+    noteRedraw(at);
+    return picture;
 }
 
 void TileDrawing::removeGraphic(TilePos at) {

@@ -136,7 +136,14 @@ void TileEffects::refreshEmitters() {
     const double zoom = layers.zoom();
     if (std::exchange(oldScale, zoom) == zoom || !gameStats.loaded)
         return;
-    const auto resize = [zoom](const Emitter& emitter) { scaleEmitterToZoom(emitter, zoom); };
+    // Each is paused while it is resized and started again; one that was hidden stays hidden.
+    const bool restarts = !view.gridView && view.uiMode != UiMode::subway;
+    const auto resize = [zoom, restarts](const Emitter& emitter) {
+        emitter.pause();
+        refitToZoom(emitter, zoom);
+        if (restarts)
+            emitter.start();
+    };
     for (TilePos at : city.emitterTiles) {
         forEachEmitter(graphics[at], resize);
         if (const Rocket* rocket = graphics[at].rocketGraphic.attached<Rocket>())

@@ -5,13 +5,16 @@
 namespace plotmere {
 
 WorldLayers::WorldLayers(engine::Group parent, double yScaleOffset)
-    : root(parent.addGroup()), hiddenDisplayGroup(parent.display().offStage().addGroup()) {
+    : root(parent.addGroup()),
+      fireworksDisplayGroup(parent.display().stage().addGroup()),
+      hiddenDisplayGroup(parent.display().offStage().addGroup()) {
     masterDisplayGroup.setScale(map::zoomLevelForWater, map::zoomLevelForWater * yScaleOffset)
         .setPosition(parent.display().visibleArea().centre());
 }
 
 WorldLayers::~WorldLayers() {
     root.remove();
+    fireworksDisplayGroup.remove();
     hiddenDisplayGroup.remove();
 }
 

@@ -48,7 +48,8 @@ public:
     const engine::Group uiDisplayGroup = root.addGroup().setAlpha(0);
     const engine::Group tutorialDisplayGroup = root.addGroup().setAlpha(0);
     const engine::Group popupDisplayGroup = root.addGroup();
-    const engine::Group fireworksDisplayGroup = root.addGroup();
+    /// On top of the screen, not in the scene: the fireworks bring it before every overlay.
+    const engine::Group fireworksDisplayGroup;
 
     // The world's layers. The renderer fills those that begin with `display_`.
     const engine::Group tunnelDisplayGroup = addSortedLayer().setAlpha(0);

@@ -141,7 +141,7 @@ void SceneInput::addMeters() {
             addFrameRateMeter(meters, use.world.layers, use.gameStats, use.kit.language, use.clock);
     if (build::profile) {
         profiler.emplace(meters, use.clock, ProfilerOptions{.alpha = 0.8, .hideGraph = true});
-        profiler->group.setScale(0.5).setVisible(false);
+        profiler->group.setVisible(false);
     }
     const auto place = [this, frameRateMeter] {
         const ScreenMetrics& screen = use.kit.screen;

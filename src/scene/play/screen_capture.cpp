@@ -37,8 +37,8 @@ Image ScreenCapture::setScreenCapture() {
 
 engine::Pixels ScreenCapture::captureCity() const {
     const auto showInterface = [this](bool isShown) {
-        for (const Group& group : {layers.uiDisplayGroup, layers.tutorialDisplayGroup,
-                                   layers.popupDisplayGroup, layers.fireworksDisplayGroup})
+        for (const Group& group :
+             {layers.uiDisplayGroup, layers.tutorialDisplayGroup, layers.popupDisplayGroup})
             group.setVisible(isShown);
     };
     const Bounds area = kit.display.visibleArea();

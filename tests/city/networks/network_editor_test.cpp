@@ -78,7 +78,23 @@ TEST_F(Laying, AMonorailRidesOnARoadBridgeButCannotCrossOne) {
 
     lay(NetworkKind::monorail, {{50, 39}, {50, 40}});
     editor.toggle(NetworkKind::road, {50, 41});
-    EXPECT_THAT(along(channel, &Tile::indexBridge), Each(bridge::flat));
+    EXPECT_THAT(along(channel, &Tile::indexBridge), Each(bridge::none));
+}
+
+TEST_F(Laying, PlainPiecesKeepOrClearTheFieldsTheirNetworkOwns) {
+    // A path laid on a monorail's pillars takes a plain piece with no bridge part of its own.
+    cross(NetworkKind::monorail, 3);
+    editor.toggle(NetworkKind::path, {50, 41});
+    EXPECT_TRUE(tile(50, 41).isPath);
+    EXPECT_EQ(tile(50, 41).indexBridge, bridge::none);
+    EXPECT_EQ(tile(50, 40).indexBridge, bridge::flat);
+
+    // Taking a plain monorail piece away leaves its mirror.
+    lay(NetworkKind::monorail, {{60, 60}, {62, 60}});
+    ASSERT_EQ(tile(61, 60).mirrorRailway, 1);
+    editor.toggle(NetworkKind::monorail, {61, 60});
+    EXPECT_FALSE(tile(61, 60).isRailway);
+    EXPECT_EQ(tile(61, 60).mirrorRailway, 1);
 }
 
 TEST_F(Laying, CancellingPutsBackEveryTileAndTree) {

@@ -93,6 +93,27 @@ TEST_F(PieceChoice, AMonorailStationBarsJoinsAcrossItsPlatform) {
     EXPECT_EQ(getJoiningTiles(city.buildings, centre, NetworkKind::monorail), (Joint{line::straight, 1}));
 }
 
+// A path's mirror is its axis only when it is 0 or 1: a dead end facing north or south (2, 3) lies along
+// neither, so a west-east bridge end beside it stays a lone piece.
+TEST_F(PieceChoice, APathBridgeEndJoinsOnlyAPathLyingAlongItsAxis) {
+    for (Direction side : {Direction::west, Direction::east}) {
+        for (auto [mirror, joined] : {std::pair{0, false}, {1, true}, {2, false}, {3, false}}) {
+            SCOPED_TRACE(testing::Message()
+                         << "mirror " << mirror << (side == Direction::west ? " west" : " east"));
+            centreOf(NetworkKind::path, "... .#. ...");
+            city.buildings[centre].indexBridge = 4;
+            city.buildings[centre].mirrorPath = 1;
+            Tile& beside = city.buildings[step(centre, side)];
+            beside.isPath = true;
+            beside.indexPath = line::deadEnd;
+            beside.mirrorPath = mirror;
+            const Joint lone{line::lone, 0};
+            const Joint end{line::deadEnd, static_cast<std::uint8_t>(side == Direction::west ? 2 : 1)};
+            EXPECT_EQ(getJoiningTiles(city.buildings, centre, NetworkKind::path), joined ? end : lone);
+        }
+    }
+}
+
 TEST_F(PieceChoice, ShoresTakeEveryFrameButTheTwoThatAreReserved) {
     for (auto [picture, frame] : {std::pair{"... .#. ...", 15},
                                   {"... ### .#.", 37},

@@ -69,6 +69,19 @@ TEST_F(Tunnels, AnInvalidEndIsShownInRedAndLeavesNoTrace) {
     EXPECT_TRUE(tool.preview().marks.empty());
 }
 
+TEST_F(Tunnels, ThePopUpStandsAtTheTappedTileAndAChosenTunnelIsNotRed) {
+    tool.addTunnel({50, 50});
+    tool.addTunnel({54, 52});
+    EXPECT_EQ(tool.preview().line->high, TilePos(54, 50));
+    EXPECT_EQ(tool.preview().popUp, TilePos(54, 52));
+    tool.confirm();
+
+    tool.addTunnel({52, 50});
+    EXPECT_TRUE(tool.preview().canConfirm);
+    EXPECT_FALSE(tool.preview().isRed);
+    EXPECT_EQ(tool.preview().popUp, TilePos(52, 50));
+}
+
 TEST_F(Tunnels, RemovingOneOfTwoCrossingTunnelsKeepsTheOther) {
     tapAndConfirm({{48, 50}, {52, 50}});
     tapAndConfirm({{50, 47}, {50, 53}});
@@ -138,6 +151,12 @@ TEST_F(Overpasses, ARampIsJoinedAtItsFootAndTheRoadBelowRunsOn) {
     tapAndConfirm({{51, 50}});
     EXPECT_THAT(along(run, &Tile::isOverpass), Each(false));
     EXPECT_THAT(along(run, &Tile::indexRoad), ElementsAre(0, 0, 0, 13, 0, 0, 0));
+}
+
+TEST_F(Overpasses, AChosenRunIsRed) {
+    tapAndConfirm({{50, 50}, {54, 50}});
+    tool.addOverpass({52, 50});
+    EXPECT_TRUE(tool.preview().canConfirm && tool.preview().isRed);
 }
 
 TEST_F(Overpasses, RunsJoinAndCrossAndAreRemovedOneAtATime) {

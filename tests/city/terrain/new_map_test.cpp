@@ -1,4 +1,5 @@
 #include "city/map_fixture.hpp"
+#include "city/terrain/heights.hpp"
 #include "city/terrain/new_map.hpp"
 #include "city/terrain/shore.hpp"
 
@@ -110,6 +111,24 @@ TEST_F(NewMap, TheStartCityMatchesTheCountersThatItSets) {
                                                      {decorations, gameStats.totalBuildingsDecorations}}));
     EXPECT_EQ(roads, gameStats.totalRoadsPlaced);
     EXPECT_TRUE(printed.empty());
+}
+
+// The start city replaces the tiles under it, so a relief that is low there would leave it as a square of
+// land cut out of a lake. With this seed the first relief is such a one, and the map is drawn on another.
+TEST_F(NewMap, TheStartCityIsNotLeftAsASquareInALake) {
+    const auto ringAround = [](auto isWet) {
+        int wet = 0;
+        for (TilePos at : startCityArea.grown(1))
+            wet += !startCityArea.contains(at) && isWet(at);
+        return wet;
+    };
+    engine::Random firstDraw{10};
+    const Relief first(firstDraw);
+    EXPECT_GT(ringAround([&](TilePos at) { return first.heightAt(at) <= firstWaterLevel; }), 20);
+
+    engine::Random seed{10};
+    spawnNewMap(city, gameStats, files, seed, log);
+    EXPECT_EQ(ringAround([&](TilePos at) { return tile(at.x, at.y).isWater; }), 0);
 }
 
 } // namespace

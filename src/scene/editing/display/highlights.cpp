@@ -15,9 +15,16 @@ namespace {
 
 constexpr Size tileSize{map::tileW, map::tileH};
 
-Image addArrow(const ui::Kit& kit, const Group& layer, TilePos tile, Direction heading) {
+Image addArrow(const ui::Kit& kit, const Group& layer, TilePos tile, Direction heading, Size size = {16, 8}) {
     constexpr std::array frames{"arrowtopright", "arrowbottomleft", "arrowtopleft", "arrowbottomright"};
-    return kit.getImage(layer, frames[static_cast<std::size_t>(heading)], tileCentre(tile), Size{16, 8});
+    return kit.getImage(layer, frames[static_cast<std::size_t>(heading)], tileCentre(tile), size);
+}
+
+Image addTunnelMark(const EditingNeeds& use, const Group& layer, TilePos tile) {
+    const int piece = use.city.buildings[tile].indexTunnel;
+    return piece == 0 ? Image()
+                      : use.kit.getImage(layer, "h" + std::to_string(piece), tileCentre(tile), tileSize)
+                            .setAlpha(0.75);
 }
 
 void setTreeAlpha(const EditingNeeds& use, TilePos at, double alpha) {
@@ -31,14 +38,7 @@ Image addTileMark(const ui::Kit& kit, const Group& layer, TilePos tile) {
     return kit.getImage(layer, "heatmap", tileCentre(tile), tileSize);
 }
 
-Image addTunnelMark(const EditingNeeds& use, const Group& layer, TilePos tile) {
-    const int piece = use.city.buildings[tile].indexTunnel;
-    return piece == 0 ? Image()
-                      : use.kit.getImage(layer, "h" + std::to_string(piece), tileCentre(tile), tileSize)
-                            .setAlpha(0.75);
-}
-
-void highlightGround(const EditingNeeds& use, const std::vector<ReachMark>& marks) {
+void highlightGround(const EditingNeeds& use, const std::vector<ReachMark>& marks, const MarkLook& look) {
     ViewState& view = use.world.view;
     const Group layer = use.world.layers.landHighlightDisplayGroup;
     layer.clear();
@@ -50,15 +50,20 @@ void highlightGround(const EditingNeeds& use, const std::vector<ReachMark>& mark
     const Group distances = layer.addGroup();
     for (const ReachMark& mark : marks) {
         if (mark.arrow)
-            addArrow(use.kit, diamonds, mark.tile, *mark.arrow)
+            addArrow(use.kit, diamonds, mark.tile, *mark.arrow, look.arrowSize)
                 .setAlpha(0.4)
-                .translate((tileCentre(step(mark.tile, *mark.arrow)) - tileCentre(mark.tile)) * 0.35);
+                .translate((tileCentre(step(mark.tile, *mark.arrow)) - tileCentre(mark.tile)) *
+                           look.arrowLead);
         if (!mark.isTarget)
             continue;
-        addTileMark(use.kit, diamonds, mark.tile).setAlpha(0.3);
+        addTileMark(use.kit, diamonds, mark.tile).setAlpha(look.alpha);
         if (mark.distance > 0)
-            distances.addText(
-                {.text = std::to_string(mark.distance), .position = tileCentre(mark.tile), .size = 11});
+            distances.addText({.text = std::to_string(mark.distance),
+                               .position = tileCentre(mark.tile),
+                               .font = look.font,
+                               .size = look.numberSize,
+                               .width = look.numberWidth,
+                               .colour = look.numberColour});
         if (view.uiMode != UiMode::subway) {
             view.highlightedTiles.push_back(mark.tile);
             setTreeAlpha(use, mark.tile, 0);

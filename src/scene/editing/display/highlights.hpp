@@ -10,11 +10,21 @@ struct EditingNeeds;
 
 /// A white diamond over a tile.
 Image addTileMark(const ui::Kit& kit, const Group& layer, TilePos tile);
-/// The course of a tunnel under one of its tiles.
-Image addTunnelMark(const EditingNeeds& use, const Group& layer, TilePos tile);
+/// How a tool's reach marks look. The line tools use the defaults.
+struct MarkLook {
+    double alpha = 0.3;
+    /// The number in the system's bold font when no font is given.
+    std::string_view font;
+    double numberSize = 11;
+    double numberWidth = 0;
+    Colour numberColour = engine::white;
+    Size arrowSize{16, 8};
+    /// How far towards the next tile the arrow stands, as a share of the way.
+    double arrowLead = 0.35;
+};
 
 /// Replaces the reach marks. Above ground, the trees under them are hidden meanwhile.
-void highlightGround(const EditingNeeds& use, const std::vector<ReachMark>& marks);
+void highlightGround(const EditingNeeds& use, const std::vector<ReachMark>& marks, const MarkLook& look = {});
 
 /// Outlines a building in a group that stands on its base tile, and returns the copy's picture. That has the
 /// moving parts painted in, so the building's own are hidden until `showMovingParts` brings them back.

@@ -159,7 +159,15 @@ void SpanningTool::showPreview() {
     std::vector<ReachMark> marks;
     for (const SpanMark& mark : preview.marks)
         marks.push_back({mark.tile, mark.number, mark.arrow});
-    highlightGround(use, marks);
+    const Colour numberColour = mode == UiMode::overpass ? Colour{0.35, 0.35, 0.5} : Colour{0.25, 0.25, 0.25};
+    highlightGround(use, marks,
+                    {.alpha = 0.35,
+                     .font = use.kit.textFont(),
+                     .numberSize = 8,
+                     .numberWidth = 50,
+                     .numberColour = numberColour,
+                     .arrowSize = {20, 10},
+                     .arrowLead = 0});
 
     if (redLine)
         tintLine(*redLine, false);
@@ -171,11 +179,28 @@ void SpanningTool::showPreview() {
     course.clear();
     if (preview.line && mode != UiMode::overpass)
         for (TilePos at : *preview.line)
-            addTunnelMark(use, course, at).setFill(preview.isRed ? Colour{0.8, 0, 0} : engine::white);
+            addCourseMarker(course, at,
+                            preview.line->low.x == preview.line->high.x ? Axis::alongY : Axis::alongX,
+                            preview.isRed);
 
     uiOverlay.setVisible(preview.popUp.has_value());
     if (preview.popUp)
         uiOverlay.setPosition(tileCentre(*preview.popUp));
+}
+
+// A faint deck over each tile of the tunnel, drawn from the network's own sheet.
+void SpanningTool::addCourseMarker(const Group& course, TilePos at, Axis axis, bool isRed) const {
+    const bool isRoad = mode == UiMode::roadTunnel;
+    const engine::Picture& deck =
+        use.world.sheets.frame(isRoad ? WorldSheet::roads : WorldSheet::transport, isRoad ? 55 : 45);
+    if (!deck)
+        return;
+    course.addImage(deck, Size{map::tileW, isRoad ? map::roadH : map::tileH})
+        .setAnchor(0.5, 1)
+        .setPosition(tileCentre(at) + Point{0, map::tileH / 2.0})
+        .setXScale(axis == Axis::alongX ? -1 : 1)
+        .setFill(isRed ? Colour{0.8, 0, 0} : engine::white)
+        .setAlpha(0.25);
 }
 
 void SpanningTool::tintLine(TileArea line, bool isRed) const {

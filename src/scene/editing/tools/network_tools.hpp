@@ -37,6 +37,7 @@ private:
     void cancel() override;
     void resumeCity() override;
     void showPreview();
+    void addCourseMarker(const Group& course, TilePos at, Axis axis, bool isRed) const;
     void tintLine(TileArea line, bool isRed) const;
 
     const NetworkTraits& network;
