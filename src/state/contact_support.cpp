@@ -32,10 +32,9 @@ std::string_view detailName(Detail detail) {
 
 } // namespace
 
-bool ContactSupport::show() {
-    return device.openOwnUrl(fmt::format("{}#game={}&email={}&debug={}", settings.supportPageUrl,
-                                         encode(build::gameName), encode(gameStats.email),
-                                         encode(getDebugInfo())));
+void ContactSupport::show() {
+    device.openOwnUrl(fmt::format("{}#game={}&email={}&debug={}", settings.supportPageUrl,
+                                  encode(build::gameName), encode(gameStats.email), encode(getDebugInfo())));
 }
 
 std::string ContactSupport::getDebugInfo() const {

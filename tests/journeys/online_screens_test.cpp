@@ -134,8 +134,6 @@ TEST_F(OnlineScreens, ANoticesGiftIsCollectedOnceAndItsLinksAreChecked) {
     player->tapText("a link");
     player->wait(400ms);
     EXPECT_THAT(player->device.openedUrls, testing::IsEmpty());
-    player->key("back");
-    player->wait(400ms);
 
     const double gold = gameStats().getGold();
     const auto collectButtons = [&] {

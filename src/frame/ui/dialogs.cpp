@@ -31,15 +31,12 @@ DialogBox::DialogBox(const Kit& kit, std::string_view title, Colour titleColour,
     const auto dismiss = [box = *this, onDismiss = std::move(onDismiss)] { onDismiss(box); };
     createScreenLock(kit, group, 0.3);
     const Shape panel = group.addRoundedRect({}, {600, 250}, 10).setFill(theme::UIFill);
-    const Text heading =
-        addText(kit, group, {0, -100}, kit.language.translateIfKnown(title),
-                {.size = 28, .colour = titleColour, .width = 500, .font = theme::headingFont});
-    heading.shrinkToFit({450 / heading.xScale(), 40});
+    addText(kit, group, {0, -100}, kit.language.translateIfKnown(title),
+            {.size = 28, .colour = titleColour, .width = 500, .font = theme::headingFont});
     const Image closeIcon = kit.getImage(group, "close", {270, -100}, Size{40, 40})
                                 .setFill(Colour::grey(0.3))
                                 .onTouchEnded(dismiss);
     attach<Frame>(Frame{panel, closeIcon});
-    onBackKey(kit, group, dismiss);
     group.setAlpha(0).to(200ms).alpha(1).easing(ease::inQuad);
 }
 

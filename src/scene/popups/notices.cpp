@@ -7,7 +7,6 @@
 #include "frame/ui/buttons.hpp"
 #include "frame/ui/dialogs.hpp"
 #include "frame/ui/texts.hpp"
-#include "frame/ui/web_pages.hpp"
 #include "scene/popups/save_description.hpp"
 #include "state/game_stats.hpp"
 #include "state/server_records.hpp"
@@ -59,7 +58,7 @@ void Notices::showUpdateNotice() {
     ui::addButton(kit, box.asGroup(), {-120, buttonsY}, "NO", [decline, box] { decline(box); });
     ui::addButton(kit, box.asGroup(), {120, buttonsY}, "YES", [this, box] {
         if (box.close())
-            scope.after(500ms, [this] { ui::openOwnPage(kit, scope, device, settings.changeLogUrl); });
+            scope.after(500ms, [this] { device.openOwnUrl(settings.changeLogUrl); });
     });
 }
 
