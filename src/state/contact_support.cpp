@@ -62,7 +62,7 @@ std::string ContactSupport::getDebugInfo() const {
     add("lM", gameStats.lowMemoryCount ? numberText(*gameStats.lowMemoryCount) : "nil");
     add("a", numberText(gameStats.adsShown));
     add("gT", dateText(clock, gameStats.gameTime));
-    add("fI", gameStats.firstInstall);
+    add("fI", gameStats.firstInstall.value_or("0"));
     add("dB", dateText(clock, gameStats.timeLastDailyBonus));
     add("hap", percent(gameStats.rt_Happiness));
     add("inc", percent(gameStats.incomeMultiplier));

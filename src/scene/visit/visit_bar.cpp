@@ -84,7 +84,7 @@ void VisitBar::rate(int stars) {
 
 void VisitBar::addFriend() {
     // Nothing is written during a visit: the friend is saved with the own city.
-    use.gameStats.friends.push_back(city.deviceID);
+    use.gameStats.addFriend(city.deviceID);
     build();
 }
 
