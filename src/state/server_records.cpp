@@ -97,7 +97,7 @@ std::optional<std::vector<GameListing>> readGames(const json& reply) {
 }
 
 Ratings readRatings(const json& reply) {
-    Ratings counts{{{5}, {4}, {3}, {2}, {1}}};
+    Ratings counts = noRatings;
     if (!reply.is_array())
         return counts;
     for (const json& element : reply) {

@@ -45,6 +45,8 @@ struct RatingCount {
 };
 /// Five stars first.
 using Ratings = std::array<RatingCount, 5>;
+/// A city that nobody has rated.
+inline constexpr Ratings noRatings{{{5}, {4}, {3}, {2}, {1}}};
 
 /// One of the maker's other games.
 struct GameListing {
