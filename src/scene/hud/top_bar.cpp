@@ -71,7 +71,7 @@ void TopBar::buildLevel() {
     xpRing = ui::ProgressRing(kit, level);
     levelText = {level, {.font = theme::headingFont, .size = 32}, {1, 1.5}, Colour::grey(0, 0.7)};
     topLevelStar = kit.getImage(level, "whitestar", {}, Size{36, 36}).setFill(theme::UIColour5);
-    visitsBadge = Badge(kit, level, {28, -26});
+    visitsBadge = Badge(kit, level, {28, -26}, 13);
     onControlTap(level.addRect({}, {60, 60}).setAlpha(0).setHitTestable(true),
                  [this](const TouchEvent&) { tapped.emit(HudControl::levelRing); });
 }
