@@ -25,15 +25,15 @@ void addMessage(const Kit& kit, const DialogBox& box, double y, std::string_view
 } // namespace
 
 DialogBox::DialogBox(const Kit& kit, std::string_view title, Colour titleColour,
-                     std::function<void(const DialogBox&)> onDismiss)
+                     std::function<void(const DialogBox&)> onDismiss, double width)
     : NodeOf(addModalGroup(kit)) {
     const Group group = asGroup();
     const auto dismiss = [box = *this, onDismiss = std::move(onDismiss)] { onDismiss(box); };
     createScreenLock(kit, group, 0.3);
-    const Shape panel = group.addRoundedRect({}, {600, 250}, 10).setFill(theme::UIFill);
+    const Shape panel = group.addRoundedRect({}, {width, 250}, 10).setFill(theme::UIFill);
     addText(kit, group, {0, -100}, kit.language.translateIfKnown(title),
             {.size = 28, .colour = titleColour, .width = 500, .font = theme::headingFont});
-    const Image closeIcon = kit.getImage(group, "close", {270, -100}, Size{40, 40})
+    const Image closeIcon = kit.getImage(group, "close", {width / 2 - 30, -100}, Size{40, 40})
                                 .setFill(Colour::grey(0.3))
                                 .onTouchEnded(dismiss);
     attach<Frame>(Frame{panel, closeIcon});

@@ -17,6 +17,7 @@ namespace plotmere {
 namespace {
 
 constexpr double buttonsY = 125;
+constexpr double alarmWidth = 600, newerSaveWidth = 650;
 constexpr std::string_view savingIsOff = "saving has been disabled to protect your city.";
 
 std::string updateAdvice(const ui::Kit& kit, const engine::DeviceInfo& device) {
@@ -63,13 +64,14 @@ void Notices::showUpdateNotice() {
 }
 
 void Notices::showOldVersionNotice() {
-    showAlarm("old version detected", {kit.translate("this version is not the latest version."),
-                                       updateAdvice(kit, device.info()), kit.translate(savingIsOff)});
+    showAlarm("old version detected", alarmWidth,
+              {kit.translate("this version is not the latest version."), updateAdvice(kit, device.info()),
+               kit.translate(savingIsOff)});
 }
 
 void Notices::showNewerSaveNotice(const LastDevice& last) {
     run.customerDebug = true;
-    showAlarm("newer save detected",
+    showAlarm("newer save detected", newerSaveWidth,
               {kit.translate("Last played on an <> at level <> on <>.", describeDeviceFamily(last.device),
                              last.level, formatSaveDate(last.currentGameTime, kit.language.getLanguage())),
                kit.translate("Please restart the game to load your latest progress."),
@@ -79,7 +81,7 @@ void Notices::showNewerSaveNotice(const LastDevice& last) {
 void Notices::showNoCityWarning() {
     whenPlaying([this] {
         showAlarm(
-            "no data",
+            "no data", alarmWidth,
             {kit.translate("your city could not be loaded."),
              run.gameOnline
                  ? kit.translate(
@@ -91,16 +93,16 @@ void Notices::showNoCityWarning() {
 
 void Notices::showOutdatedMapWarning() {
     whenPlaying([this] {
-        showAlarm("newer save detected",
+        showAlarm("newer save detected", newerSaveWidth,
                   {kit.translate("Please restart the game to load your latest progress."),
                    kit.translate(savingIsOff)});
     });
 }
 
-void Notices::showAlarm(std::string_view title, std::initializer_list<std::string> paragraphs) {
-    scope.after(500ms, [this, title, body = fmt::format("{}", fmt::join(paragraphs, "\n\n"))] {
-        const ui::DialogBox box(kit, title, {0.8, 0.2, 0.2},
-                                [](const ui::DialogBox& shown) { shown.close(); });
+void Notices::showAlarm(std::string_view title, double width, std::initializer_list<std::string> paragraphs) {
+    scope.after(500ms, [this, title, width, body = fmt::format("{}", fmt::join(paragraphs, "\n\n"))] {
+        const ui::DialogBox box(
+            kit, title, {0.8, 0.2, 0.2}, [](const ui::DialogBox& shown) { shown.close(); }, width);
         box.setAlarming();
         ui::addText(kit, box.asGroup(), {0, 10}, body, {.size = 15, .colour = theme::UIColour3, .width = 560})
             .shrinkToFit({560, 165});
