@@ -29,6 +29,8 @@ Tabs OverlayScreen::addPageTabs(const TabRow& row, std::vector<Tab> tabs, std::s
 
 void OverlayScreen::addFrame(double darkness) {
     ui::createScreenLock(kit, popup, darkness);
+    // The top bar's figures would show through the lock across the heading.
+    popup.addRect({kit.screen.centre().x, 22}, {3 * kit.screen.W, 44}).setFill(Colour::grey(0.1));
     addCloseIcon();
 }
 
