@@ -25,14 +25,14 @@ void addMessage(const Kit& kit, const DialogBox& box, double y, std::string_view
 } // namespace
 
 DialogBox::DialogBox(const Kit& kit, std::string_view title, Colour titleColour,
-                     std::function<void(const DialogBox&)> onDismiss, double width)
+                     std::function<void(const DialogBox&)> onDismiss, double width, double titleSize)
     : NodeOf(addModalGroup(kit)) {
     const Group group = asGroup();
     const auto dismiss = [box = *this, onDismiss = std::move(onDismiss)] { onDismiss(box); };
     createScreenLock(kit, group, 0.3);
     const Shape panel = group.addRoundedRect({}, {width, 250}, 10).setFill(theme::UIFill);
     addText(kit, group, {0, -100}, kit.language.translateIfKnown(title),
-            {.size = 28, .colour = titleColour, .width = 500, .font = theme::headingFont});
+            {.size = titleSize, .colour = titleColour, .width = 500, .font = theme::headingFont});
     const Image closeIcon = kit.getImage(group, "close", {width / 2 - 30, -100}, Size{40, 40})
                                 .setFill(Colour::grey(0.3))
                                 .onTouchEnded(dismiss);

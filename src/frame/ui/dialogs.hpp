@@ -10,7 +10,7 @@ public:
     using NodeOf::NodeOf;
     /// `title` is translated here. The close icon calls `onDismiss`; it stands at the panel's upper right.
     DialogBox(const Kit& kit, std::string_view title, Colour titleColour,
-              std::function<void(const DialogBox&)> onDismiss, double width = 600);
+              std::function<void(const DialogBox&)> onDismiss, double width = 600, double titleSize = 28);
 
     /// Fades the box out and removes it. True only the first time, so that a double tap acts once.
     bool close(std::function<void()> onGone = {}) const;
