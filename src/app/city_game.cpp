@@ -88,7 +88,7 @@ CityGame::CityGame(Foundation& base)
       carousel({base.kit, base.gameStats, base.catalogue, base.recordKeeper, world, popups, hud, editing,
                 base.host.random}),
       appRating({base.kit, base.settings, base.host.device, base.gameStats, base.recordKeeper,
-                 base.contactSupport, world.view}),
+                 base.contactSupport, world.view, camera}),
 
       displays({base.kit, base.gameStats, simulation, world, traffic, camera, hud, readouts, messages,
                 levelUp, appRating, adManager, base.host.log}),

@@ -11,7 +11,6 @@
 #include "frame/ui/modal.hpp"
 #include "frame/ui/panels.hpp"
 #include "frame/ui/texts.hpp"
-#include "frame/ui/web_pages.hpp"
 
 #include <charconv>
 
@@ -131,8 +130,7 @@ void StartUp::giveUp(std::string_view reason) {
 void StartUp::showTermsDialog() {
     const ui::Kit& kit = base.kit;
     const Group dialog = ui::addModalGroup(kit);
-    // Opaque, because the box would cut through the logo.
-    ui::createScreenLock(kit, dialog, 1).setFill(engine::black);
+    ui::createScreenLock(kit, dialog, 0);
     dialog.addRoundedRect({}, {500, 200}, 10).setFill(theme::UIFill);
     ui::TextStyle style{.size = 32, .colour = theme::UIColour3, .width = 400, .font = theme::headingFont};
     ui::addText(kit, dialog, {0, -65}, kit.translate("IMPORTANT"), style).setXScale(1.5);
@@ -156,7 +154,7 @@ void StartUp::showTermsDialog() {
                         .isPurchase = true,
                         .onRelease = accept});
     ui::addButton(kit, dialog, {-120, 100}, "SHOW ME", [this] {
-        ui::openOwnPage(base.kit, scope, base.host.device, base.settings.privacyPolicyUrl);
+        base.host.device.openOwnUrl(base.settings.privacyPolicyUrl);
     }).setGrayscale();
     dialog.from(200ms).alpha(0);
 }

@@ -32,10 +32,9 @@ std::string_view detailName(Detail detail) {
 
 } // namespace
 
-bool ContactSupport::show() {
-    return device.openOwnUrl(fmt::format("{}#game={}&email={}&debug={}", settings.supportPageUrl,
-                                         encode(build::gameName), encode(gameStats.email),
-                                         encode(getDebugInfo())));
+void ContactSupport::show() {
+    device.openOwnUrl(fmt::format("{}#game={}&email={}&debug={}", settings.supportPageUrl,
+                                  encode(build::gameName), encode(gameStats.email), encode(getDebugInfo())));
 }
 
 std::string ContactSupport::getDebugInfo() const {
@@ -63,7 +62,7 @@ std::string ContactSupport::getDebugInfo() const {
     add("lM", gameStats.lowMemoryCount ? numberText(*gameStats.lowMemoryCount) : "nil");
     add("a", numberText(gameStats.adsShown));
     add("gT", dateText(clock, gameStats.gameTime));
-    add("fI", gameStats.firstInstall);
+    add("fI", gameStats.firstInstall.value_or("0"));
     add("dB", dateText(clock, gameStats.timeLastDailyBonus));
     add("hap", percent(gameStats.rt_Happiness));
     add("inc", percent(gameStats.incomeMultiplier));

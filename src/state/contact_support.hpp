@@ -27,8 +27,7 @@ public:
           device(device) {}
 
     /// Opens the page with its form filled in. The values ride in the fragment, which a browser never sends.
-    /// False when there is no such page, or no browser.
-    bool show();
+    void show();
     /// One line about the device and the city.
     std::string getDebugInfo() const;
 

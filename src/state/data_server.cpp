@@ -281,8 +281,13 @@ void DataServer::getLeaderboard(Scope& scope, SortKey sortKey, CityRows answer) 
 void DataServer::getFriends(Scope& scope, CityRows answer) {
     Form form;
     form.add("t", static_cast<double>(clock.unixTime()));
-    if (!gameStats.friends.empty())
-        form.add("ids", joinQuotedIds(gameStats.friends));
+    if (!gameStats.friends.empty()) {
+        std::string& friends = gameStats.friends;
+        friends = engine::replaceAll(friends, ",,", ",");
+        if (friends.ends_with(','))
+            friends.pop_back();
+        form.add("ids", friends);
+    }
 
     const auto byResidents = [](const json& reply) {
         auto rows = readCityRows(reply);

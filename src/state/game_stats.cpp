@@ -1,6 +1,9 @@
 #include "state/game_stats.hpp"
 
+#include "engine/core/text.hpp"
 #include "frame/core/limits.hpp"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +14,10 @@ namespace {
 constexpr std::size_t maxLoggedMessages = 250;
 constexpr double firstBuildWithBonusBuildings = 1.95;
 
+std::string quoted(std::string_view cityId) {
+    return fmt::format("'{}'", cityId);
+}
+
 } // namespace
 
 double Purse::sum(double held, double amount) {
@@ -18,10 +25,8 @@ double Purse::sum(double held, double amount) {
 }
 
 bool GameStats::qualifiesForBonusBuildings() const {
-    // One that has been won but not yet placed stays on offer.
-    const auto built = std::count_if(bonusBuildingsCollected.begin(), bonusBuildingsCollected.end(),
-                                     [](const auto& entry) { return entry.built; });
-    return startVersion >= firstBuildWithBonusBuildings && built < std::ssize(limits::bonusBuildings);
+    return startVersion >= firstBuildWithBonusBuildings &&
+           bonusBuildingsCollected.size() < limits::bonusBuildings.size();
 }
 
 void GameStats::setGameTime(double time) {
@@ -45,7 +50,15 @@ void GameStats::logMessage(std::string_view text, double deviceTime) {
 }
 
 bool GameStats::isFriend(std::string_view cityId) const {
-    return std::ranges::find(friends, cityId) != friends.end();
+    return friends.find(quoted(cityId)) != std::string::npos;
+}
+
+void GameStats::addFriend(std::string_view cityId) {
+    friends += (friends.empty() ? "" : ",") + quoted(cityId);
+}
+
+void GameStats::removeFriend(std::string_view cityId) {
+    friends = engine::replaceAll(engine::replaceAll(friends, quoted(cityId), ""), ",,", ",");
 }
 
 bool GameStats::hasCollectedNotification(std::int64_t id) const {

@@ -22,7 +22,8 @@ struct Identity {
     std::string cityName;
     std::string email; ///< Empty until the player secures the city.
     std::string fbId = "0", gpId = "0", appleId = "0";
-    std::string firstInstall;  ///< Local date and time, as text.
+    /// Local date and time, as text. A record without it has the number 0 instead, and keeps it.
+    std::optional<std::string> firstInstall;
     double startVersion = 0;   ///< The build of the first install.
     double currentVersion = 0; ///< The build that wrote the loaded record.
 };
@@ -220,8 +221,10 @@ struct History {
     bool appRated = false;
     double appRatedValue = 0; ///< Stars.
 
-    std::vector<std::string> friends; ///< City ids.
-    double myViews = 0, myLikes = 0;  ///< Received by this city.
+    /// City ids, each in single quotes, joined by commas. A removal may leave an empty entry, which the
+    /// text keeps as it is saved and sent.
+    std::string friends;
+    double myViews = 0, myLikes = 0; ///< Received by this city.
     double lastNotificationID = 0;
     bool hasInternetSave = false; ///< The data server has acknowledged an upload of level 10 or more.
 
@@ -281,6 +284,8 @@ struct GameStats : Identity, Purse, Counters, Progress, CityFigures, Preferences
     void logMessage(std::string_view text, double deviceTime);
 
     bool isFriend(std::string_view cityId) const;
+    void addFriend(std::string_view cityId);
+    void removeFriend(std::string_view cityId);
     bool hasCollectedNotification(std::int64_t id) const;
 };
 

@@ -49,6 +49,10 @@ void writeIdentity(json& out, const GameStats& stats, const RecordStamp& stamp) 
     out["cityName"] = engine::replaceAll(stats.cityName, "&", " ");
     if (stats.startdeviceID)
         out["startdeviceID"] = *stats.startdeviceID;
+    if (stats.firstInstall)
+        out["firstInstall"] = *stats.firstInstall;
+    else
+        out["firstInstall"] = 0;
 }
 
 void writeFigures(json& out, const GameStats& stats) {
@@ -66,6 +70,7 @@ void writeFigures(json& out, const GameStats& stats) {
     out["dayNight"] = stats.dayNight;
     out["forestMode"] = stats.forestMode;
     out["upgradeMode"] = stats.upgradeMode;
+    out["hasInternetSave"] = stats.hasInternetSave;
 }
 
 void writeIfSet(json& out, const GameStats& stats) {
@@ -74,8 +79,7 @@ void writeIfSet(json& out, const GameStats& stats) {
                                      {"lowMemoryCount", stats.lowMemoryCount}})
         if (value)
             out[key] = number(*value);
-    for (const auto& [key, isSet] : {std::pair{"hasInternetSave", stats.hasInternetSave},
-                                     {"showBonusBuildings", stats.showBonusBuildings},
+    for (const auto& [key, isSet] : {std::pair{"showBonusBuildings", stats.showBonusBuildings},
                                      {"notRewardedForAdView", stats.notRewardedForAdView}})
         if (isSet)
             out[key] = true;
@@ -105,7 +109,7 @@ void writeListsAsTexts(json& out, const GameStats& stats) {
     for (const std::int64_t id : stats.notificationsCollected)
         notices.push_back(std::to_string(id));
     out["notificationsCollected"] = joinQuotedIds(notices);
-    out["friends"] = joinQuotedIds(stats.friends);
+    out["friends"] = stats.friends;
     out["cityAdvisorLog"] = advisorLog(stats.messageLog);
 }
 

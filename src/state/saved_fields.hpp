@@ -164,7 +164,6 @@ inline constexpr auto savedTexts = std::to_array<SavedText>({
     {"fbId", &GameStats::fbId, "0"},
     {"gpId", &GameStats::gpId, "0"},
     {"appleId", &GameStats::appleId, "0"},
-    {"firstInstall", &GameStats::firstInstall, "0"},
     {"resetLog", &GameStats::resetLog, ""},
 });
 

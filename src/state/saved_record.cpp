@@ -52,6 +52,7 @@ void restoreFigures(GameStats& stats, const JsonReader& in) {
 
 void restoreIdentityAndSettings(GameStats& stats, const JsonReader& in) {
     stats.startdeviceID = in.id("startdeviceID");
+    stats.firstInstall = in.text("firstInstall");
     stats.cityName = in.text("cityName").value_or("");
     stats.currentVersion = in.number("currentVersion").value_or(0);
     stats.hasInternetSave = in.isTrue("hasInternetSave");
@@ -80,11 +81,14 @@ void restoreProgressTexts(GameStats& stats, const JsonReader& in) {
         stats.challenges.push_back({.complete = flag == '1'});
 }
 
-/// The last hundred, newest first: the order flips at every load.
-std::vector<std::string> trimFriendsList(std::string_view list) {
-    std::vector<std::string> friends = parseQuotedIds(list);
-    std::ranges::reverse(friends);
-    friends.resize(std::min(friends.size(), maxFriends));
+/// The last hundred entries, empty ones included, newest first: the order flips at every load.
+std::string trimFriendsList(std::string_view list) {
+    const std::vector<std::string_view> entries = engine::split(list, ",");
+    std::string friends;
+    for (std::size_t taken = 0; taken < std::min(entries.size(), maxFriends); ++taken)
+        friends.append(entries[entries.size() - 1 - taken]).push_back(',');
+    while (friends.ends_with(','))
+        friends.pop_back();
     return friends;
 }
 

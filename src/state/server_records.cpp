@@ -38,7 +38,7 @@ std::optional<CityRow> readCityRow(const JsonReader& row) {
                    .likes = row.number("likes").value_or(0),
                    .views = row.number("views").value_or(0),
                    .version = row.number("version").value_or(0),
-                   .cityRating = row.number("cityrating").value_or(0),
+                   .cityRating = row.number("cityrating"),
                    .action = row.number("action") == 1};
 }
 
@@ -97,7 +97,7 @@ std::optional<std::vector<GameListing>> readGames(const json& reply) {
 }
 
 Ratings readRatings(const json& reply) {
-    Ratings counts{{{5}, {4}, {3}, {2}, {1}}};
+    Ratings counts = noRatings;
     if (!reply.is_array())
         return counts;
     for (const json& element : reply) {

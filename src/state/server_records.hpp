@@ -19,9 +19,9 @@ struct CityRow {
     double value = 0; ///< The figure that the list is sorted by.
     double residential = 0;
     double likes = 0, views = 0;
-    double version = 0; ///< The build of the city's last upload.
-    double cityRating = 0;
-    bool action = false; ///< In the lists of visits and likes: the row is ticked.
+    double version = 0;               ///< The build of the city's last upload.
+    std::optional<double> cityRating; ///< Mean stars; absent when the reply gave none.
+    bool action = false;              ///< In the lists of visits and likes: the row is ticked.
 };
 
 struct SystemNotification {
@@ -45,6 +45,8 @@ struct RatingCount {
 };
 /// Five stars first.
 using Ratings = std::array<RatingCount, 5>;
+/// A city that nobody has rated.
+inline constexpr Ratings noRatings{{{5}, {4}, {3}, {2}, {1}}};
 
 /// One of the maker's other games.
 struct GameListing {

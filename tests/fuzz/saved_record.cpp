@@ -40,10 +40,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string first = startWith({reinterpret_cast<const char*>(data), size});
+    // The list of friends turns round at every start, and sheds an empty entry at its ends on the first two.
+    const std::string first = startWith(startWith({reinterpret_cast<const char*>(data), size}));
     if (first.empty())
         return 0;
-    // The list of friends turns round at every start.
     if (const std::string third = startWith(startWith(first)); third != first) {
         std::fprintf(stderr, "a saved record changed from one start to the next:\n%s\n%s\n", first.c_str(),
                      third.c_str());

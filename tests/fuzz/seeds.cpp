@@ -29,7 +29,7 @@ Seeds saveSampleCity() {
     const support::TemporaryFolder home;
     bench::SampleGame game(bench::SampleCity::town, home.path);
     GameStats& stats = game.gameStats;
-    stats.friends = {"bob", "cy-2"};
+    stats.friends = "'bob','cy-2'";
     stats.buildingNames = {{"c2", "Corner shop, \"the\" best"}};
     stats.warehouse.init({{"c2", {0, 3}}}, 4);
     stats.logMessage("Welcome, mayor", 0);

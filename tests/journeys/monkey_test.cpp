@@ -211,7 +211,8 @@ private:
     }
 
     /// The game must have survived everything, and the back key must free the map. The scene's own pop-ups
-    /// ignore the back key until the player has chosen, so while one is up the monkey goes on choosing.
+    /// and the message boxes ignore the back key until the player has chosen, so while one is up the monkey
+    /// goes on choosing.
     void check() {
         const auto& errors = player->game.startUp.faults().uncaughtErrors();
         ASSERT_THAT(errors, testing::IsEmpty()) << lastActions();
@@ -220,6 +221,8 @@ private:
                 batchesHeld = 0;
                 return;
             }
+            if (isBoxUp())
+                break;
             note("key back, to free the map");
             player->key("back");
             player->wait(1500ms);
@@ -230,9 +233,36 @@ private:
         const plotmere::SceneManager& vistrel = player->game.base.vistrel;
         const std::string where = fmt::format("scene \"{}\", overlay \"{}\"\n{}", vistrel.sceneName(),
                                               vistrel.overlayName(), whatHolds());
-        ASSERT_TRUE(player->game.city && !gameStats().canOnFrame)
+        ASSERT_TRUE(player->game.city && (!gameStats().canOnFrame || isBoxUp()))
             << "the back key does not free " << where << lastActions();
         ASSERT_LT(++batchesHeld, batchesToChoose) << "a pop-up holds " << where << lastActions();
+    }
+
+    /// What the topmost object that takes a touch at the point lies in.
+    std::string_view takerAt(engine::Point point) {
+        engine::Display& display = player->machine.display;
+        const auto under = engine::listenersUnder(display, point);
+        if (under.empty())
+            return "nothing";
+        const plotmere::WorldLayers& layers = city().world.layers;
+        const std::pair<engine::Group, std::string_view> places[] = {
+            {display.systemLayer(), "an alert"},
+            {layers.popupDisplayGroup, "a pop-up"},
+            {player->game.base.vistrel.stage, "a screen or its blocker"},
+            {layers.uiDisplayGroup, "the bars"},
+            {layers.masterDisplayGroup, "the map"},
+            {display.stage(), "a box, card or cover"}};
+        for (engine::Node node = under.front(); node; node = node.parent())
+            for (const auto& [group, name] : places)
+                if (node == group)
+                    return name;
+        return "something else";
+    }
+
+    /// A message box or a question, which the back key would leave for the city's own question to quit.
+    bool isBoxUp() {
+        return player->game.city &&
+               takerAt(player->machine.display.visibleArea().centre()) == "a box, card or cover";
     }
 
     /// What may take the map's touches away from it, for the report of a map that stays held.
@@ -243,21 +273,7 @@ private:
         const plotmere::SceneManager& vistrel = player->game.base.vistrel;
         const plotmere::GameStats& stats = gameStats();
         const plotmere::WorldLayers& layers = game.world.layers;
-        const engine::Display& display = player->machine.display;
-        // Where the topmost object that takes a touch in the middle of the screen lies.
-        std::string taker = "nothing";
-        const auto under = engine::listenersUnder(player->machine.display, display.visibleArea().centre());
-        if (!under.empty()) {
-            const std::pair<engine::Group, const char*> places[] = {
-                {display.systemLayer(), "an alert"},        {layers.popupDisplayGroup, "a pop-up"},
-                {vistrel.stage, "a screen or its blocker"}, {layers.uiDisplayGroup, "the bars"},
-                {layers.masterDisplayGroup, "the map"},     {display.stage(), "a card or cover"}};
-            taker = "something else";
-            for (engine::Node node = under.front(); node && taker == "something else"; node = node.parent())
-                for (const auto& [group, name] : places)
-                    if (node == group)
-                        taker = name;
-        }
+        const std::string_view taker = takerAt(player->machine.display.visibleArea().centre());
         std::string shown;
         for (const engine::VisibleText& text : player->texts())
             shown += fmt::format(" \"{}\"", text.text);

@@ -20,7 +20,7 @@ protected:
         useSettings(site.settings());
         playSample(bench::SampleCity::town, [](bench::SampleGame& sample) {
             sample.gameStats.startVersion = 1.5;
-            sample.gameStats.friends = {"hamlet", "twin"};
+            sample.gameStats.friends = "'hamlet','twin'";
         });
         const std::string& own = player->game.base.run.deviceID;
         server::CityStore store(site.folder.path + "/server.db");
@@ -65,7 +65,7 @@ TEST_F(OnlineScreens, TheLeaderboardsRankSearchDropAFriendAndLeadToAVisit) {
     choose("FRIENDS", "little hamlet");
     tapFrame(*player, "close");
     player->wait(200ms);
-    EXPECT_THAT(gameStats().friends, testing::ElementsAre("twin"));
+    EXPECT_EQ(gameStats().friends, "'twin',") << "the list turned round at the start";
     EXPECT_TRUE(player->shows("twin peaks") && !player->shows("little hamlet"));
 
     for (const auto& [name, expected] : {std::pair{"atlantis", "nothing found"}, {"Twin", "twin peaks"}}) {
@@ -158,8 +158,6 @@ TEST_F(OnlineScreens, ANoticesGiftIsCollectedOnceAndItsLinksAreChecked) {
     player->tapText("a link");
     player->wait(400ms);
     EXPECT_THAT(player->device.openedUrls, testing::IsEmpty());
-    player->key("back");
-    player->wait(400ms);
 
     const double gold = gameStats().getGold();
     const auto collectButtons = [&] {

@@ -137,7 +137,7 @@ TEST_F(SettingsScreen, ACitySecuredOnOneDeviceIsRestoredOnAnotherAndAFailureIsTo
     waitFor("that city could not be downloaded. your current city is unchanged.");
     EXPECT_NE(gameStats().cityName, "mereside");
     player->wait(500ms);
-    player->key("back");
+    player->tapText("CLOSE");
     player->wait(2s);
 
     site.restart();
@@ -214,8 +214,8 @@ TEST_F(SettingsScreen, APlayersOwnSettingsMayNameAWebPageOrNone) {
     choose({"need help?", "read the player guide"});
     EXPECT_THAT(game.device.openedUrls, testing::ElementsAre("https://example.org/guide"));
     choose({"read the faq"});
-    EXPECT_TRUE(game.shows("this page is not available in this copy of the game."));
     EXPECT_THAT(game.device.openedUrls, testing::SizeIs(1));
+    EXPECT_FALSE(game.shows("sorry")) << "nothing further happens";
 }
 
 } // namespace

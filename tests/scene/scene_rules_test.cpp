@@ -49,7 +49,7 @@ TEST(Prizes, TheWheelWinsByItsOddsAndHoldsNoMoneyOnRichDays) {
     }
 }
 
-TEST(BonusBuildings, OneThatWasWonStaysOnOfferUntilItIsBuiltEvenTheLast) {
+TEST(BonusBuildings, OneThatWasWonStaysOnOfferUntilItIsBuiltButARecordOfTenQualifiesNoMore) {
     engine::Random random(1);
     GameStats gameStats;
     gameStats.startVersion = 2;
@@ -59,7 +59,8 @@ TEST(BonusBuildings, OneThatWasWonStaysOnOfferUntilItIsBuiltEvenTheLast) {
         gameStats.bonusBuildingsCollected.push_back({std::string(first.winningBuilding())});
 
         const BonusOffer again = drawBonusOffer(gameStats, random).value();
-        EXPECT_TRUE(again.isPending && gameStats.qualifiesForBonusBuildings());
+        EXPECT_TRUE(again.isPending);
+        EXPECT_EQ(gameStats.qualifiesForBonusBuildings(), group < 10) << "a won one counts, built or not";
         EXPECT_EQ(again.winningBuilding(), first.winningBuilding());
         EXPECT_THAT(again.buildings, testing::UnorderedElementsAreArray(limits::bonusBuildings[group - 1]));
         gameStats.bonusBuildingsCollected.back().built = true;

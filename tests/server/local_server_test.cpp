@@ -158,7 +158,7 @@ TEST_F(LocalServer, CountsEveryVisitButOneLikeAndOneVoteAPlayer) {
     EXPECT_FALSE(ann.ask<Rows>(&DataServer::getVisitsAndLikes, VisitKind::likes)->at(0).action);
 
     EXPECT_THAT(ann.idsOf(&DataServer::getFriends), ElementsAre("ann"));
-    ann.gameStats.friends = {"bob", "gone"};
+    ann.gameStats.friends = ",'bob',,'gone'";
     EXPECT_THAT(ann.idsOf(&DataServer::getFriends), UnorderedElementsAre("ann", "bob"));
 }
 

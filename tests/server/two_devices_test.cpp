@@ -59,7 +59,7 @@ TEST_F(TwoDevices, VisitLikeRateAndBefriend) {
 
     ann.game->dataServer.likeMap("bob");
     ann.game->dataServer.rateMap("bob", 4);
-    ann.game->gameStats.friends.emplace_back("bob");
+    ann.game->gameStats.addFriend("bob");
     ann.game->save();
     ann.game->loadOwnCity();
     EXPECT_EQ(ann.game->mark(), annsMap);

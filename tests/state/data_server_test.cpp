@@ -76,9 +76,10 @@ TEST_F(ServerClient, RequestsKeepTheFormThatServersRelyOn) {
     EXPECT_EQ(lastRequest(), "device=abc searchleaderboard.php?name=new+town -");
     dataServer.getFriends(scope, {});
     EXPECT_EQ(lastRequest(), "device=abc getfriends.php &t=1750000000");
-    gameStats.friends = {"a", "b"};
+    gameStats.friends = "'a',,,'b',";
     dataServer.getFriends(scope, {});
-    EXPECT_THAT(lastRequest(), EndsWith("&ids=%27a%27%2C%27b%27"));
+    EXPECT_THAT(lastRequest(), EndsWith("&ids=%27a%27%2C%2C%27b%27"));
+    EXPECT_EQ(gameStats.friends, "'a',,'b'") << "one pass over the pairs of commas, and the list keeps it";
 }
 
 TEST_F(ServerClient, OfflineOnlyErrorsAreSent) {

@@ -52,7 +52,7 @@ struct RecordKeeping : testing::Test, support::HeadlessState {
         gameStats.buildingNames = {{"r1", "my hut"}};
         gameStats.favouriteBuildings = {"c1"};
         gameStats.bonusBuildingsCollected = {{"g7", 1'700'000'000, true}};
-        gameStats.friends = {"ann", "bob"};
+        gameStats.friends = "'ann','bob'";
         gameStats.notificationsCollected = {1001, 1002};
         for (const SavedSeries& row : savedSeries)
             gameStats.lastThirtyDays.assign(row.series, {++figure, 0.5});
@@ -77,6 +77,41 @@ TEST_F(RecordKeeping, SavedRestoredAndSavedAgainIsEqualButForTheFriendsOrder) {
     first["friends"] = "'bob','ann'";
     EXPECT_EQ(json::diff(first, json::parse(later.recordKeeper.savedGameStats())), json::array());
     EXPECT_EQ(later.gameStats.messageLog.at(0).message, "well done, mayor");
+}
+
+// As the last build saved a city that had come without its install date.
+TEST_F(RecordKeeping, ARecordOfTheLastBuildIsWrittenAgainInTheTypesOfItsFields) {
+    restore(R"({"firstLoad":0,"startVersion":2.03,"level":4,"firstInstall":"0","friends":"'a','b'"})");
+    const json again = saved();
+    EXPECT_EQ(again["firstInstall"], "0");
+    EXPECT_EQ(again["hasInternetSave"], false);
+    EXPECT_EQ(again["friends"], "'b','a'");
+    EXPECT_EQ(again["level"], 4);
+    EXPECT_EQ(again["showBonusBuildings"], true);
+
+    restore(R"({"firstLoad":0,"hasInternetSave":true})");
+    EXPECT_EQ(saved()["firstInstall"], 0);
+    EXPECT_EQ(saved()["hasInternetSave"], true);
+}
+
+TEST_F(RecordKeeping, RemovedFriendsLeaveTheirCommasInWhatIsSavedAndUploaded) {
+    restore(R"({"firstLoad":0,"level":10,"residential":5,"friends":"'c','b','a'"})");
+    ASSERT_EQ(gameStats.friends, "'a','b','c'");
+    gameStats.removeFriend("b");
+    EXPECT_EQ(gameStats.friends, "'a','c'");
+    gameStats.removeFriend("c");
+    const json record = saved();
+    EXPECT_EQ(record["friends"], "'a',");
+
+    goOnline();
+    dataServer.upload(scope, recordKeeper.savedGameStats(), [] { return SavedMap{}; }, {});
+    fileWriter.finish();
+    scheduler.step();
+    EXPECT_THAT(http.requests.back().body.value_or(""), HasSubstr("%22friends%22%3A%22%27a%27%2C%22"));
+
+    restore(record.dump());
+    EXPECT_EQ(gameStats.friends, ",'a'") << "the empty entry comes first once the list has turned";
+    EXPECT_TRUE(gameStats.isFriend("a") && !gameStats.isFriend("b"));
 }
 
 TEST_F(RecordKeeping, ValuesOfTheWrongTypeCountAsMissing) {
@@ -120,7 +155,7 @@ TEST_F(RecordKeeping, LoadedValuesAreClampedAndConverted) {
         {R"({"dayNight":9})", "dayNight", "2"},
         {R"({"achievements":"3x9"})", "achievements", R"("305")"},
         {R"({"language":"../x"})", "language", R"("en")"},
-        {R"({"friends":"'a',,'b') OR ('1','c',"})", "friends", R"("'c','a'")"},
+        {R"({"friends":"'a',,'b') OR ('1','c',"})", "friends", R"(",'c','b') OR ('1',,'a'")"},
         {R"({"notificationsCollected":"'0','5','0'"})", "notificationsCollected", R"("'0','5'")"},
         {R"({"startVersion":1.95})", "showBonusBuildings", "true"},
         {R"({"startVersion":1.9,"showBonusBuildings":true})", "showBonusBuildings", "null"},
@@ -148,8 +183,9 @@ TEST_F(RecordKeeping, LongListsAndTheOlderWarehouseForm) {
     record["warehouse"].push_back({{"building", "b"}, {"upgrade", 0}});
     restore(record.dump());
 
-    EXPECT_EQ(gameStats.friends.size(), 100u);
-    EXPECT_EQ(gameStats.friends.front(), "f150");
+    // The last of the 151 entries is the empty one after the final comma.
+    EXPECT_TRUE(gameStats.friends.starts_with(",'f150','f149',")) << gameStats.friends;
+    EXPECT_TRUE(gameStats.friends.ends_with(",'f53','f52'")) << gameStats.friends;
     EXPECT_THAT(gameStats.warehouse.getBuildings(),
                 ElementsAre(WarehouseSlot{"a", std::vector(12, 3)}, WarehouseSlot{"b", {0}}));
 

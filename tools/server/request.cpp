@@ -62,10 +62,16 @@ double Request::number(const std::string& name) const {
 std::vector<std::string> Request::cityIds(const std::string& name) const {
     if (!has(name))
         return {};
-    const std::string& list = text(name, maxIdListBytes);
-    std::vector<std::string> ids = plotmere::parseQuotedIds(list);
-    if (plotmere::joinQuotedIds(ids) != list)
-        refuse(name);
+    // A removal on the device may leave an empty entry; anything else must be a quoted id.
+    std::vector<std::string> ids;
+    for (const std::string_view entry : engine::split(text(name, maxIdListBytes), ",")) {
+        if (entry.empty())
+            continue;
+        if (entry.size() < 2 || !entry.starts_with('\'') || !entry.ends_with('\'') ||
+            !plotmere::isValidId(entry.substr(1, entry.size() - 2)))
+            refuse(name);
+        ids.emplace_back(entry.substr(1, entry.size() - 2));
+    }
     return ids;
 }
 

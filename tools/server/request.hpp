@@ -31,7 +31,7 @@ public:
     /// May be empty, which stands for no address.
     const std::string& email(const std::string& name) const;
     double number(const std::string& name) const;
-    /// Ids in single quotes, joined by commas; none when the field is absent.
+    /// Ids in single quotes, joined by commas, empty entries skipped; none when the field is absent.
     std::vector<std::string> cityIds(const std::string& name) const;
 
 private:

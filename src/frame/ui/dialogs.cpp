@@ -25,21 +25,18 @@ void addMessage(const Kit& kit, const DialogBox& box, double y, std::string_view
 } // namespace
 
 DialogBox::DialogBox(const Kit& kit, std::string_view title, Colour titleColour,
-                     std::function<void(const DialogBox&)> onDismiss)
+                     std::function<void(const DialogBox&)> onDismiss, double width, double titleSize)
     : NodeOf(addModalGroup(kit)) {
     const Group group = asGroup();
     const auto dismiss = [box = *this, onDismiss = std::move(onDismiss)] { onDismiss(box); };
     createScreenLock(kit, group, 0.3);
-    const Shape panel = group.addRoundedRect({}, {600, 250}, 10).setFill(theme::UIFill);
-    const Text heading =
-        addText(kit, group, {0, -100}, kit.language.translateIfKnown(title),
-                {.size = 28, .colour = titleColour, .width = 500, .font = theme::headingFont});
-    heading.shrinkToFit({450 / heading.xScale(), 40});
-    const Image closeIcon = kit.getImage(group, "close", {270, -100}, Size{40, 40})
+    const Shape panel = group.addRoundedRect({}, {width, 250}, 10).setFill(theme::UIFill);
+    addText(kit, group, {0, -100}, kit.language.translateIfKnown(title),
+            {.size = titleSize, .colour = titleColour, .width = 500, .font = theme::headingFont});
+    const Image closeIcon = kit.getImage(group, "close", {width / 2 - 30, -100}, Size{40, 40})
                                 .setFill(Colour::grey(0.3))
                                 .onTouchEnded(dismiss);
     attach<Frame>(Frame{panel, closeIcon});
-    onBackKey(kit, group, dismiss);
     group.setAlpha(0).to(200ms).alpha(1).easing(ease::inQuad);
 }
 

@@ -8,9 +8,9 @@ namespace plotmere::ui {
 class DialogBox : public engine::NodeOf<DialogBox> {
 public:
     using NodeOf::NodeOf;
-    /// `title` is translated here. The close icon and the back key call `onDismiss`.
+    /// `title` is translated here. The close icon calls `onDismiss`; it stands at the panel's upper right.
     DialogBox(const Kit& kit, std::string_view title, Colour titleColour,
-              std::function<void(const DialogBox&)> onDismiss);
+              std::function<void(const DialogBox&)> onDismiss, double width = 600, double titleSize = 28);
 
     /// Fades the box out and removes it. True only the first time, so that a double tap acts once.
     bool close(std::function<void()> onGone = {}) const;

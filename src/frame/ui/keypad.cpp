@@ -56,8 +56,6 @@ private:
             return;
         if (const auto digit = event.digit())
             type(*digit);
-        else if (event.key == engine::Key::enter)
-            finish();
         else if (event.key == engine::Key::back)
             close();
     }

@@ -30,10 +30,11 @@ void showTextEntry(const Kit& kit, Scope& owner, TextEntryOptions options) {
         if (callback)
             callback(result);
     };
-    const std::function<void()> cancel =
-        options.notDismissable ? std::function<void()>() : [close] { close({}); };
+    const auto cancel = [close] { close({}); };
 
-    createScreenLock(kit, dialog, cancel ? 0.3 : 0.5).onTouchEnded(cancel);
+    createScreenLock(kit, dialog, options.notDismissable ? 0.5 : 0.3)
+        .onTouchEnded(options.notDismissable ? std::function<void()>() : cancel);
+    // Even an entry that a touch cannot dismiss gives way to the back key.
     onBackKey(kit, dialog, cancel);
     dialog.addRoundedRect({}, {500, 200}, 10).setFill(theme::UIFill);
     addText(kit, dialog, {0, -75}, kit.translate(options.title),

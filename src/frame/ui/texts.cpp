@@ -7,10 +7,6 @@ namespace {
 
 constexpr double labelStretch = 1.5;
 
-double headingStretch(const Language& language) {
-    return language.isEnglish() ? 1.4 : 1.2;
-}
-
 double headingSize(const Language& language, double size) {
     return language.script() == Script::cjk ? size - 6 : size;
 }
@@ -34,6 +30,10 @@ struct LabelState {
 void prepareFonts(engine::Display& display) {
     // Narrowed so that the stretch which every heading gets brings it to a natural width.
     display.fonts().setProportions(theme::headingFont, {.size = 0.86, .width = 0.78});
+}
+
+double headingStretch(const Language& language) {
+    return language.isEnglish() ? 1.4 : 1.2;
 }
 
 Text addText(const Kit& kit, const Group& group, Point position, std::string_view text,

@@ -30,6 +30,9 @@ Text addText(const Kit& kit, const Group& group, Point position, std::string_vie
 Text addTextNoWidth(const Kit& kit, const Group& group, Point position, std::string_view text, double size,
                     Colour colour = engine::white);
 
+/// How much wider than its box a text in the heading font is drawn.
+double headingStretch(const Language& language);
+
 /// A text's width after its stretch.
 inline double scaledWidth(const Text& text) {
     return text.width() * text.xScale();

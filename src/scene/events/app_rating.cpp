@@ -2,6 +2,7 @@
 
 #include "frame/ui/scene_manager.hpp"
 #include "render/world/view_state.hpp"
+#include "scene/camera/camera.hpp"
 #include "state/contact_support.hpp"
 #include "state/game_stats.hpp"
 #include "state/record_keeper.hpp"
@@ -19,6 +20,8 @@ void AppRating::promptAppRating() {
 }
 
 void AppRating::starsChosen(int stars) {
+    // The touch on the star may have begun a gesture on the map beneath.
+    use.camera.resetTouch();
     use.gameStats.appRatedValue = stars;
     use.gameStats.appRated = true;
 }

@@ -4,6 +4,7 @@
 
 namespace plotmere {
 
+class Camera;
 class ContactSupport;
 class RecordKeeper;
 struct GameStats;
@@ -20,6 +21,7 @@ public:
         RecordKeeper& recordKeeper;
         ContactSupport& contactSupport;
         const ViewState& view;
+        Camera& camera;
     };
 
     explicit AppRating(const Needs& needs) : use(needs), scope(needs.kit.scheduler()) {}

@@ -21,6 +21,14 @@ namespace plotmere {
 namespace {
 
 constexpr int lastStep = tutorialSteps.size();
+constexpr std::array stepsFadingIn{1, 4, 7, 10};
+
+/// 420, but for the stretch of the heading font, which would carry a line of that width to the rims of the
+/// bubble.
+double bubbleTextWidth(const ui::Kit& kit) {
+    constexpr double width = 420, bubbleRoom = 470;
+    return std::min(width, bubbleRoom / ui::headingStretch(kit.language));
+}
 
 /// Whether one of the steps up to this one is for the control.
 bool hasIntroduced(int step, HudControl control) {
@@ -96,15 +104,18 @@ void Tutorial::showActionStep(const Group& step, const TutorialStep& action) con
 Group Tutorial::showTutorialHint(const Group& parent, Point button, std::string_view key) const {
     const ui::Kit& kit = use.kit;
     const Group hint = parent.addGroup(button + Point{36, 0});
-    const Text text = ui::addText(kit, hint, {68, 0}, kit.translate(key),
+    constexpr double textLeft = 68, textWidth = 500, widening = 1.2;
+    const Text text = ui::addText(kit, hint, {textLeft, 0}, kit.translate(key),
                                   {.size = 26,
                                    .colour = theme::UIColour1,
-                                   .width = 500,
+                                   .width = textWidth,
                                    .align = Align::left,
-                                   .font = theme::headingFont})
-                          .shrinkToFit({500, 36});
+                                   .font = theme::headingFont});
+    // Widened by its own measure rather than the headings' one, from the same left edge.
+    text.setXScale(widening).setX(textLeft + textWidth / 2 * widening);
+    text.shrinkToFit({textWidth, 36});
     const double width = text.textWidth() * text.xScale() + 130;
-    ui::addFadedBar(hint, {width / 2, 0}, {width, 62}, theme::UIColour3, 0.9).toBack();
+    ui::addFadedBar(hint, {width / 2, 0}, {width, 62}, theme::UIColour3, 0.8).toBack();
     const Image chevron = kit.getImage(hint, "chevrondown", {42, 0}).setRotation(90);
     chevron.setScale(0.25).to(2000ms).moveBy({-25, 0}).alpha(0).repeat();
     return hint;
@@ -123,10 +134,13 @@ void Tutorial::showTextStep(const Group& step, int number) {
     const Group bubble = step.addGroup({screen.xMin + 545, screen.yMax - 305});
     bubble.addImage("images/tutorialpopup.png", Size{575, 280});
     const bool isNaming = number == lastStep;
-    const Text text =
-        ui::addText(kit, bubble, {16, isNaming ? -30.0 : -4.0}, kit.translate(tutorialSteps[number - 1].text),
-                    {.size = 32, .colour = Colour::grey(0.3), .width = 330, .font = theme::headingFont});
-    text.shrinkToFit({330, 160}).setEffect(effects::linearWipe(0, 1, 0)).to(1000ms).effect("progress", 1);
+    const Text text = ui::addText(
+        kit, bubble, {16, isNaming ? -30.0 : -4.0}, kit.translate(tutorialSteps[number - 1].text),
+        {.size = 24, .colour = Colour::grey(0.3), .width = bubbleTextWidth(kit), .font = theme::headingFont});
+    text.shrinkToFit({bubbleTextWidth(kit), 160})
+        .setEffect(effects::linearWipe(0, 1, 0))
+        .to(1000ms)
+        .effect("progress", 1);
 
     if (isNaming) {
         const Node rename = ui::addButton(kit, bubble, {16, 72}, "RENAME", [this] { advance(); }, {170, 42});
@@ -142,8 +156,9 @@ void Tutorial::showTextStep(const Group& step, int number) {
             hide();
         });
     }
-    // The guide comes in at the start and after each task, and stays put between her lines.
-    if (number == 1 || tutorialSteps[number - 2].control)
+    // The guide comes in at the start and after each of the first three tasks, and stays put between her
+    // lines.
+    if (std::ranges::find(stepsFadingIn, number) != stepsFadingIn.end())
         step.from(500ms).alpha(0);
 }
 
@@ -219,9 +234,6 @@ void Tutorial::addPartingHint() {
         dismiss();
         return false;
     });
-    use.hud.tapped.connect(hint.scope(), [dismiss](HudControl) { dismiss(); });
-    // It lies over the other buttons.
-    hint.scope().after(8s, dismiss);
 }
 
 void Tutorial::endTutorialNow() {

@@ -6,16 +6,16 @@
 
 namespace plotmere {
 
-Badge::Badge(const ui::Kit& kit, const Group& parent, Point position)
+Badge::Badge(const ui::Kit& kit, const Group& parent, Point position, double fontSize)
     : NodeOf(parent.addGroup(position).setAlpha(0)) {
     kit.getImage(asGroup(), "roundall", {}, Size{22, 22});
-    asGroup().addText({.colour = engine::black});
+    asGroup().addText({.size = fontSize, .colour = engine::black});
 }
 
 void Badge::setCount(double count) const {
-    const std::string text =
-        count < 1000 ? engine::numberText(count) : engine::numberText(std::floor(count / 1000)) + "k";
-    Text(asGroup().child(2)).setText(text).setFontSize(text.size() < 3 ? 12 : 9.5);
+    Text(asGroup().child(2))
+        .setText(count < 1000 ? engine::numberText(count)
+                              : engine::numberText(std::floor(count / 1000)) + "k");
 }
 
 void Badge::show(double count) const {

@@ -9,7 +9,7 @@ class Badge : public engine::NodeOf<Badge> {
 public:
     using NodeOf::NodeOf;
     /// It starts transparent.
-    Badge(const ui::Kit& kit, const Group& parent, Point position);
+    Badge(const ui::Kit& kit, const Group& parent, Point position, double fontSize = 11);
 
     /// From 1,000 on, the thousands and "k".
     void setCount(double count) const;

@@ -5,7 +5,6 @@
 #include "frame/core/settings.hpp"
 #include "frame/ui/dialogs.hpp"
 #include "frame/ui/panels.hpp"
-#include "frame/ui/web_pages.hpp"
 #include "render/world_rendering.hpp"
 #include "scene/camera/camera.hpp"
 #include "scene/editing/editing.hpp"
@@ -105,7 +104,7 @@ void HudCommands::perform(HudControl control) {
     case HudControl::trees: return use.editing.openTool(UiMode::trees);
     case HudControl::bulldoze: return use.editing.openTool(UiMode::bulldoze);
     case HudControl::grid: return openGridView();
-    case HudControl::help: return ui::openOwnPage(use.kit, scope, use.device, use.settings.helpPageUrl);
+    case HudControl::help: return void(use.device.openOwnUrl(use.settings.helpPageUrl));
     case HudControl::warehouse: return openWarehouse();
     case HudControl::leaderboard: return openLeaderboard();
     case HudControl::cityMap: return openCityMap();

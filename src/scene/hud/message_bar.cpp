@@ -15,6 +15,11 @@
 namespace plotmere {
 namespace {
 
+/// The side icons stand over the left end of the bar, and would hide a picture there.
+constexpr double sideIconsWidth = 80;
+/// How far in from the ends a text keeps: clear of the side icons, and of a picture beside them.
+constexpr double sideIconsEdge = 105, pictureEdge = 200;
+
 struct WarningLook {
     WarningKind kind;
     std::string_view picture;
@@ -68,19 +73,22 @@ void MessageBar::addMessage(const Announcement& message) {
     currentMessage = use.layers.uiDisplayGroup.addGroup();
     // Beneath the bars, so that it never covers a side icon or an open column.
     currentMessage.toBack();
-    // The tutorial's guide stands on the left end of the line, where the side icons will be.
-    const double indent = use.gameStats.firstLoad ? 190 : 0;
-    const auto place = [&screen = kit.screen, group = currentMessage, indent] {
-        group.setPosition({screen.centre().x + indent / 2, screen.originY + screen.H - 100});
+    const auto place = [&screen = kit.screen, group = currentMessage] {
+        group.setPosition({screen.centre().x, screen.originY + screen.H - 100});
     };
     place();
     kit.display.resized.connect(currentMessage.scope(), place);
 
-    ui::addFadedBar(currentMessage, {}, {kit.screen.W - indent, 40}, theme::UIColour3, 0.7);
-    const Text line = ui::addTextNoWidth(kit, currentMessage, {0, -2}, text, 24, theme::UIColour1);
+    const double halfWidth = kit.screen.W / 2;
+    ui::addFadedBar(currentMessage, {}, {kit.screen.W, 40}, theme::UIColour3, 0.7);
+    const Text line =
+        ui::addText(kit, currentMessage, {0, -2}, text,
+                    {.size = 24, .colour = theme::UIColour1, .width = 800, .font = theme::headingFont});
+    // Squeezed only where it would run under a side icon or over the picture.
     const bool hasPicture = message.warning || !message.building.empty();
-    line.shrinkToFit({(kit.screen.W - indent - (hasPicture ? 350 : 210)) / line.xScale(), 40});
-    addPicture(message, -ui::scaledWidth(line) / 2 - 40);
+    const double clear = hasPicture ? pictureEdge : sideIconsEdge;
+    line.shrinkToFit({(kit.screen.W - 2 * clear) / line.xScale(), 40});
+    addPicture(message, -halfWidth + sideIconsWidth);
     if (message.warning && lookOf(*message.warning).afflicts)
         armTap(*message.warning);
 
@@ -89,16 +97,20 @@ void MessageBar::addMessage(const Announcement& message) {
         use.gameStats.logMessage(text, static_cast<double>(use.clock.unixTime()));
 }
 
-void MessageBar::addPicture(const Announcement& message, double x) const {
+void MessageBar::addPicture(const Announcement& message, double left) const {
     if (const BuildingSpec* row = use.city.catalogue.getBuilding(message.building)) {
         const double scale = 90 / row->width;
+        const Point at{left + 70, -10};
         use.pictures.addImage(*row, currentMessage)
             .setScale(scale, scale * use.gameStats.yScaleOffset)
-            .setPosition({x - 10, -10});
-        currentMessage.addText(
-            {.text = "+", .position = {x - 40, -32}, .size = 60, .colour = theme::UIColour1});
+            .setPosition(at);
+        currentMessage.addText({.text = "+",
+                                .position = at - Point{30, 22},
+                                .size = 60,
+                                .width = 44,
+                                .colour = theme::UIColour1});
     } else if (message.warning) {
-        use.kit.getImage(currentMessage, lookOf(*message.warning).picture, {x, 0}, Size{60, 60});
+        use.kit.getImage(currentMessage, lookOf(*message.warning).picture, {left + 50, 0}, Size{60, 60});
     }
 }
 

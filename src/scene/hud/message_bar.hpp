@@ -37,7 +37,8 @@ public:
     void removeMessage() { currentMessage.remove(); }
 
 private:
-    void addPicture(const Announcement& message, double x) const;
+    /// `left` is where the bar's left end would be but for the side icons.
+    void addPicture(const Announcement& message, double left) const;
     void armTap(WarningKind kind);
 
     Needs use;

@@ -34,6 +34,7 @@ void SideIcons::buildSideIcons(Millis delay) {
 
 void SideIcons::build() {
     const Parts freeGold = addSideIcon(bar.right, 0, HudControl::freeGold, "freegold");
+    freeGold.picture.setX(5);
     freeGold.dot.setY(-30);
     freeGoldIcon = freeGold.icon.setAlpha(0);
 
@@ -42,9 +43,8 @@ void SideIcons::build() {
         const Parts bonus = addSideIcon(bar.left, place++, HudControl::bonusBuilding, "freebuilding");
         bonusBuildingIcon = bonus.icon;
         bonusDot = bonus.dot;
-        bonusBuildingIcon.addRoundedRect({0, 27}, {64, 15}, 7.5).setFill(Colour::grey(0.1, 0.8));
         bonusCountdown = bonusBuildingIcon.addText(
-            {.position = {0, 27}, .font = theme::headingFont, .size = 13, .colour = {0.9, 0.8, 0.35}});
+            {.position = {0, 27}, .font = theme::headingFont, .size = 11.5, .colour = {0.9, 0.8, 0.35}});
         bonusCountdown.setXScale(1.2);
         showBonusCountdown(secondsToBonusBuilding(gameStats));
     }

@@ -71,7 +71,7 @@ void TopBar::buildLevel() {
     xpRing = ui::ProgressRing(kit, level);
     levelText = {level, {.font = theme::headingFont, .size = 32}, {1, 1.5}, Colour::grey(0, 0.7)};
     topLevelStar = kit.getImage(level, "whitestar", {}, Size{36, 36}).setFill(theme::UIColour5);
-    visitsBadge = Badge(kit, level, {28, -26});
+    visitsBadge = Badge(kit, level, {28, -26}, 13);
     onControlTap(level.addRect({}, {60, 60}).setAlpha(0).setHitTestable(true),
                  [this](const TouchEvent&) { tapped.emit(HudControl::levelRing); });
 }
@@ -98,9 +98,9 @@ void TopBar::buildFigures() {
 
 void TopBar::buildPurse() {
     kit.getImage(right, "topbarright", {-196, lineY + 1}).setScale(0.5).swallowTouches();
-    diamondsCounter = {kit, right, -361, 64, 1e9};
-    goldCounter = {kit, right, -258, 72, 1e9};
-    moneyCounter = {kit, right, -146, 138, 1e12};
+    diamondsCounter = {kit, right, -363, 64, 1e9};
+    goldCounter = {kit, right, -260, 72, 1e9};
+    moneyCounter = {kit, right, -148, 138, 1e12};
     saveIcon = kit.getImage(right, "save", {-12.5, 64}, Size{30, 30}).setAlpha(0);
     saveInternetIcon = kit.getImage(right, "saveinternet", {-12.5, 64}, Size{30, 30}).setAlpha(0);
 }

@@ -59,7 +59,6 @@ void CityPlay::playGameNow(bool afterSync) {
     if (gameStats.gridTool)
         layers.gridDisplayGroup.setAlpha(0.15);
     rebuildTransportation(use.city);
-    use.world.cloudSystem.start();
     gameStats.avgFPS = 30;
     gameStats.canOnFrame = true;
     gameStats.saving = false;
@@ -84,6 +83,7 @@ void CityPlay::startPlay(bool afterSync) {
         use.hud.fadeBarsIn(250ms);
     recalculateAwards();
     use.events.scheduleWeather();
+    use.world.cloudSystem.start();
     use.readouts.updateNewBuildingsBadge();
     use.stopwatch.stopTimer("time to start");
 }
@@ -143,7 +143,7 @@ void CityPlay::hideCity(const CityRow& next) {
         loadingCard = addLoadingCard(use.kit, next);
         loadingCard.from(150ms).alpha(0);
     });
-    steps.after(150ms, [this] { use.hud.fadeBarsOut(); });
+    steps.after(100ms, [this] { use.hud.fadeBarsOut(100ms); });
 }
 
 void CityPlay::showCity() {

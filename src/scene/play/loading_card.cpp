@@ -33,7 +33,8 @@ Group addLoadingCard(const ui::Kit& kit, const CityRow& city) {
     ui::createScreenLock(kit, card, 0);
     ui::addFadedBar(card, {}, {kit.screen.W + 200, 200}, theme::UIColour3, 0.9);
     ui::addTextNoWidth(kit, card, {0, -68}, kit.translate("loading, please wait..."), 34);
-    ui::get5StarRatingImage(kit, card, city.cityRating).setY(-24);
+    if (city.cityRating)
+        ui::get5StarRatingImage(kit, card, *city.cityRating).setY(-24);
     addFact(kit, card, {-200, 20}, kit.translate("city name"), shortNameOf(city), 280);
     addFact(kit, card, {-200, 62}, kit.translate("population"), kit.commaValue(city.residential), 280);
     addFact(kit, card, {240, 20}, kit.translate("likes"), kit.commaValue(city.likes), 180);

@@ -45,7 +45,8 @@ void BonusCarousel::showBonusBuildingCarousel() {
         return;
     offer = *drawn;
     isSpun = false;
-    popup = use.popups.open(150ms);
+    // Its title stands over the top bar's figures.
+    popup = use.popups.open(150ms, {}, use.hud.uiTopButtons);
     use.popups.addSunburst(ellipseCentre);
     addItems();
     use.popups.addTitle({0, -222}, kit.translate("BONUS BUILDING"), 1.2);
@@ -57,17 +58,19 @@ void BonusCarousel::showBonusBuildingCarousel() {
     else
         turning = popup.scope().everyFrame([this, turn = 0.0]() mutable { turnTo(turn += 0.5); });
 
-    if (gameStats.gameTime <= gameStats.timeLastBonusBuilding + GameStats::bonusBuildingInterval) {
-        addCountdown();
-        ui::addButton(kit, popup, buttonPlace, "CLOSE",
-                      [this] { use.popups.close([this] { use.hud.sideIcons.fadeBonusBuildingIconIn(); }); });
-    } else if (offer.isPending) {
+    if (offer.isPending) {
         addBuildButton();
     } else {
         const Group holder = popup.addGroup(buttonPlace);
         ui::newButton(kit, {.group = holder, .isPurchase = true, .icon = "next", .onRelease = [this, holder] {
                                 spin(holder);
                             }});
+    }
+    // Until it is ready, a CLOSE button lies over that one and takes every tap.
+    if (gameStats.gameTime <= gameStats.timeLastBonusBuilding + GameStats::bonusBuildingInterval) {
+        addCountdown();
+        ui::addButton(kit, popup, buttonPlace, "CLOSE",
+                      [this] { use.popups.close([this] { use.hud.sideIcons.fadeBonusBuildingIconIn(); }); });
     }
 }
 
@@ -80,14 +83,15 @@ void BonusCarousel::addItems() {
             use.world.pictures.getBuildingImage(
                 *row, item.addGroup().setScale(scaleToShow(*row, {200, 250}, 2)), {.noEmitter = true});
     }
-    turnTo(0);
+    // A flatter ellipse than the turning one, until the first turn.
+    turnTo(0, 75);
 }
 
-void BonusCarousel::turnTo(double turn) const {
+void BonusCarousel::turnTo(double turn, double depth) const {
     for (int place = 1; const Group& item : items) {
         const double degrees = place++ * itemAngle + turn;
         const double angle = degrees * std::numbers::pi / 180;
-        item.setPosition({std::sin(angle) * 300, std::cos(angle) * 85}).setScale(carouselScale(degrees));
+        item.setPosition({std::sin(angle) * 300, std::cos(angle) * depth}).setScale(carouselScale(degrees));
         item.setDepth(item.y());
     }
 }

@@ -35,8 +35,9 @@ public:
 
 private:
     void addItems();
-    /// Degrees from the start; the item whose angle is then a whole turn stands at the front.
-    void turnTo(double turn) const;
+    /// Degrees from the start; the item whose angle is then a whole turn stands at the front. `depth` is the
+    /// ellipse's half height.
+    void turnTo(double turn, double depth = 85) const;
     void greyLosers() const;
     void addCountdown() const;
     void spin(const Node& button);

@@ -18,8 +18,7 @@ namespace {
 constexpr double segmentAngle = 30;
 constexpr double restingAngle = segmentAngle / 2;
 constexpr double wheelScale = 0.85;
-/// The wheel's lower part sinks into the dark band at the bottom of a small screen.
-constexpr Point wheelCentre{0, 112};
+constexpr Point wheelCentre{};
 constexpr Point buttonPlace{0, 232};
 
 } // namespace
@@ -28,7 +27,8 @@ void DailyBonusWheel::showDailyBonusWheel() {
     const ui::Kit& kit = use.kit;
     draw = drawWheelPrizes(use.gameStats.daysPlayed, use.random);
     isSpun = false;
-    popup = use.popups.open(250ms);
+    // Its title stands over the top bar's figures.
+    popup = use.popups.open(250ms, {}, use.hud.uiTopButtons);
 
     const Image rays = kit.getImage(popup, "sunburst", wheelCentre).setScale(3.5).setAlpha(0);
     rays.to(600ms).alpha(0.5);
@@ -70,8 +70,8 @@ void DailyBonusWheel::addWheel() {
 
 void DailyBonusWheel::addSegment(const Group& segment, const WheelPrize& prize) const {
     const bool isMoney = prize.kind == Currency::money;
-    use.kit.getImage(segment, frameOf(prize.kind), {0, -232}, Size{50, 50}).setRotation(-90);
-    const Group label = segment.addGroup({0, isMoney ? -146.0 : -170.0}).setRotation(-90);
+    use.kit.getImage(segment, frameOf(prize.kind), {0, -200}, Size{50, 50}).setRotation(-90);
+    const Group label = segment.addGroup({0, -165}).setRotation(-90);
     const std::string amount = (isMoney ? "$" : "") + use.kit.commaValue(prize.amount);
     const ui::ShadowedText lines(label,
                                  {.text = amount, .font = theme::blackFont, .size = isMoney ? 30.0 : 36.0},

@@ -45,7 +45,7 @@ void LevelUpReward::showLevelUpReward() {
     const auto dismiss = [this, reward] { close(reward); };
     const Group popup = use.popups.open(150ms, dismiss);
     use.popups.addSunburst({});
-    use.popups.addTitle({0, -212}, engine::utf8::upper(level), 1.4, 1);
+    use.popups.addTitle({0, -212}, engine::utf8::upper(level), 2, 0.7);
     use.popups.addLine({0, -142},
                        gained + "\n" + kit.translate("the following new buildings are now unlocked..."), 18);
     const auto buildings = buildingsOfLevel(use.catalogue, gameStats.level);
@@ -70,9 +70,7 @@ void LevelUpReward::addStrip(const Group& popup, const std::vector<const Buildin
     const double spare = std::max(0.0, stripSize.width - width);
     strip.setScrollSize({width, stripSize.height});
     strip.setLocked(width <= stripSize.width);
-    if (width > stripSize.width)
-        strip.setMask(
-            {use.kit.display.textures().picture("images/assets/addtransportmask.png"), {}, stripSize});
+    strip.setMask({use.kit.display.textures().picture("images/assets/addtransportmask.png"), {}, stripSize});
 
     for (int index = 0; const BuildingSpec* row : buildings) {
         const Group item = strip.content().addGroup({spare / 2 + itemWidth * (index + 0.5), 190});

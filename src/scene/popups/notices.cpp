@@ -7,7 +7,6 @@
 #include "frame/ui/buttons.hpp"
 #include "frame/ui/dialogs.hpp"
 #include "frame/ui/texts.hpp"
-#include "frame/ui/web_pages.hpp"
 #include "scene/popups/save_description.hpp"
 #include "state/game_stats.hpp"
 #include "state/server_records.hpp"
@@ -18,6 +17,9 @@ namespace plotmere {
 namespace {
 
 constexpr double buttonsY = 125;
+constexpr double alarmWidth = 600, newerSaveWidth = 650;
+/// The version notices' headings are smaller than the titles of other boxes.
+constexpr double updateTitle = 22, oldVersionTitle = 20, newerSaveTitle = 22, boxTitle = 28;
 constexpr std::string_view savingIsOff = "saving has been disabled to protect your city.";
 
 std::string updateAdvice(const ui::Kit& kit, const engine::DeviceInfo& device) {
@@ -48,7 +50,7 @@ void Notices::whenPlaying(std::function<void()> show) {
 
 void Notices::showUpdateNotice() {
     const auto decline = [](const ui::DialogBox& box) { box.close(); };
-    const ui::DialogBox box(kit, "GAME UPDATED", theme::UIColour3, decline);
+    const ui::DialogBox box(kit, "GAME UPDATED", theme::UIColour3, decline, alarmWidth, updateTitle);
     const auto addLine = [&](double y, std::string_view text, double size) {
         ui::addText(kit, box.asGroup(), {0, y}, text,
                     {.size = size, .colour = theme::UIColour3, .width = 540});
@@ -59,18 +61,19 @@ void Notices::showUpdateNotice() {
     ui::addButton(kit, box.asGroup(), {-120, buttonsY}, "NO", [decline, box] { decline(box); });
     ui::addButton(kit, box.asGroup(), {120, buttonsY}, "YES", [this, box] {
         if (box.close())
-            scope.after(500ms, [this] { ui::openOwnPage(kit, scope, device, settings.changeLogUrl); });
+            scope.after(500ms, [this] { device.openOwnUrl(settings.changeLogUrl); });
     });
 }
 
 void Notices::showOldVersionNotice() {
-    showAlarm("old version detected", {kit.translate("this version is not the latest version."),
-                                       updateAdvice(kit, device.info()), kit.translate(savingIsOff)});
+    showAlarm("old version detected", alarmWidth, oldVersionTitle,
+              {kit.translate("this version is not the latest version."), updateAdvice(kit, device.info()),
+               kit.translate(savingIsOff)});
 }
 
 void Notices::showNewerSaveNotice(const LastDevice& last) {
     run.customerDebug = true;
-    showAlarm("newer save detected",
+    showAlarm("newer save detected", newerSaveWidth, newerSaveTitle,
               {kit.translate("Last played on an <> at level <> on <>.", describeDeviceFamily(last.device),
                              last.level, formatSaveDate(last.currentGameTime, kit.language.getLanguage())),
                kit.translate("Please restart the game to load your latest progress."),
@@ -80,7 +83,7 @@ void Notices::showNewerSaveNotice(const LastDevice& last) {
 void Notices::showNoCityWarning() {
     whenPlaying([this] {
         showAlarm(
-            "no data",
+            "no data", alarmWidth, boxTitle,
             {kit.translate("your city could not be loaded."),
              run.gameOnline
                  ? kit.translate(
@@ -92,16 +95,18 @@ void Notices::showNoCityWarning() {
 
 void Notices::showOutdatedMapWarning() {
     whenPlaying([this] {
-        showAlarm("newer save detected",
+        showAlarm("newer save detected", newerSaveWidth, newerSaveTitle,
                   {kit.translate("Please restart the game to load your latest progress."),
                    kit.translate(savingIsOff)});
     });
 }
 
-void Notices::showAlarm(std::string_view title, std::initializer_list<std::string> paragraphs) {
-    scope.after(500ms, [this, title, body = fmt::format("{}", fmt::join(paragraphs, "\n\n"))] {
-        const ui::DialogBox box(kit, title, {0.8, 0.2, 0.2},
-                                [](const ui::DialogBox& shown) { shown.close(); });
+void Notices::showAlarm(std::string_view title, double width, double titleSize,
+                        std::initializer_list<std::string> paragraphs) {
+    scope.after(500ms, [this, title, width, titleSize,
+                        body = fmt::format("{}", fmt::join(paragraphs, "\n\n"))] {
+        const ui::DialogBox box(
+            kit, title, {0.8, 0.2, 0.2}, [](const ui::DialogBox& shown) { shown.close(); }, width, titleSize);
         box.setAlarming();
         ui::addText(kit, box.asGroup(), {0, 10}, body, {.size = 15, .colour = theme::UIColour3, .width = 560})
             .shrinkToFit({560, 165});

@@ -39,7 +39,8 @@ private:
     void showUpdateNotice();
     void showOldVersionNotice();
     /// The title is a translation key; the paragraphs come translated.
-    void showAlarm(std::string_view title, std::initializer_list<std::string> paragraphs);
+    void showAlarm(std::string_view title, double width, double titleSize,
+                   std::initializer_list<std::string> paragraphs);
 
     const ui::Kit& kit;
     const GameStats& gameStats;

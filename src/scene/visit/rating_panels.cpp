@@ -69,35 +69,33 @@ void showRatingPopup(const ui::Kit& kit, const Group& parent, Point centre,
 }
 
 void showRatingsPanel(const ui::Kit& kit, const Group& parent, Point centre,
-                      const std::optional<Ratings>& ratings) {
+                      const std::optional<Ratings>& answered) {
     const Group panel = addClosablePanel(kit, parent, centre, {640, 340}, 200ms);
-    if (!ratings) {
-        ui::addText(kit, panel, {}, kit.translate("no connection"), {.size = 18});
-        return;
-    }
+    // A request that failed is shown as one that found no ratings.
+    const Ratings ratings = answered.value_or(noRatings);
     double total = 0, most = 0;
-    for (const RatingCount& row : *ratings) {
+    for (const RatingCount& row : ratings) {
         total += row.number;
         most = std::max(most, row.number);
     }
     ui::addTextNoWidth(kit, panel, {-225, -130},
-                       engine::numberText(roundHalfUp(meanRating(*ratings) * 10) / 10), 40);
+                       engine::numberText(roundHalfUp(meanRating(ratings) * 10) / 10), 40);
     const std::string count = kit.commaValue(total);
     ui::addText(kit, panel, {-135, -128},
                 total == 1 ? kit.translate("<> rating", count) : kit.translate("<> ratings", count),
                 {.size = 18, .width = 300, .align = Align::left});
 
     double y = -78;
-    for (const RatingCount& row : *ratings) {
+    for (const RatingCount& row : ratings) {
         ui::get5StarRatingImage(kit, panel, row.rating, {150, 30}).setPosition({-225, y});
         ui::addText(kit, panel, {-225, y + 22}, verdictOf(kit, row.rating),
                     {.size = 14, .colour = theme::UIColour2, .width = 170});
         ui::newCoverageBar({.group = panel,
                             .position = {-135, y},
-                            .dimensions = {435, 22},
+                            .dimensions = {450, 22},
                             .scale = divideOr(row.number, most),
                             .text = kit.commaValue(row.number),
-                            .color = theme::UIColour4});
+                            .color = theme::UIColour2});
         y += 50;
     }
 }

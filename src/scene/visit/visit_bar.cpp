@@ -24,8 +24,8 @@ void VisitBar::build() {
     const ui::Kit& kit = use.kit;
     const ScreenMetrics& screen = kit.screen;
     group.setPosition({screen.centre().x, screen.originY + screen.H - 35}).clear();
-    // Down to the edge of the screen.
-    group.addRect({0, 2}, {screen.W + 2, 68}).setFill(theme::UIFill).swallowTouches();
+    // Its top edge 30 above the bar's centre, and down to the edge of the screen, which 30 below would miss.
+    group.addRect({0, 2.5}, {screen.W + 2, 65}).setFill(theme::UIFill).swallowTouches();
     const Point banner{0, 60 - screen.H};
     ui::addFadedBar(group, banner, {500, 40}, Colour::grey(0.1), 0.7);
     const Text name = ui::addTextNoWidth(kit, group, banner, shortNameOf(city), 28);
@@ -84,7 +84,7 @@ void VisitBar::rate(int stars) {
 
 void VisitBar::addFriend() {
     // Nothing is written during a visit: the friend is saved with the own city.
-    use.gameStats.friends.push_back(city.deviceID);
+    use.gameStats.addFriend(city.deviceID);
     build();
 }
 

@@ -64,7 +64,7 @@ void CityList::drawRow(const engine::TableRow& row) const {
         kit, line, {146, 0}, name,
         {.size = 18, .colour = isOwn ? theme::UIColour6 : theme::UIColour1, .width = 0, .align = Align::left})
         .shrinkToFit({right - 546, 44});
-    ui::get5StarRatingImage(kit, line, city.cityRating).setX(right - 330);
+    ui::get5StarRatingImage(kit, line, city.cityRating.value_or(0)).setX(right - 330);
     ui::addText(kit, line, {right - 150, 0}, look.figure(city),
                 {.size = 18, .width = 115, .align = Align::right});
     if (isOwn)

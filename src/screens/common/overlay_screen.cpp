@@ -29,11 +29,8 @@ Tabs OverlayScreen::addPageTabs(const TabRow& row, std::vector<Tab> tabs, std::s
 
 void OverlayScreen::addFrame(double darkness) {
     ui::createScreenLock(kit, popup, darkness);
-    // The top bar's figures would show faintly through the heading.
-    const Colour shade = Colour::grey(0.1);
-    popup.addRect({kit.screen.centre().x, 22}, {3 * kit.screen.W, 44}).setFill(shade);
-    popup.addRect({kit.screen.centre().x, 64}, {3 * kit.screen.W, 40})
-        .setFill(Gradient{shade, shade.withAlpha(0)});
+    // The top bar's figures would show through the lock across the heading.
+    popup.addRect({kit.screen.centre().x, 22}, {3 * kit.screen.W, 44}).setFill(Colour::grey(0.1));
     addCloseIcon();
 }
 

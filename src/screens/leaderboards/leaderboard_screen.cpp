@@ -104,7 +104,7 @@ void LeaderboardScreen::showRank(const std::vector<CityRow>& cities) const {
 }
 
 void LeaderboardScreen::removeFriend(const CityRow& city) const {
-    std::erase(use.gameStats.friends, city.deviceID);
+    use.gameStats.removeFriend(city.deviceID);
     use.recordKeeper.saveData();
 }
 

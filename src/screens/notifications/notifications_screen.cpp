@@ -5,7 +5,6 @@
 #include "frame/ui/buttons.hpp"
 #include "frame/ui/panels.hpp"
 #include "frame/ui/texts.hpp"
-#include "frame/ui/web_pages.hpp"
 #include "render/pictures/building_pictures.hpp"
 #include "screens/exchange/exchange_terms.hpp"
 #include "screens/notifications/notice.hpp"
@@ -146,9 +145,9 @@ void NotificationsScreen::follow(int position) {
     if (!isLink(notice))
         return;
     if (!notice.url.empty())
-        ui::openWebPage(kit, scope, use.device, notice.url);
-    else if (position == supportPosition && !use.contactSupport.show())
-        ui::apologiseForMissingPage(kit, scope);
+        use.device.openUrl(notice.url);
+    else if (position == supportPosition)
+        use.contactSupport.show();
     else if (position > supportPosition && position <= lastBuiltInPosition)
         overlays.handOver(request::Settings{}, result::None{});
 }

@@ -3,7 +3,6 @@
 #include "frame/ui/buttons.hpp"
 #include "frame/ui/panels.hpp"
 #include "frame/ui/texts.hpp"
-#include "frame/ui/web_pages.hpp"
 #include "screens/settings/pages.hpp"
 #include "state/contact_support.hpp"
 #include "state/game_stats.hpp"
@@ -157,9 +156,7 @@ void addLanguagePage(const SettingsPage& page) {
 void addHelpPage(const SettingsPage& page) {
     PageWriter& writer = page.writer;
     const SettingsNeeds& use = page.use;
-    const auto open = [&use, &scope = page.screenScope](const std::string& url) {
-        ui::openOwnPage(use.kit, scope, use.device, url);
-    };
+    const auto open = [&use](const std::string& url) { use.device.openOwnUrl(url); };
     writer.addHeading("need help?");
     writer.addNote("before contacting support, please read the player guide and FAQ. they explain the game's "
                    "core systems and answer most common "
@@ -181,11 +178,7 @@ void addHelpPage(const SettingsPage& page) {
             {.size = 18, .colour = theme::UIColour2, .width = card.width - 145, .align = Align::left});
     }
     ui::addButton(use.kit, writer.addRow(70), {writer.width / 2, 0}, "contact support",
-                  [&use, &scope = page.screenScope] {
-                      if (!use.contactSupport.show())
-                          ui::apologiseForMissingPage(use.kit, scope);
-                  },
-                  {260, 42});
+                  [&use] { use.contactSupport.show(); }, {260, 42});
 }
 
 } // namespace plotmere

@@ -29,6 +29,10 @@ TEST_F(DialogsTest, AQuestionIsAnsweredOnceAndClosingItMeansNo) {
         scheduler.run(200ms);
     };
     ask();
+    input.sendKey({engine::Key::back, true});
+    input.sendKey({engine::Key::back, false});
+    scheduler.run(300ms);
+    EXPECT_TRUE(answers.empty()) << "the back key is not an answer";
     tapText("YES");
     tapText("NO");
     scheduler.run(300ms);
@@ -43,18 +47,25 @@ TEST(TextEntry, CleansWhatWasTyped) {
     EXPECT_EQ(cleanEnteredText("🏠" + std::string(40, 'x')), std::string(30, 'x'));
 }
 
-TEST_F(DialogsTest, ATextEntryIsCancelledOnlyIfItMayBe) {
+TEST_F(DialogsTest, ATextEntryIsCancelledByATouchOnlyIfItMayBeAndAlwaysByTheBackKey) {
     std::vector<std::optional<std::string>> results;
-    for (const bool notDismissable : {false, true}) {
+    const auto show = [&](bool notDismissable) {
         showTextEntry(kit, owner,
                       {"city name", "RENAME", "Old", [&](const auto& text) { results.push_back(text); },
                        notDismissable});
+    };
+    for (const bool notDismissable : {false, true}) {
+        show(notDismissable);
         tap({10, 10});
         EXPECT_EQ(vistrel.isUserInput, notDismissable);
     }
+    input.sendKey({engine::Key::back, true});
+    input.sendKey({engine::Key::back, false});
+    EXPECT_FALSE(vistrel.isUserInput);
+    show(true);
     input.sendText("New Town");
     tapText("RENAME");
-    EXPECT_THAT(results, ElementsAre(std::nullopt, "new town"));
+    EXPECT_THAT(results, ElementsAre(std::nullopt, std::nullopt, "new town"));
     EXPECT_FALSE(vistrel.isUserInput);
 }
 

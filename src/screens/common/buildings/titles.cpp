@@ -5,7 +5,6 @@
 #include "frame/core/run_state.hpp"
 #include "frame/ui/text_entry.hpp"
 #include "frame/ui/texts.hpp"
-#include "frame/ui/web_pages.hpp"
 #include "screens/common/buildings/widgets.hpp"
 #include "state/data_server.hpp"
 #include "state/game_stats.hpp"
@@ -33,9 +32,8 @@ Group BuildingTitles::addTitleRow(const Group& card, Bounds cardBox, const Build
     drawName(card.addGroup({cardBox.centre().x, close.y}), cardBox.width() - 8 * markPitch, row, onRenamed);
     drawFavouriteMark(card.addGroup(close - Point{markPitch, 0}), row);
     if (needs.gameStats.level >= levelForWebPages && needs.run.gameOnline && !row.url.empty())
-        cards::onPressed(
-            cards::addMark(needs.kit, card, "viewurl", close - Point{2 * markPitch, 0}),
-            [this, card, &row] { ui::openWebPage(needs.kit, card.scope(), needs.device, row.url); });
+        cards::onPressed(cards::addMark(needs.kit, card, "viewurl", close - Point{2 * markPitch, 0}),
+                         [this, &row] { needs.device.openUrl(row.url); });
     return cards::addMark(needs.kit, card, "close", close, 36);
 }
 
