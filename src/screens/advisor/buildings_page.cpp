@@ -72,6 +72,7 @@ double addColumn(const Page& page, const Group& parent, double left, double midd
                     .columns = 6,
                     .baseY = 60,
                     .headingSize = 15,
+                    .headingWidth = 250,
                     .endSpace = box.yMax - (footY(kit) - countSize.height / 2)},
                    std::move(bands));
     return total;
