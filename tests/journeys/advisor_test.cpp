@@ -263,8 +263,10 @@ TEST_F(AdvisorScreens, ChallengesLeadToTheBuildMenuAndTheMapToItsPlaces) {
 
     constexpr TilePos place{140, 75};
     city().city.buildings[{100, 100}].isOnFire = true;
-    const engine::Point onMap = kit().screen.centre() + MapFit(kit().screen.size()).pointOf(place);
     open(HudControl::cityMap);
+    // The map is fitted to what the world draws, clouds and all, which has hardly moved since.
+    const MapFit fit(kit().screen.size(), city().world.layers.masterDisplayGroup.localBounds().size());
+    const engine::Point onMap = kit().screen.centre() + fit.pointOf(place);
     player->suspend();
     player->resume();
     choose("transportation");

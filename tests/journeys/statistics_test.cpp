@@ -97,6 +97,12 @@ struct StatisticsScreen : Journey {
         EXPECT_FALSE(player->shows(text)) << text;
     }
 
+    /// Those of a graph of money, among others.
+    std::ptrdiff_t dollarLabels() {
+        return std::ranges::count_if(
+            player->texts(), [](const engine::VisibleText& text) { return text.text.starts_with('$'); });
+    }
+
     const ui::Kit& kit() { return player->game.base.kit; }
 };
 
@@ -237,10 +243,6 @@ TEST_F(StatisticsScreen, TheSeriesListGoesAsATouchOnItBeginsAndTheGraphFollowsLa
     choose("60 DAYS");
     choose("residential");
     ASSERT_TRUE(game.shows("commercial"));
-    const auto dollarLabels = [&] {
-        return std::ranges::count_if(
-            game.texts(), [](const engine::VisibleText& text) { return text.text.starts_with('$'); });
-    };
     const std::vector<engine::VisibleText> shown = game.texts();
     const Point line = std::ranges::find(shown, "total value", &engine::VisibleText::text)->bounds.centre();
     game.machine.input.sendTouch(TouchPhase::began, 0, line);
@@ -250,6 +252,28 @@ TEST_F(StatisticsScreen, TheSeriesListGoesAsATouchOnItBeginsAndTheGraphFollowsLa
     game.machine.input.sendTouch(TouchPhase::ended, 0, line);
     game.wait(150ms);
     EXPECT_GT(dollarLabels(), 0);
+}
+
+TEST_F(StatisticsScreen, TwoQuickChoicesOfASeriesBothDrawTheLast) {
+    drive::Driver& game = playSample(bench::SampleCity::town);
+    gameStats().daysPlayed = 1;
+    gameStats().lastThirtyDays.assign(Series::netWorth, std::vector(DailySeries::maxDays, 5000.0));
+    open();
+    choose("60 DAYS");
+    // Each name is first the field's, then, topmost, its line's in the list.
+    game.tapText("residential");
+    game.wait(150ms);
+    // A tap takes two frames: the second choice comes some 150 ms after the first.
+    game.tapText("total value");
+    game.wait(20ms);
+    game.tapText("total value");
+    game.wait(60ms);
+    game.tapText("residential");
+    // The first choice's timer has run, the second's not yet.
+    game.wait(100ms);
+    EXPECT_EQ(dollarLabels(), 0);
+    game.wait(200ms);
+    EXPECT_EQ(dollarLabels(), 0);
 }
 
 } // namespace

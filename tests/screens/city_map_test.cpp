@@ -9,11 +9,32 @@
 namespace plotmere {
 namespace {
 
-TEST(CityMap, FitsEveryScreenAndATapFindsItsTile) {
-    for (const engine::Size screen : {engine::Size{960, 540}, {1280, 540}, {960, 720}}) {
-        const MapFit fit(screen);
+TEST(CityMap, FitsWhatTheWorldDrawsOnTheSideThatTheMapMeetsFirst) {
+    constexpr engine::Size map{map::tileW * map::maxTilesX, map::tileH * map::maxTilesY};
+    constexpr engine::Size narrow{960, 540}, wide{1280, 540}, tall{960, 720};
+    struct Case {
+        engine::Size screen;
+        engine::Size world;
+        /// The map's width on a screen narrower than the map, else its height.
+        double side;
+    };
+    for (const auto [screen, world, side] : std::to_array<Case>({
+             {narrow, map, 960},
+             {narrow, {12312, 6000}, 960 * 12000 / 12312.0},
+             {narrow, {12000, 7000}, 960},
+             {tall, {12312, 6134}, 960 * 12000 / 12312.0},
+             {wide, map, 540},
+             {wide, {12000, 6134}, 540 * 6000 / 6134.0},
+             {wide, {13000, 6000}, 540},
+             {narrow, {}, 960},
+         })) {
+        SCOPED_TRACE(testing::Message()
+                     << screen.width << "x" << screen.height << " " << world.width << "x" << world.height);
+        const MapFit fit(screen, world);
         const engine::Size size = fit.mapSize();
-        EXPECT_NEAR(std::max(size.width / screen.width, size.height / screen.height), 0.99, 0.01);
+        const bool isScreenWider = screen.width / screen.height > map.width / (0.9 * map.height);
+        EXPECT_NEAR(isScreenWider ? size.height : size.width, side, 1e-9);
+        EXPECT_NEAR(fit.markScale(), size.width / (world.width > 0 ? world.width : map.width), 1e-12);
 
         EXPECT_EQ(fit.tileAt({}), (TilePos{100, 100}));
         for (const TilePos tile : {TilePos{1, 1}, {101, 100}, {200, 1}, {37, 200}})

@@ -10,6 +10,8 @@
 #include "screens/advisor/pages.hpp"
 #include "screens/common/picture_list.hpp"
 
+#include <limits>
+
 namespace plotmere::advisor {
 namespace {
 
@@ -32,15 +34,15 @@ public:
     explicit AdvisorPage(const Page& page) : use(page.use), kit(page.use.kit), group(page.group) {}
 
     void build(const Verdicts& verdicts) const {
-        addPicture("r186", 135);
+        addPicture("r186", 130);
         addLines(verdicts.employment, 80, 105);
         addUtilities(verdicts);
-        addPicture("d202", 325);
+        addPicture("d202", 320, {.noEmitter = true});
         addLines(verdicts.pollution, 280, verdicts.isPollutionLevel ? 305 : 290);
         addHappinessBar(verdicts.happinessRating);
         addLines(verdicts.happiness, 355, 355);
-        kit.getImage(group, "money", place(70, 440), Size{50, 50});
-        kit.getImage(group, "gold", place(100, 450), Size{50, 50});
+        kit.getImage(group, "money", place(70, 445), Size{50, 50});
+        kit.getImage(group, "gold", place(100, 455), Size{50, 50});
         addLines(verdicts.income, 430, 445);
     }
 
@@ -73,10 +75,12 @@ private:
             group.addCircle(place(170, y), 3).setFill(colour.withAlpha(0.6));
     }
 
-    BuildingPicture addPicture(std::string_view id, double baseY) const {
+    /// 110 wide, whatever its height.
+    BuildingPicture addPicture(std::string_view id, double baseY,
+                               const BuildingImageOptions& options = {}) const {
+        constexpr Size room{110, std::numeric_limits<double>::infinity()};
         const BuildingSpec* row = use.city.catalogue.getBuilding(id);
-        return row ? addFittedPicture(use.pictures, group, *row, place(90, baseY), {110, 80},
-                                      {.noEmitter = true})
+        return row ? addFittedPicture(use.pictures, group, *row, place(90, baseY), room, options)
                    : BuildingPicture{};
     }
 
@@ -84,7 +88,7 @@ private:
         constexpr Size buttonSize{170, 42};
         addLines(verdicts.utilities, 175, 175);
         const auto [building, icon] = picturesOf(verdicts.fix.value_or(Fixit::power));
-        const BuildingPicture picture = addPicture(building, 232);
+        const BuildingPicture picture = addPicture(building, 225);
         if (!verdicts.fix)
             return;
 

@@ -16,6 +16,13 @@ struct CardGate {
     bool isOpen = true;
 };
 
+/// The counts, and the fade over the foot of the lists, stand on this height.
+double footY(const ui::Kit& kit) {
+    return kit.screen.H - 75;
+}
+
+constexpr Size countSize{300, 35};
+
 void addCountBadge(const Page& page, const Group& cell, const BuildingSpec& row) {
     const BuildingCounts& buildingsPlaced = page.use.city.buildingsPlaced;
     if (buildingsPlaced.of(row) <= 1)
@@ -45,16 +52,12 @@ PictureBand bandOf(const Page& page, const Shelf& shelf, const CardGate& cards) 
     return band;
 }
 
-/// One half of the page.
-void addColumn(const Page& page, const Group& parent, double left, std::string_view title,
-               const std::vector<Shelf>& shelves, const CardGate& cards) {
+/// One half of the page, about `middle`, but for its count. Gives the number of buildings it lists.
+double addColumn(const Page& page, const Group& parent, double left, double middle, std::string_view title,
+                 const std::vector<Shelf>& shelves, const CardGate& cards) {
     const ui::Kit& kit = page.use.kit;
-    const Bounds box{left, 135, left + kit.screen.W / 2 - 40, page.listBox().yMax};
-    page.addTitle(parent, {box.centre().x, 115}, title, 250, Align::centre);
-
-    // The count stands over the foot of the list.
-    const Point foot{box.centre().x, kit.screen.H - 75};
-    const Size footSize{300, 35};
+    const Bounds box{left, 135, left + kit.screen.W / 2 - 40, kit.screen.H - 55};
+    page.addTitle(parent, {middle, 115}, title, 250, Align::centre);
 
     std::vector<PictureBand> bands;
     double total = 0;
@@ -62,16 +65,22 @@ void addColumn(const Page& page, const Group& parent, double left, std::string_v
         bands.push_back(bandOf(page, shelf, cards));
         total += static_cast<double>(shelf.size());
     }
+    // At its end the list stands clear of the count over its foot.
     addPictureList(kit, page.use.pictures, parent,
                    {.topLeft = {box.xMin, box.yMin},
                     .size = box.size(),
                     .columns = 6,
                     .baseY = 60,
                     .headingSize = 15,
-                    .endSpace = box.yMax - (foot.y - footSize.height / 2)},
+                    .headingWidth = 250,
+                    .endSpace = box.yMax - (footY(kit) - countSize.height / 2)},
                    std::move(bands));
-    addFadeStrip(parent, {box.centre().x, box.yMax}, box.width());
-    ui::addFadedBar(parent, foot, footSize, Colour::grey(0.1), 0.8);
+    return total;
+}
+
+void addCount(const ui::Kit& kit, const Group& parent, double middle, double total) {
+    const Point foot{middle, footY(kit)};
+    ui::addFadedBar(parent, foot, countSize, Colour::grey(0.1), 0.8);
     ui::addText(kit, parent, foot,
                 total > 0 ? kit.commaValue(total) + " " + kit.translate("buildings") : kit.translate("none"),
                 {.colour = theme::UIColour5, .width = 250});
@@ -80,11 +89,17 @@ void addColumn(const Page& page, const Group& parent, double left, std::string_v
 void showInventory(const Page& page, const Group& lists, std::optional<BuildingType> filter,
                    const CardGate& cards) {
     const ui::Kit& kit = page.use.kit;
+    const double width = kit.screen.W;
     const Inventory inventory = takeInventory(page.use.city, filter);
     lists.clear();
-    addColumn(page, lists, 30, kit.translate("in your city"), inventory.inCity, cards);
-    addColumn(page, lists, kit.screen.W / 2 + 10, kit.translate("not in your city"), inventory.notInCity,
-              cards);
+    const double inCity =
+        addColumn(page, lists, 30, width / 4, kit.translate("in your city"), inventory.inCity, cards);
+    const double notInCity = addColumn(page, lists, width / 2 + 10, 3 * width / 4,
+                                       kit.translate("not in your city"), inventory.notInCity, cards);
+    // One fade across both lists, under their counts.
+    addFadeStrip(lists, {width / 2, footY(kit) + 20}, width - 44);
+    addCount(kit, lists, width / 4, inCity);
+    addCount(kit, lists, 3 * width / 4, notInCity);
 }
 
 } // namespace

@@ -14,14 +14,17 @@ constexpr double margin = 20;
 } // namespace
 
 CityMapScreen::CityMapScreen(const Needs& needs)
-    : OverlayScreen(needs.kit, needs.overlays, ActiveScene::cityMap), use(needs), fit(kit.screen.size()) {}
+    : OverlayScreen(needs.kit, needs.overlays, ActiveScene::cityMap), use(needs) {}
 
 void CityMapScreen::build() {
     use.stopwatch.startTimer();
     // The renderer outlives the screen, and the handle tells whether this opening is still there.
     use.renderer.fullRender([this, opening = popup] {
-        if (opening)
-            scope.after(1ms, [this] { showMap(); });
+        if (!opening)
+            return;
+        // Fitted to all that the world now draws, whole map and all.
+        fit.emplace(kit.screen.size(), use.layers.masterDisplayGroup.localBounds().size());
+        scope.after(1ms, [this] { showMap(); });
     });
 }
 
@@ -31,8 +34,8 @@ void CityMapScreen::onClose() {
 
 void CityMapScreen::showMap() {
     const Group map = view.addGroup(kit.screen.centre());
-    picture.emplace(use, fit, map);
-    cards::addHitArea(map, Bounds::around({}, fit.mapSize())).onTouch([this, map](const TouchEvent& event) {
+    picture.emplace(use, *fit, map);
+    cards::addHitArea(map, Bounds::around({}, fit->mapSize())).onTouch([this, map](const TouchEvent& event) {
         if (event.phase == TouchPhase::ended)
             goTo(map.contentToLocal(event.position));
         return true;
@@ -79,7 +82,7 @@ void CityMapScreen::fadeOutStill() const {
 }
 
 void CityMapScreen::goTo(Point onMap) {
-    if (const std::optional<TilePos> tile = fit.tileAt(onMap); tile && !menu->hasJustClosed())
+    if (const std::optional<TilePos> tile = fit->tileAt(onMap); tile && !menu->hasJustClosed())
         overlays.close(result::CityMap{tile});
 }
 

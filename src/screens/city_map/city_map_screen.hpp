@@ -33,7 +33,8 @@ private:
     void goTo(Point onMap);
 
     Needs use;
-    MapFit fit;
+    /// Once the whole map is drawn.
+    std::optional<MapFit> fit;
     std::optional<MapPicture> picture;
     std::optional<TransportMenu> menu;
 };

@@ -8,15 +8,27 @@
 namespace plotmere {
 namespace {
 
-/// The map and its ring of border tiles, in world points.
-constexpr engine::Size drawnWorld{map::tileW * (map::maxTilesX + 2), map::tileH*(map::maxTilesY + 2)};
+/// In world points.
+constexpr engine::Size nominalMap{map::tileW * map::maxTilesX, map::tileH* map::maxTilesY};
 /// In tiles.
 constexpr int tapTolerance = 10;
 
+/// The map's own size stands in for a world that draws nothing.
+engine::Size drawnOr(engine::Size world) {
+    return world.width > 0 && world.height > 0 ? world : nominalMap;
+}
+
+/// The side of the screen that the map meets first, as the world stands to that side.
+double factorFor(engine::Size screen, engine::Size world) {
+    const bool isScreenWider =
+        screen.width / nominalMap.width > screen.height / (nominalMap.height * MapFit::squash);
+    return isScreenWider ? screen.height / (MapFit::squash * world.height) : screen.width / world.width;
+}
+
 } // namespace
 
-MapFit::MapFit(engine::Size screen)
-    : factor(std::min(screen.width / drawnWorld.width, screen.height / (squash * drawnWorld.height))) {}
+MapFit::MapFit(engine::Size screen, engine::Size world)
+    : worldWidth(drawnOr(world).width), factor(factorFor(screen, drawnOr(world))) {}
 
 engine::Point MapFit::pointOf(TilePos tile) const {
     const WorldPoint point = gridToScreenXY(tile);

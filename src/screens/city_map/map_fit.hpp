@@ -7,13 +7,15 @@
 
 namespace plotmere {
 
-/// The whole map, scaled down to fit a screen. Points count from the map's middle.
+/// The whole map, scaled down so that what the world draws fits a screen. Points count from the map's middle.
 class MapFit {
 public:
     /// The vertical squash of the picture, whatever the player has set for the city.
     static constexpr double squash = 0.9;
 
-    explicit MapFit(engine::Size screen);
+    /// `world` is the size of all that the world draws, before it is scaled: the map, whatever stands out of
+    /// it, and what flies over it.
+    MapFit(engine::Size screen, engine::Size world);
 
     /// Of the world, across.
     double scale() const { return factor; }
@@ -21,6 +23,9 @@ public:
     engine::Size mapSize() const {
         return {tileSize().width * map::maxTilesX, tileSize().height * map::maxTilesY};
     }
+    /// Of the marks laid over the picture: the map's width to the world's. A little below `scale`, as the
+    /// world draws more than the map.
+    double markScale() const { return mapSize().width / worldWidth; }
 
     /// The centre of the tile's diamond.
     engine::Point pointOf(TilePos tile) const;
@@ -28,6 +33,7 @@ public:
     std::optional<TilePos> tileAt(engine::Point point) const;
 
 private:
+    double worldWidth;
     double factor;
 };
 

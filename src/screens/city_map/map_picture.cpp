@@ -93,21 +93,22 @@ void MapPicture::addMark(const TransportMark& mark, const Group& parent) const {
 
 /// Placed for a tile whose centre is the origin.
 Image MapPicture::addMarkImage(const TransportMark& mark, const Group& parent) const {
-    const Size tile = fit.tileSize();
+    const double scale = fit.markScale();
+    const Size tile{map::tileW * scale, map::tileH * scale * MapFit::squash};
     if (mark.frame > 0)
         return parent.addImage(ways->frame(mark.frame),
-                               Size{tile.width, tile.height * map::roadH / map::tileH});
+                               Size{tile.width, map::roadH * scale * MapFit::squash});
     if (mark.layer != TransportLayer::runways)
         return parent.addImage(wholeTile, tile);
 
     // A little too large, so that no seam shows between two pieces.
-    const double scale = 1.1 * fit.scale();
+    const double runwayScale = 1.1 * scale;
     const Tile& runway = use.city.buildings[mark.tile];
     const BuildingSpec& row = *runway.building;
     return parent.addImage(use.textureBuffer.getTexture(row.name), Size{row.width, row.height})
         .setAnchor(0.5, 1)
         .setY(1.1 * tile.height / 2)
-        .setScale(runway.mirrorBuilding ? -scale : scale, scale * MapFit::squash)
+        .setScale(runway.mirrorBuilding ? -runwayScale : runwayScale, runwayScale * MapFit::squash)
         .setEffect(effects::brightness(2));
 }
 

@@ -88,7 +88,8 @@ private:
         list.remove();
         options.chosen = choice;
         showChoice();
-        group.scope().after(options.delayAfterChoice, [this, choice] { options.onChosen(choice); });
+        // What is chosen when the timer runs, so that quick choices all draw the last.
+        group.scope().after(options.delayAfterChoice, [this] { options.onChosen(options.chosen); });
         group.scope().after(quietAfterClosing, [this] { setBusy(false); });
     }
 

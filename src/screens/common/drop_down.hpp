@@ -14,7 +14,8 @@ struct DropDownOptions {
     /// Of the chosen text's box, from the field's centre.
     double labelX = 20;
     double labelWidth = 160;
-    /// Also for the choice that already held. It may remove the drop-down.
+    /// Also for the choice that already held. Given the choice that holds when the delay ends. It may remove
+    /// the drop-down.
     std::function<void(std::size_t choice)> onChosen;
     Millis delayAfterChoice = 1ms;
     Millis dismissFade = 50ms;

@@ -31,9 +31,11 @@ struct ListContent {
         const double y = row.size.height / 2;
         row.group.addRect({row.size.width / 2, y}, row.size)
             .setFill(Gradient{strip, strip.withAlpha(0), engine::Towards::right});
-        const Text heading = ui::addText(
-            kit, row.group, {10, y}, band.heading,
-            {.size = options.headingSize, .colour = theme::UIColour1, .width = 400, .align = Align::left});
+        const Text heading = ui::addText(kit, row.group, {10, y}, band.heading,
+                                         {.size = options.headingSize,
+                                          .colour = theme::UIColour1,
+                                          .width = options.headingWidth,
+                                          .align = Align::left});
         ui::addText(kit, row.group, {20 + heading.textWidth(), y + 1}, band.note,
                     {.size = 12,
                      .colour = theme::UIColour6,

@@ -37,6 +37,8 @@ struct PictureListOptions {
     /// Of the pictures, in their rows of 80.
     double baseY = 65;
     double headingSize = 16;
+    /// The most a heading may take before it is made smaller.
+    double headingWidth = 400;
     /// Under the last row, so that at the end of the list it stands clear of a footer laid over the list.
     double endSpace = 20;
 };

@@ -63,7 +63,7 @@ BarLook lookOfTab(const SortTab& tab, BuildingType category) {
 /// The frame that both pop-ups share. A touch anywhere but on what is put into it closes it.
 class ListFrame {
 public:
-    ListFrame(const Page& page, std::string_view title, double roomForTabs)
+    ListFrame(const Page& page, std::string_view title)
         : use(page.use),
           size{use.kit.screen.W - 44, use.kit.screen.H - 104},
           barWidth(page.across(60)),
@@ -75,7 +75,7 @@ public:
         group.addRect({size.width / 2, size.height / 2}, size).setFill(theme::UIColour3);
         use.kit.getImage(group, "close", {size.width - 20, 20}, Size{50, 50});
         addTitle(use.kit, group, {10, 50}, use.kit.translate(title),
-                 {30, theme::UIColour2, size.width - roomForTabs - 20, Align::left});
+                 {30, theme::UIColour2, 500, Align::left});
         listHolder = group.addGroup();
         addFadeStrip(group, {size.width / 2, size.height}, size.width);
     }
@@ -168,12 +168,12 @@ private:
 
 void showBuildingBreakdown(const Page& page, Breakdown mode, std::string_view subject,
                            std::span<const ListedBuilding> items) {
-    ListFrame(page, subject, 50).show(breakdownBands(mode, items), lookOfSubject(subject));
+    ListFrame(page, subject).show(breakdownBands(mode, items), lookOfSubject(subject));
 }
 
 void showBuildingList(const Page& page, BuildingType category, std::vector<RatedBuilding> items) {
     std::vector<SortTab> tabs = sortTabs(items, page.use.gameStats.advancedMode);
-    const ListFrame frame(page, nameOf(category), static_cast<double>(tabs.size()) * sortTabPitch);
+    const ListFrame frame(page, nameOf(category));
     frame.group.attach<SortableList>(frame, category, std::move(tabs), std::move(items));
 }
 

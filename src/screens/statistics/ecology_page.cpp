@@ -100,7 +100,7 @@ void buildSubTable(const Page& wholePage, const Page& page, const SubTable& subT
 
     const double halfRoom = (page.size.width - page.across(tableWidth)) / 2 - 4;
     addPieChart(page.use.kit, page.group, std::move(slices),
-                {{page.size.width - halfRoom - 4, page.centreLine() + 10}, {0.8, 0.2, 0.2}, gainGreen});
+                {{page.size.width - halfRoom - 4, page.centreLine()}, {0.8, 0.2, 0.2}, gainGreen});
     if (const auto share = ecology.greenShare(); share && subTable.extra == Extra::power)
         addGreenShare(page, table.bottom(), *share);
 }

@@ -161,11 +161,11 @@ void buildEmployment(const Page& page) {
     const auto addSide = [&](std::size_t side, double x, BuildingType type, std::vector<PieSlice> jobs) {
         page.addHeading({x, headingY(page) - 5}, nameOf(type), 400, Align::centre);
         addPieChart(page.use.kit, page.group, std::move(jobs),
-                    {{x, page.centreLine() + 10}, colourOf(type), colourOf(type)});
+                    {{x, page.centreLine()}, colourOf(type), colourOf(type)});
         if (!shares)
             return;
         const Text share = page.group.addText({.text = percentText((*shares)[side].percent),
-                                               .position = {x, page.centreLine() + 172},
+                                               .position = {x, page.centreLine() + 162},
                                                .size = 40,
                                                .colour = Colour::grey(0.75)});
         addArrow(page, share.position() + Point{share.width() / 2 + 25, 0}, 30, (*shares)[side].advice);

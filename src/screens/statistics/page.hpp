@@ -38,17 +38,19 @@ struct Page {
     /// Its origin is the page's top left corner.
     Group group;
     Size size;
+    /// How far the page's group stands below the top of the screen.
+    double top;
     /// The whole screen's group, for dialogs.
     Group screen;
 
     /// The same page, drawing into one of its sub-pages.
-    Page within(const Group& subPage) const { return {use, survey, subPage, size, screen}; }
+    Page within(const Group& subPage) const { return {use, survey, subPage, size, top, screen}; }
 
     /// These stretch a length of the 960 by 540 design to the window.
     double across(double x) const { return x * use.kit.screen.W / contentSize.width; }
     double down(double y) const { return y * use.kit.screen.H / contentSize.height; }
-    /// The height at which pies stand.
-    double centreLine() const { return use.kit.screen.centreY - 55; }
+    /// The height at which pies stand: the screen's middle, less half the page's own drop.
+    double centreLine() const { return use.kit.screen.centreY - top / 2; }
 
     /// Over the page's whole width.
     TableLayout fullTable(double headerHeight, double rowHeight) const;

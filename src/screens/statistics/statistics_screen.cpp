@@ -51,8 +51,8 @@ Tab StatisticsScreen::describe(std::string_view caption, std::string_view headin
     return {.caption = kit.translate(caption, DailySeries::maxDays),
             .origin = origin,
             .build =
-                [this, size, buildPage = std::move(buildPage)](const Group& group) {
-                    buildPage({use, survey, group, size, popup});
+                [this, size, top = origin.y, buildPage = std::move(buildPage)](const Group& group) {
+                    buildPage({use, survey, group, size, top, popup});
                 },
             .onChosen = [this, headingKey] { setHeading(kit.translate(headingKey, DailySeries::maxDays)); }};
 }

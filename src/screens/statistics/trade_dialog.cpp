@@ -25,17 +25,34 @@ struct Side {
     /// An amount below this is shown in red.
     double leastNeeded;
     Colour arrowColour;
+    /// How far the captions fade while the side is disabled.
+    double disabledCaptionAlpha;
     /// 1 away from the resource's building, -1 towards it.
     double arrowWay;
 };
 
 Side sellingSide(const TradeRow& row) {
-    return {"sell your <> ?", "can sell", row.spare(), row.sellingMax(), row.selling, 0, gainGreen, 1};
+    return {.title = "sell your <> ?",
+            .limitCaption = "can sell",
+            .quotedLimit = row.spare(),
+            .limit = row.sellingMax(),
+            .firstAmount = row.selling,
+            .leastNeeded = 0,
+            .arrowColour = gainGreen,
+            .disabledCaptionAlpha = 0.3,
+            .arrowWay = 1};
 }
 
 Side buyingSide(const TradeRow& row) {
-    return {"buy your <> ?", "can purchase", row.buyingMax(), row.buyingMax(),
-            row.buying,      -row.spare(),   warningRed,      -1};
+    return {.title = "buy your <> ?",
+            .limitCaption = "can purchase",
+            .quotedLimit = row.buyingMax(),
+            .limit = row.buyingMax(),
+            .firstAmount = row.buying,
+            .leastNeeded = -row.spare(),
+            .arrowColour = warningRed,
+            .disabledCaptionAlpha = 0.4,
+            .arrowWay = -1};
 }
 
 /// One half of the dialog: an amount, what it is worth, and the slider and keypad that set it. It is attached
@@ -77,7 +94,7 @@ private:
         addTitle(kit, page.group, {-425, 27}, kit.translate(side.title, kit.translate(resource)),
                  {30, theme::UIColour2, 480, Align::left})
             .setAlpha(isEnabled ? 1 : 0.4);
-        const Group captions = page.group.addGroup().setAlpha(isEnabled ? 1 : 0.3);
+        const Group captions = page.group.addGroup().setAlpha(isEnabled ? 1 : side.disabledCaptionAlpha);
         addValueText(kit, captions, {270, 28}, {kit.translate(side.limitCaption), theme::UIColour2},
                      {16, 200});
         addValueText(kit, captions, {282, 28}, page.numberOrNone(side.quotedLimit), {18, 100, Align::left});

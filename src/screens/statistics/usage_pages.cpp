@@ -53,7 +53,7 @@ void buildUsagePage(const Page& page) {
         slices.push_back({cityArea - usage.total.area, "not used", Colour::grey(0.2), 100 - used});
     const double halfRoom = (page.size.width - tableWidth) / 2 - 4;
     addPieChart(page.use.kit, page.group, std::move(slices),
-                {{page.size.width - halfRoom - 4, page.centreLine() + 10}, sliceColour, sliceColour});
+                {{page.size.width - halfRoom - 4, page.centreLine()}, sliceColour, sliceColour});
 }
 
 void buildTransportPage(const Page& page) {
