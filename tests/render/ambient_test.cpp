@@ -173,5 +173,15 @@ TEST_F(Scenery, TheMetersShowTheFrameRate) {
     EXPECT_NEAR(*heightOf("60"), heightOf("FPS").value(), 2) << "the profiler's first row";
 }
 
+TEST_F(Scenery, TheProfilersGraphIsCurrentTheMomentItIsShown) {
+    Profiler profiler(display.stage(), screen.clock, {.hideGraph = true});
+    profiler.group.setPosition({10, 270});
+    wait(1s);
+    profiler.showGraph(true);
+    wait(150ms);
+    const auto shown = display.visibleTexts();
+    EXPECT_NE(std::ranges::find(shown, "5 ms", &engine::VisibleText::text), shown.end()) << "its scale";
+}
+
 } // namespace
 } // namespace plotmere
