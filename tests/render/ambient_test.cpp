@@ -135,6 +135,22 @@ TEST_F(Scenery, EachVisitorPaysOnce) {
     EXPECT_EQ(gameStats.timeLastPresentBonus, screen.clock.unixTime());
 }
 
+TEST_F(Scenery, AGhostStandsStillWhileAnotherCityIsShown) {
+    layRoads({{40, 50}, {60, 50}});
+    setDate(2026y / 11 / 1);
+    world.visitors.trySpawnGhost();
+    const Node ghost = layers.ghostDisplayGroup.child(1);
+    gameStats.myMap = false;
+    wait(4100ms);
+    const Point stopped = ghost.position();
+    wait(3s);
+    EXPECT_EQ(ghost.position(), stopped);
+
+    gameStats.myMap = true;
+    wait(2s);
+    EXPECT_NE(ghost.position(), stopped);
+}
+
 TEST_F(Scenery, AGhostTurnsBackOnlyAtADeadEnd) {
     using enum Direction;
     const auto next = [&](Direction heading) {
@@ -171,6 +187,16 @@ TEST_F(Scenery, TheMetersShowTheFrameRate) {
     };
     ASSERT_TRUE(heightOf("60"));
     EXPECT_NEAR(*heightOf("60"), heightOf("FPS").value(), 2) << "the profiler's first row";
+}
+
+TEST_F(Scenery, TheProfilersGraphIsCurrentTheMomentItIsShown) {
+    Profiler profiler(display.stage(), screen.clock, {.hideGraph = true});
+    profiler.group.setPosition({10, 270});
+    wait(1s);
+    profiler.showGraph(true);
+    wait(150ms);
+    const auto shown = display.visibleTexts();
+    EXPECT_NE(std::ranges::find(shown, "5 ms", &engine::VisibleText::text), shown.end()) << "its scale";
 }
 
 } // namespace

@@ -71,6 +71,21 @@ TEST_F(Tiles, AWarningNamesTheFirstNeedAndGreysTheBuildingAfterASecond) {
     EXPECT_FALSE(drawn.overlayGraphic);
 }
 
+// A redrawn tile waits for the renderer's next pass to show it; a subway taken away leaves nothing to show.
+TEST_F(Tiles, OnlyANewSubwayPieceWaitsToBeShown) {
+    const TileGraphics& drawn = world.graphics[middle];
+    ASSERT_TRUE(drawn.isVisible);
+    world.tiles.drawSubway(middle);
+    EXPECT_TRUE(drawn.isVisible);
+
+    tile.networks() = {.isSubway = true, .indexSubway = 1};
+    world.tiles.drawSubway(middle);
+    EXPECT_TRUE(drawn.subwayGraphic);
+    EXPECT_FALSE(drawn.isVisible);
+    world.renderer.preRender(true);
+    EXPECT_TRUE(drawn.isVisible);
+}
+
 TEST_F(Tiles, TouchesLandOnTheOpaquePartsOfAPicture) {
     const Size picture = build(house).image.size();
     tap({1 - picture.width / 2, 16 - picture.height});

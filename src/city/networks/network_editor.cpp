@@ -131,6 +131,8 @@ void NetworkEditor::removePlainPiece(NetworkKind kind, TilePos at) {
 
 void NetworkEditor::removeBridge(NetworkKind kind, TilePos tapped) {
     const Axis axis = runAxis(city.buildings[tapped], kind);
+    // The walk keeps to tiles of this network: another network's bridge may go on in line with this one,
+    // and would lose its piers to its removal.
     const auto removeOnwards = [&](TilePos at, Direction direction) {
         for (; isBridgeOf(city.buildings[at], kind); at = step(at, direction))
             removeBridgePiece(kind, at);

@@ -107,27 +107,33 @@ Direction TunnelTool::openingOfStart(TilePos at) const {
 }
 
 void TunnelTool::layLine(TileArea line, bool) {
-    if (line.low == line.high) {
-        layMouth(line.low, openingOfStart(line.low));
-        redrawRoads(city, line.low);
-        return;
-    }
+    // A start alone has no end yet: its landings are the tiles north and south of it, and it lays none.
+    const bool hasEnd = line.low != line.high;
     const Axis axis = axisOfLine(line);
-    for (TilePos at : line) {
-        if (at == line.low || at == line.high) {
-            layMouth(at, at == line.low ? falling(axis) : rising(axis));
-        } else {
-            cache.addMoveToCache(at, true);
-            layPiece(at, city.buildings[at].isTunnel ? span::tunnelCrossing : spanMiddle(axis));
+    if (!hasEnd)
+        layMouth(line.low, openingOfStart(line.low));
+    else
+        for (TilePos at : line) {
+            if (at == line.low || at == line.high) {
+                layMouth(at, at == line.low ? falling(axis) : rising(axis));
+            } else {
+                cache.addMoveToCache(at, true);
+                layPiece(at, city.buildings[at].isTunnel ? span::tunnelCrossing : spanMiddle(axis));
+            }
         }
-    }
     for (Direction side : bothWays(axis)) {
         const TilePos landing = step(endOf(line, side), side);
         cache.recordOnce(landing);
+        if (!hasEnd) {
+            redrawNetwork(city, network, landing, &cache);
+            continue;
+        }
         if (canLandTunnel(landing) && !carries(city.buildings[landing], network))
             layLanding(landing);
         settleLanding(landing);
     }
+    if (!hasEnd)
+        redrawRoads(city, line.low);
 }
 
 void TunnelTool::layMouth(TilePos at, Direction opening) {

@@ -103,16 +103,6 @@ void flood(Terrain& terrain, double waterLevel) {
         terrain[at].index = terrain[at].isWater ? shoreFrame(terrain, at) : landFrame;
 }
 
-// The start city replaces whatever lies under it, and would stand in a lake as a square.
-Relief reliefWithDryCentre(engine::Random& random) {
-    for (;;) {
-        Relief relief(random);
-        if (startCityArea.grown(2).all(
-                [&](TilePos at) { return relief.heightAt(at) > firstWaterLevel + 0.02; }))
-            return relief;
-    }
-}
-
 } // namespace
 
 std::string_view nameOf(Landscape kind) {
@@ -131,7 +121,7 @@ Terrain generateNewMap(engine::Random& random, std::optional<double> water, Land
 }
 
 Terrain generateFirstIsland(engine::Random& random) {
-    Terrain terrain = terrainFrom(reliefWithDryCentre(random));
+    Terrain terrain = terrainFrom(Relief(random));
     fallOff(terrain, firstWaterLevel);
     smooth(terrain);
     RiverCutter rivers(terrain, random, firstWaterLevel, 0);

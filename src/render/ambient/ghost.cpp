@@ -4,6 +4,7 @@
 #include "engine/graphics/display.hpp"
 #include "render/pictures/emitters.hpp"
 #include "render/world/world_layers.hpp"
+#include "state/game_stats.hpp"
 
 #include <algorithm>
 
@@ -20,13 +21,15 @@ constexpr std::array ghostFrames{6, 8, 6, 7};
 /// Attached to its group, whose scope owns all that it starts.
 class Ghost {
 public:
-    Ghost(Group group, const WorldLayers& layers, const Grid<Tile>& buildings, TilePos start,
-          engine::Random& random)
+    Ghost(Group group, const WorldLayers& layers, const Grid<Tile>& buildings, const GameStats& gameStats,
+          TilePos start, Direction heading, engine::Random& random)
         : group(group),
           layers(layers),
           buildings(buildings),
+          gameStats(gameStats),
           random(random),
           at(start),
+          currentDirection(heading),
           sheet(group.display().textures().gridSheet("minigame/images/ghosts.png", 100, 100)),
           trails{addEffect(group, "ghost").leaveParticlesIn(layers.ghostDisplayGroup),
                  addEffect(group, "ghost2").leaveParticlesIn(layers.ghostDisplayGroup)},
@@ -51,9 +54,13 @@ public:
         });
     }
 
-    // Stranded on its way, it waits unseen and then looks about as at its start; it ends where it finds no
-    // way at the start.
+    // It waits out a visit to another city where it stands. Stranded on its way, it waits unseen and then
+    // looks about afresh; it ends when it still finds no way.
     void doMove() {
+        if (!gameStats.myMap) {
+            group.scope().after(1000ms, [this] { doMove(); });
+            return;
+        }
         const bool wasUnderWay = currentDirection.has_value();
         currentDirection = getNewDirection(buildings, at, currentDirection, random);
         if (!currentDirection && !wasUnderWay)
@@ -80,6 +87,7 @@ private:
     Group group;
     const WorldLayers& layers;
     const Grid<Tile>& buildings;
+    const GameStats& gameStats;
     engine::Random& random;
     /// The tile that it is gliding to.
     TilePos at;
@@ -127,10 +135,15 @@ std::optional<Direction> getNewDirection(const Grid<Tile>& buildings, TilePos at
     return firstOf({north, south, west, east});
 }
 
-Group addGhost(const WorldLayers& layers, const Grid<Tile>& buildings, TilePos start, engine::Random& random,
-               std::function<void(TilePos)> onTap) {
+Group addGhost(const WorldLayers& layers, const Grid<Tile>& buildings, const GameStats& gameStats,
+               TilePos start, engine::Random& random, std::function<void(TilePos)> onTap) {
     const Group group = layers.ghostDisplayGroup.addGroup(tileCentre(start));
-    Ghost& ghost = group.attach<Ghost>(group, layers, buildings, start, random);
+    const std::optional<Direction> heading = getNewDirection(buildings, start, std::nullopt, random);
+    if (!heading) {
+        group.remove();
+        return group;
+    }
+    Ghost& ghost = group.attach<Ghost>(group, layers, buildings, gameStats, start, *heading, random);
     ghost.listen(std::move(onTap));
     ghost.doMove();
     return group;

@@ -66,7 +66,8 @@ void SeasonalVisitors::trySpawnGhost() {
         return tile.isRoad && tile.indexBridge == 0 && !tile.isTunnel;
     });
     if (start)
-        ghost = addGhost(layers, city.buildings, *start, random, [this](TilePos at) { collectGhost(at); });
+        ghost = addGhost(layers, city.buildings, gameStats, *start, random,
+                         [this](TilePos at) { collectGhost(at); });
 }
 
 void SeasonalVisitors::trySpawnPresent() {

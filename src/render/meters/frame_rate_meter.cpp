@@ -60,8 +60,10 @@ Group addFrameRateMeter(const Group& parent, const WorldLayers& layers, GameStat
     const engine::Text details = addLine(42, 14, 0.75);
 
     meter.scope().everyFrame([&, rate, details, sum = 0.0, samples = 0]() mutable {
-        // The slack keeps a frame of exactly a sixtieth of a second from counting as 59.
-        sum += std::floor(1s / std::max(clock.frameTime() - engine::timeSlack, engine::Millis(1)));
+        // The slack keeps a frame of exactly a sixtieth of a second from counting as 59; a frame of no length
+        // has no rate.
+        const engine::Millis time = clock.frameTime() - engine::timeSlack;
+        sum += time > 0ms ? std::floor(1s / time) : 0;
         if (++samples < samplesPerAverage)
             return;
         gameStats.avgFPS = std::floor(std::exchange(sum, 0) / std::exchange(samples, 0));

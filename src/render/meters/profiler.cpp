@@ -53,8 +53,10 @@ Profiler::Profiler(const engine::Group& parent, const engine::Clock& clock, cons
                      .setAnchor(0, 0);
     showGraph(!options.hideGraph);
 
-    group.scope().everyFrame([this] { stepStart = this->clock.workTime(); }, engine::Phase::tweens);
-    group.scope().everyFrame([this] { takeSample(); }, engine::Phase::cleanUp);
+    group.scope().after(1ms, [this] {
+        group.scope().everyFrame([this] { stepStart = this->clock.workTime(); }, engine::Phase::tweens);
+        group.scope().everyFrame([this] { takeSample(); }, engine::Phase::cleanUp);
+    });
 }
 
 void Profiler::addRows() {
@@ -107,8 +109,8 @@ void Profiler::takeSample() {
     if (history.size() > historyLength)
         history.pop_front();
     showAverage(history.back());
-    if (showsGraph)
-        drawGraph();
+    // Drawn while hidden too, so that the graph is current the moment it is shown.
+    drawGraph();
 }
 
 // The counts leave out what the profiler itself draws: its panel and texts, and the graph's bars.

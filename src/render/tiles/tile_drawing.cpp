@@ -47,7 +47,9 @@ void TileDrawing::drawBackground(TilePos at) {
 }
 
 void TileDrawing::drawSubway(TilePos at) {
-    noteRedraw(at);
+    // Only a new piece waits in the holding layers to be shown; taking one away leaves the tile as it is.
+    if (map::contains(at) && city.buildings[at].isSubway)
+        noteRedraw(at);
     painters.ground.drawSubway(at);
 }
 

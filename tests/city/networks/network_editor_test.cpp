@@ -66,6 +66,20 @@ TEST_F(Laying, ABridgeIsJoinedOnlyAtItsEndsAndGoesAsAWhole) {
     EXPECT_EQ(tile(50, 39).indexRoad, road::endNorth);
 }
 
+// The road's own tiles mark where its bridge ends: a monorail's pillars in line beyond it stay standing.
+TEST_F(Laying, ARoadBridgeGoesWithoutTheBridgeOfAnotherNetworkInLineWithIt) {
+    const TileArea channel = cross(NetworkKind::road, 4);
+    editor.toggle(NetworkKind::road, {50, 44});
+    flood({{50, 44}, {50, 45}});
+    lay(NetworkKind::monorail, {{50, 46}, {50, 47}});
+    editor.toggle(NetworkKind::monorail, {50, 45});
+    ASSERT_THAT(along({{50, 44}, {50, 45}}, &Tile::indexBridge), Each(bridge::flat));
+
+    editor.toggle(NetworkKind::road, {50, 41});
+    EXPECT_THAT(along(channel, &Tile::indexBridge), Each(bridge::none));
+    EXPECT_THAT(along({{50, 44}, {50, 45}}, &Tile::indexBridge), Each(bridge::flat));
+}
+
 TEST_F(Laying, AMonorailRidesOnARoadBridgeButCannotCrossOne) {
     const TileArea channel = cross(NetworkKind::road, 4);
     lay(NetworkKind::monorail, {{50, 39}, {50, 40}});

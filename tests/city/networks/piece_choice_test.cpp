@@ -93,8 +93,8 @@ TEST_F(PieceChoice, AMonorailStationBarsJoinsAcrossItsPlatform) {
     EXPECT_EQ(getJoiningTiles(city.buildings, centre, NetworkKind::monorail), (Joint{line::straight, 1}));
 }
 
-// A path's mirror is its axis only when it is 0 or 1: a dead end facing north or south (2, 3) lies along
-// neither, so a west-east bridge end beside it stays a lone piece.
+// A path's mirror is read as an axis, which only 0 and 1 are: a dead end that joins west or north (2, 3)
+// matches neither, so a west-east bridge end beside it stays a lone piece.
 TEST_F(PieceChoice, APathBridgeEndJoinsOnlyAPathLyingAlongItsAxis) {
     for (Direction side : {Direction::west, Direction::east}) {
         for (auto [mirror, joined] : {std::pair{0, false}, {1, true}, {2, false}, {3, false}}) {

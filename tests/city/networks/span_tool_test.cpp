@@ -113,6 +113,20 @@ TEST_F(Tunnels, AMouthOpensOntoABridgeOrBesideAnotherOnlyWhenTheyLineUp) {
     EXPECT_FALSE(mayEndAt({70, 60}, {70, 69})) << "into the side of a mouth";
 }
 
+// A track that ends below the mouth turns to it as soon as the start is chosen, and back when it is given up.
+TEST_F(Tunnels, ARailwayStartJoinsTheTrackAtItsMouth) {
+    TunnelTool railway{city, cache, notices, NetworkKind::railway};
+    lay(NetworkKind::railway, {{50, 51}, {50, 54}});
+    cache.clear();
+    const Piece deadEnd = tile(50, 51).indexTrack;
+
+    railway.addTunnel({50, 50});
+    EXPECT_EQ(tile(50, 50).indexTrack, road::southMouth);
+    EXPECT_EQ(tile(50, 51).indexTrack, road::straightY);
+    railway.addTunnel({50, 50});
+    EXPECT_EQ(tile(50, 51).indexTrack, deadEnd);
+}
+
 class Overpasses : public MapTest {
 protected:
     void tapAndConfirm(std::initializer_list<TilePos> taps) {

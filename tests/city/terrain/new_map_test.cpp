@@ -1,5 +1,5 @@
 #include "city/map_fixture.hpp"
-#include "city/terrain/heights.hpp"
+#include "city/storage/tile_record.hpp"
 #include "city/terrain/new_map.hpp"
 #include "city/terrain/shore.hpp"
 
@@ -113,22 +113,25 @@ TEST_F(NewMap, TheStartCityMatchesTheCountersThatItSets) {
     EXPECT_TRUE(printed.empty());
 }
 
-// The start city replaces the tiles under it, so a relief that is low there would leave it as a square of
-// land cut out of a lake. With this seed the first relief is such a one, and the map is drawn on another.
-TEST_F(NewMap, TheStartCityIsNotLeftAsASquareInALake) {
-    const auto ringAround = [](auto isWet) {
-        int wet = 0;
-        for (TilePos at : startCityArea.grown(1))
-            wet += !startCityArea.contains(at) && isWet(at);
-        return wet;
-    };
-    engine::Random firstDraw{10};
-    const Relief first(firstDraw);
-    EXPECT_GT(ringAround([&](TilePos at) { return first.heightAt(at) <= firstWaterLevel; }), 20);
-
+// The start city's own tiles come from its file whatever lies under them: with this seed the relief is low
+// around the city, and the river cut floods much of the ring beside it.
+TEST_F(NewMap, TheStartCityIsLaidFromItsRecordsOverWhateverTheReliefHolds) {
     engine::Random seed{10};
     spawnNewMap(city, gameStats, files, seed, log);
-    EXPECT_EQ(ringAround([&](TilePos at) { return tile(at.x, at.y).isWater; }), 0);
+    int wet = 0;
+    for (TilePos at : startCityArea.grown(1))
+        wet += !startCityArea.contains(at) && tile(at.x, at.y).isWater;
+    EXPECT_GT(wet, 20);
+
+    const SavedMap records = *decodeMap(*files.read(engine::Folder::resources, "data/startcity.json"));
+    for (TilePos at : startCityArea) {
+        Tile laid = city.buildings[at];
+        if (laid.isWater)
+            laid.building = nullptr; // the shore pass may still grow a tree there
+        const auto& column = records.at(static_cast<std::size_t>(at.x - startCityArea.low.x));
+        EXPECT_EQ(writeTileRecord(laid), column.at(static_cast<std::size_t>(at.y - startCityArea.low.y)))
+            << testing::PrintToString(at);
+    }
 }
 
 } // namespace
