@@ -20,8 +20,10 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 using Type = BuildingType;
 using Facts = std::vector<Fact>;
 
@@ -172,6 +174,11 @@ TEST_F(BuildingScreens, GainsKeepResidentsAndJobsApartAndSurviveZeroHappiness) {
                 Contains("+ 1 residents"));
     EXPECT_THAT(quote(UpgradeScope::thisCopy, UpgradeStep::maximum, {40, 40}).gains,
                 Contains("+ 0 residents"));
+    // Over all the copies, a next level that brings less than one person words neither tab by people.
+    city.buildings[{40, 40}].rt_jobs = 2;
+    for (const UpgradeStep step : {UpgradeStep::oneLevel, UpgradeStep::maximum})
+        EXPECT_THAT(quote(UpgradeScope::allCopies, step, {40, 40}).gains,
+                    Not(Contains(HasSubstr("residents"))));
 }
 
 TEST_F(BuildingScreens, TheFirstWarningDecidesTheMessageAndTheButtons) {
