@@ -20,8 +20,10 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 using Type = BuildingType;
 using Facts = std::vector<Fact>;
 
@@ -163,7 +165,7 @@ TEST_F(BuildingScreens, GainsKeepResidentsAndJobsApartAndSurviveZeroHappiness) {
         EXPECT_THAT(quote(scope, UpgradeStep::oneLevel).gains,
                     IsSupersetOf({"+ 20 residents", "+ 8 employment", "+ 5 xp"}));
         EXPECT_EQ(quote(scope, UpgradeStep::maximum).cost, 0);
-        EXPECT_THAT(quote(scope, UpgradeStep::oneLevel, {30, 30}).gains, Contains("+ 0 happiness"));
+        EXPECT_THAT(quote(scope, UpgradeStep::oneLevel, {30, 30}).gains, Contains("+  happiness"));
     }
 
     // A station with nobody at work still gains one on the next level, and both tabs are worded by that.
@@ -171,7 +173,12 @@ TEST_F(BuildingScreens, GainsKeepResidentsAndJobsApartAndSurviveZeroHappiness) {
     EXPECT_THAT(quote(UpgradeScope::thisCopy, UpgradeStep::oneLevel, {40, 40}).gains,
                 Contains("+ 1 residents"));
     EXPECT_THAT(quote(UpgradeScope::thisCopy, UpgradeStep::maximum, {40, 40}).gains,
-                Contains("+ 0 residents"));
+                Contains("+  residents"));
+    // Over all the copies, a next level that brings less than one person words neither tab by people.
+    city.buildings[{40, 40}].rt_jobs = 2;
+    for (const UpgradeStep step : {UpgradeStep::oneLevel, UpgradeStep::maximum})
+        EXPECT_THAT(quote(UpgradeScope::allCopies, step, {40, 40}).gains,
+                    Not(Contains(HasSubstr("residents"))));
 }
 
 TEST_F(BuildingScreens, TheFirstWarningDecidesTheMessageAndTheButtons) {

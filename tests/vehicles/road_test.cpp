@@ -120,6 +120,39 @@ TEST_F(Roads, CarsAreDrawnAboveAnOverpassOnlyWhileOnIt) {
         2500);
 }
 
+// Cars come down onto a road under a crossing deck and climb off it again. Leaving towards the front of the
+// picture they take the next ramp's layer ten steps before the edge; towards the back, the deck still
+// covers them until the last step.
+TEST_F(Roads, CarsUnderADeckClimbToTheNextRampByTheWayTheyLeave) {
+    for (TilePos end : {TilePos{94, 100}, middle, TilePos{106, 100}, TilePos{100, 96}, TilePos{100, 104}})
+        builder.lay(road, end, end);
+    builder.overpass({100, 97}, {100, 103});
+    builder.overpass({95, 100}, {99, 100});
+    builder.overpass({101, 100}, {105, 100});
+    finishBuilding();
+    screen.look(middle, 0.6);
+    cars.enable();
+    std::set<std::pair<Direction, int>> seen;
+    framesUntil(
+        [&] {
+            for (const RoadVehicle& car : cars.all()) {
+                const int last = car.route->length() - 1;
+                if (car.tile != middle || car.kind > overpassKinds || !car.picture.isShown() || car.point < 1)
+                    continue;
+                const Direction exit = car.route->exitPoint;
+                const bool isRaised = car.picture.image().parent() == layers.carOverpassDisplayGroup;
+                const bool leavesToTheFront = exit == Direction::east || exit == Direction::south;
+                const int toGo = last - car.point;
+                EXPECT_EQ(isRaised, toGo <= (leavesToTheFront ? 10 : 1)) << toGo << " to go";
+                seen.emplace(exit, toGo);
+            }
+            return HasFailure();
+        },
+        2500);
+    for (const auto& [exit, toGo] : {std::pair{Direction::east, 10}, {Direction::west, 1}})
+        EXPECT_TRUE(seen.contains({exit, toGo}));
+}
+
 TEST_F(Roads, ATollPaysInTheOwnCityOnly) {
     layStreet();
     build("p3", middle, true);

@@ -92,8 +92,7 @@ std::string pictureName(const BuildingSpec& row) {
 
 void BuildingPreview::addBuildingPreview(const Group& card, Bounds cardBox, Bounds touchArea,
                                          const BuildingSpec& row) const {
-    // A tall building may rise above the card's left part, but not out of the card.
-    const Group preview = card.addGroup().setClip(cardBox);
+    const Group preview = card.addGroup();
     const bool startsAtNight = needs.gameStats.isNight;
     addLayer(preview, cardBox, row, startsAtNight);
     // The other time of day is composed only when it is asked for, and then fades in and out on top.
@@ -113,11 +112,10 @@ Group BuildingPreview::addLayer(const Group& parent, Bounds cardBox, const Build
     const Layer layer{row, group.addGroup(), isNight};
     addGround(layer);
     addStationTrack(layer);
-    addPicture(layer);
+    // The day and night pictures of a building have one size.
+    const double height = addPicture(layer);
     addProps(layer);
 
-    // The pictures are twice the size of those in the city.
-    const double height = 2 * row.height;
     const double firstScale = row.size == 1 ? 1.25 : row.size == 2 ? 1 : 160 / row.width;
     const double scale = height * firstScale > 400 ? 400 / height : firstScale;
     const bool isLongStation = isOneOf<std::string_view>(row.name, {"m63", "m164", "m175"});
@@ -151,7 +149,7 @@ void BuildingPreview::addStationTrack(const Layer& layer) const {
                 .setPosition(track.first + Point{-60, 30} * piece);
 }
 
-void BuildingPreview::addPicture(const Layer& layer) const {
+double BuildingPreview::addPicture(const Layer& layer) const {
     const BuildingSpec& row = layer.row;
     Image picture;
     if (isBuildingATree(row.name))
@@ -160,13 +158,14 @@ void BuildingPreview::addPicture(const Layer& layer) const {
                       .setFill(layer.isNight ? treeNightTint : engine::white);
     else if (isComposed(row))
         picture = needs.pictures.addImage(row, layer.scene)
-                      .setScale(2)
+                      .setScale(2, 2 / needs.gameStats.yScaleOffset)
                       .setFill(Colour::grey(layer.isNight ? 0.7 : 1));
     else
         picture = layer.scene.addImage(layer.scene.display().textures().picture(
             fmt::format("images/assets/{}/{}.png", layer.isNight ? "night" : "day", pictureName(row)),
             engine::Sampling::trimmed));
     picture.setAnchor(0.5, 1);
+    return picture.height() * picture.yScale();
 }
 
 void BuildingPreview::addProps(const Layer& layer) const {

@@ -38,7 +38,8 @@ private:
     Group addLayer(const Group& parent, Bounds cardBox, const BuildingSpec& row, bool isNight) const;
     void addGround(const Layer& layer) const;
     void addStationTrack(const Layer& layer) const;
-    void addPicture(const Layer& layer) const;
+    /// Gives the picture's height in the layer.
+    double addPicture(const Layer& layer) const;
     void addProps(const Layer& layer) const;
     void addMotion(const Layer& layer, double scale) const;
 

@@ -98,7 +98,8 @@ void AddRoadScreen::addSpotlight() const {
     const ScreenMetrics& screen = kit.screen;
     view.addRect(screen.centre(), screen.size())
         .setFill(Colour::grey(0, 0.4))
-        .setEffect(effects::iris(0.2, 0.4, 1, 0.6, 0.15))
+        // Round on a screen 0.6 times as high as it is wide; the effect takes width over height.
+        .setEffect(effects::iris(0.2, 0.4, 1, 1 / 0.6, 0.15))
         .to(250ms)
         .effect("aperture", 0.2);
 }

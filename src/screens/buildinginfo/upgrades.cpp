@@ -89,9 +89,13 @@ Gains gainsOfAll(const City& city, const UpgradeQuote& quote, const Tile& shown,
         gains.ecology += std::abs(share * row.pollution * ratio) * levels;
     }
     gains.people = gains.residents + gains.jobs;
+    // The next level's sums are whole before anything is worded by them.
+    if (quote.step == UpgradeStep::oneLevel)
+        for (double* figure :
+             {&gains.income, &gains.people, &gains.food, &gains.output, &gains.happiness, &gains.ecology})
+            *figure = std::floor(*figure);
     if (isTransport)
-        gains.ecology = (quote.step == UpgradeStep::oneLevel ? std::floor(gains.ecology) : gains.ecology) *
-                        (1 + shown.pollutionFactor);
+        gains.ecology *= 1 + shown.pollutionFactor;
     return gains;
 }
 

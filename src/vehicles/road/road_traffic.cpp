@@ -1,5 +1,6 @@
 #include "vehicles/road/road_traffic.hpp"
 
+#include "frame/core/numbers.hpp"
 #include "vehicles/routes/tables.hpp"
 #include "vehicles/site_claims.hpp"
 
@@ -24,7 +25,7 @@ constexpr double collisionRadius = 4;
 constexpr std::array<Point, headingCount> probes{
     {{-6, -3}, {0, -5}, {6, -3}, {8, 0}, {6, 3}, {0, 5}, {-6, 3}, {-8, 0}}};
 
-// Path points from a tile's edge at which a vehicle is clear of the ramp beyond it.
+// Steps along a path from a tile's edge to the point at which a vehicle changes layer for the ramp there.
 constexpr int rampClearance = 10;
 
 bool isLarge(CarType type) {
@@ -208,10 +209,18 @@ void RoadTraffic::planLayerChanges(RoadVehicle& vehicle) const {
     // picture, which the deck then still covers.
     const bool risesLate =
         isUnderDeck && (!vehicle.isOnOverpass || exit == Direction::west || exit == Direction::north);
+    const Route& route = *vehicle.route;
+    // One that is to wait at the very start of its way stays up for most of it.
+    const bool waitsFirst = route.length() > 1 && route.path[1].isPaused;
+    // The first point of a path is a step past the edge that it enters by, and the last is on the edge that
+    // it leaves by.
+    const int stepsIn = isRampAhead && isUnderDeck   ? 2
+                        : !isRampAhead && waitsFirst ? floorToInt(route.length() * 0.7)
+                                                     : rampClearance;
     if (vehicle.isOnOverpass)
-        vehicle.lowerAt = isRampAhead && isUnderDeck ? 1 : rampClearance;
+        vehicle.lowerAt = stepsIn - 1;
     if (isRampAhead)
-        vehicle.raiseAt = vehicle.route->length() - (risesLate ? 1 : rampClearance);
+        vehicle.raiseAt = route.length() - 1 - (risesLate ? 1 : rampClearance);
 }
 
 void RoadTraffic::changeLayers(RoadVehicle& vehicle, int reached) const {

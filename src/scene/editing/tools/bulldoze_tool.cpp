@@ -10,6 +10,19 @@
 
 namespace plotmere {
 
+namespace {
+
+/// A tunnel's mark colours the tile's road, railway and portal; any other, every network with its lights and
+/// props.
+std::vector<Node> markedPieces(const TileGraphics& drawn, bool isTunnel) {
+    if (isTunnel)
+        return {drawn.roadGraphic, drawn.trackGraphic, drawn.tunnelTopGraphic};
+    return {drawn.roadGraphic,   drawn.pathGraphic,     drawn.railwayGraphic,     drawn.trackGraphic,
+            drawn.bridgeGraphic, drawn.overpassGraphic, drawn.streetLightGraphic, drawn.roadPropsGraphic};
+}
+
+} // namespace
+
 BulldozeTool::BulldozeTool(Workbench& use) : BlockTool(use, UiMode::bulldoze, {}) {
     blockLimit = maxBulldozeChanges;
 }
@@ -47,15 +60,11 @@ void BulldozeTool::highlightBulldozeArea(std::optional<TileArea> area) {
 void BulldozeTool::tintMarked(bool isRed) const {
     const auto effect = isRed ? std::optional(effects::colouriseflat(0.5)) : std::nullopt;
     for (const BulldozeMark& mark : marks) {
-        const Tile& tile = use.city.buildings[mark.tile];
         const TileGraphics& drawn = use.world.graphics[mark.tile];
-        // What lies above a tunnel's body stays.
-        if (mark.type == BulldozeMark::Type::tunnel && !isTunnelExit(tile))
-            continue;
-        for (const Node& piece : drawn.pieces())
-            if (piece != drawn.landGraphic)
-                setEffectWithin(piece, effect);
-        if (mark.type == BulldozeMark::Type::selected && holdsOrdinaryTree(tile))
+        const bool isTunnel = mark.type == BulldozeMark::Type::tunnel;
+        for (const Node& piece : markedPieces(drawn, isTunnel))
+            setEffectWithin(piece, effect);
+        if (!isTunnel && holdsOrdinaryTree(use.city.buildings[mark.tile]))
             addTint(drawn.image, isRed ? Tint::red : Tint::clear);
     }
 }

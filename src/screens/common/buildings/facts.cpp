@@ -34,8 +34,7 @@ void FactSheet::addUpgrade(int level) {
 }
 
 std::string FactSheet::number(double value) const {
-    // The shortened form shows nothing for zero, which would leave a unit without its figure.
-    return commaValue(language, value, std::floor(value) == 0 ? Digits::exact : Digits::shortened);
+    return commaValue(language, value, Digits::shortened);
 }
 
 std::string FactSheet::amount(double value, std::string_view unitKey) const {

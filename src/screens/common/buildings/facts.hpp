@@ -32,7 +32,7 @@ public:
     void addType(const BuildingSpec& row);
     void addUpgrade(int level);
 
-    /// Shortened: "12.5k".
+    /// Shortened: "12.5k"; nothing for zero.
     std::string number(double value) const;
     /// "12.5k power".
     std::string amount(double value, std::string_view unitKey) const;

@@ -91,10 +91,11 @@ void BuildingTitles::drawFavouriteMark(const Group& slot, const BuildingSpec& ro
     slot.clear();
     cards::addMark(needs.kit, slot, isFavourite ? "favouriteon" : "favouriteoff", {})
         .onTouchEnded([=, this, &row, &favourites] {
-            if (isFavourite)
-                favourites.erase(std::ranges::find(favourites, row.name));
-            else
+            if (!isFavourite)
                 favourites.push_back(row.name);
+            // The list may have changed since the mark was drawn.
+            else if (const auto first = std::ranges::find(favourites, row.name); first != favourites.end())
+                favourites.erase(first);
             drawFavouriteMark(slot, row);
             if (!isFavourite)
                 announceFavourite(needs.kit, slot);
