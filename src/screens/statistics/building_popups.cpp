@@ -12,6 +12,8 @@
 #include "screens/statistics/colours.hpp"
 #include "state/game_stats.hpp"
 
+#include <algorithm>
+
 namespace plotmere::stats {
 namespace {
 
@@ -63,7 +65,8 @@ BarLook lookOfTab(const SortTab& tab, BuildingType category) {
 /// The frame that both pop-ups share. A touch anywhere but on what is put into it closes it.
 class ListFrame {
 public:
-    ListFrame(const Page& page, std::string_view title)
+    /// `roomForTabs`: how much of the title's row the sort tabs take at its right end.
+    ListFrame(const Page& page, std::string_view title, double roomForTabs = 0)
         : use(page.use),
           size{use.kit.screen.W - 44, use.kit.screen.H - 104},
           barWidth(page.across(60)),
@@ -74,8 +77,10 @@ public:
         });
         group.addRect({size.width / 2, size.height / 2}, size).setFill(theme::UIColour3);
         use.kit.getImage(group, "close", {size.width - 20, 20}, Size{50, 50});
+        // A long name in some languages would otherwise run under the leftmost of seven sort tabs.
+        const double titleWidth = std::min(500.0, size.width - roomForTabs - 20);
         addTitle(use.kit, group, {10, 50}, use.kit.translate(title),
-                 {30, theme::UIColour2, 500, Align::left});
+                 {30, theme::UIColour2, titleWidth, Align::left});
         listHolder = group.addGroup();
         addFadeStrip(group, {size.width / 2, size.height}, size.width);
     }
@@ -173,7 +178,7 @@ void showBuildingBreakdown(const Page& page, Breakdown mode, std::string_view su
 
 void showBuildingList(const Page& page, BuildingType category, std::vector<RatedBuilding> items) {
     std::vector<SortTab> tabs = sortTabs(items, page.use.gameStats.advancedMode);
-    const ListFrame frame(page, nameOf(category));
+    const ListFrame frame(page, nameOf(category), static_cast<double>(tabs.size()) * sortTabPitch);
     frame.group.attach<SortableList>(frame, category, std::move(tabs), std::move(items));
 }
 
