@@ -25,12 +25,18 @@ struct LocalSite {
         return std::string(engine::split(engine::trim(outbox), "\t").back());
     }
 
-    /// Uploads the city that the game shows, and stores a copy of it as the big city "twin peaks" of the id
-    /// "twin".
-    void uploadWithTwin(drive::Driver& game, server::CityStore& store) const {
+    /// Uploads the city that the game shows, and waits until the server holds its map.
+    void upload(drive::Driver& game, server::CityStore& store) const {
         const std::string& own = game.game.base.run.deviceID;
         game.city().mapSaver.saveMap({.upload = true, .force = true});
         game.waitUntil("the upload", [&] { return store.map(own).has_value(); });
+    }
+
+    /// Uploads the city that the game shows, and stores a copy of it as the big city "twin peaks" of the id
+    /// "twin".
+    void uploadWithTwin(drive::Driver& game, server::CityStore& store) const {
+        upload(game, store);
+        const std::string& own = game.game.base.run.deviceID;
         const std::string record = store.record(own).value();
         const std::string map = store.map(own).value();
         store.store({.id = "twin",
