@@ -176,7 +176,7 @@ TEST_F(CitySceneJourney, AVisitLikesRatesAndBefriendsAndLeavesTheOwnFilesAlone) 
 
     // A load that fails ends in the city that was shown.
     openLeaderboards({840, 505});
-    server.running.reset();
+    server.takeDown();
     visit();
     EXPECT_TRUE(game.shows("the town") && gameStats().canOnFrame && !gameStats().myMap);
 

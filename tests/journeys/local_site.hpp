@@ -6,6 +6,7 @@
 #include "server/broken_server.hpp"
 #include "server/city_store.hpp"
 #include "server/local_server.hpp"
+#include "server/loopback.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <fmt/core.h>
@@ -47,13 +48,22 @@ struct LocalSite {
                      .save = {{record, map}}});
     }
 
+    void takeDown() {
+        server.reset();
+        closed.emplace(port);
+    }
+
     /// Brings the server back at the address that it had.
-    void restart() { server.emplace(folder.path + "/server.db", port); }
+    void restart() {
+        closed.reset();
+        server.emplace(folder.path + "/server.db", port);
+    }
 
     support::TemporaryFolder folder;
-    /// Reset it to take the server down.
     std::optional<server::LocalServer> server{std::in_place, folder.path + "/server.db", 0};
     const int port = server->port();
+    /// While the server is down.
+    std::optional<loopback::ClosedPort> closed;
 };
 
 /// A site behind a server that lets a share of the requests down, chosen at random.
