@@ -48,6 +48,7 @@ struct LocalSite {
                      .save = {{record, map}}});
     }
 
+    /// Takes the server down, until `restart`.
     void takeDown() {
         server.reset();
         closed.emplace(port);
