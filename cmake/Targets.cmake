@@ -28,9 +28,10 @@ function(plotmere_program name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 endfunction()
 
-# plotmere_tests(name FOLDERS folder... LIBRARIES library...): build/tests/name.
+# plotmere_tests(name FOLDERS folder... LIBRARIES library... [PROPERTIES property value...]): build/tests/name,
+# whose tests have the properties given.
 function(plotmere_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;LIBRARIES;PROPERTIES")
     plotmere_sources(sources ${arg_FOLDERS})
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -41,7 +42,8 @@ function(plotmere_tests name)
         target_compile_options(${name} PRIVATE -O0)
     endif()
     add_dependencies(${name} authored_assets)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES ${arg_PROPERTIES})
 endfunction()
 
 # Adds every folder below the current one that has a CMakeLists.txt.

@@ -3,8 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
+#include <system_error>
 
 namespace art {
 namespace {
@@ -25,7 +26,13 @@ protected:
         return made;
     }
 
-    const fs::path root = fs::temp_directory_path() / ("plotmere-art-" + std::to_string(getpid()));
+    /// A new folder, so that what a killed run left behind cannot be taken for what this one made.
+    const fs::path root = [] {
+        std::string pattern = fs::temp_directory_path() / "plotmere-art-XXXXXX";
+        if (!::mkdtemp(pattern.data()))
+            throw std::system_error(errno, std::generic_category(), "cannot make a temporary folder");
+        return fs::path(pattern);
+    }();
 };
 
 TEST_F(Runner, MakesOnlyWhatNoCheckoutHasMadeBefore) {

@@ -11,10 +11,22 @@ import tempfile
 import time
 from pathlib import Path
 
+# Every wait is ample for a loaded machine drawing through software GL; none is a fixed sleep.
+PATIENCE = 240
+
 
 def check(condition, failure):
     if not condition:
         sys.exit(f"installation: {failure}")
+
+
+def wait_for(what, condition, process):
+    deadline = time.monotonic() + PATIENCE
+    while not condition():
+        if process.poll() is not None:
+            check(False, f"the game ended while waiting for {what}: {process.communicate()[1]}")
+        check(time.monotonic() < deadline, f"no {what} within {PATIENCE} s")
+        time.sleep(0.2)
 
 
 def check_layout(prefix):
@@ -53,11 +65,12 @@ def check_assets_found(build, prefix, folder):
     for the assets where the game does. The game records every asset it fails to find."""
     driver = prefix / "bin/plotmere-drive"
     shutil.copy(build / "bin/plotmere-drive", driver)
-    script = "wait 15000\ntapText ACCEPT\nwait 15000\nstatus\nquit\n"
-    replies = subprocess.run([driver, "--home", folder], input=script, capture_output=True, text=True, check=True,
-                             cwd=folder).stdout.splitlines()
+    script = ["waitFor ACCEPT", "tapText ACCEPT", "waitFor skip the tutorial", "wait 10000", "status", "quit"]
+    replies = subprocess.run([driver, "--home", folder], input="\n".join(script) + "\n", capture_output=True,
+                             text=True, check=True, cwd=folder).stdout.splitlines()
     driver.unlink()
-    status = json.loads(replies[3])
+    check(len(replies) == len(script), f"the driver answered {len(replies)} commands of {len(script)}: {replies}")
+    status = json.loads(replies[script.index("status")])
     check(all(json.loads(reply)["ok"] for reply in replies), f"the driver failed: {replies}")
     check(status["scene"] == "level", f"the city did not come up: {status}")
     check(not status["missingAssets"], f"the installed game misses {status['missingAssets']}")
@@ -65,19 +78,16 @@ def check_assets_found(build, prefix, folder):
 
 def check_game_runs(prefix, folder):
     """The desktop entry's command comes up with its server beside it and ends cleanly when asked to."""
+    check(shutil.which("xdotool"), "xdotool is missing; scripts/install-packages installs it")
     game = subprocess.Popen([prefix / "bin/plotmere-local", "--home", folder], cwd=folder,
                             stderr=subprocess.PIPE, text=True)
     try:
-        # The launcher starts the game once the server listens; then the game is given a few seconds to fail.
-        deadline = time.monotonic() + 120
-        while not (folder / "server/plotmere.db").is_file() and game.poll() is None and time.monotonic() < deadline:
-            time.sleep(0.2)
-        check((folder / "server/plotmere.db").is_file(), "the local server did not start")
-        time.sleep(5)
-        if game.poll() is not None:
-            check(False, f"the game ended early: {game.communicate()[1]}")
+        # The launcher starts the game once the server listens.
+        wait_for("local server", (folder / "server/plotmere.db").is_file, game)
+        wait_for("window", lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Plotmere$"],
+                                                  capture_output=True).returncode == 0, game)
         game.send_signal(signal.SIGTERM)
-        _, errors = game.communicate(timeout=30)
+        _, errors = game.communicate(timeout=PATIENCE)
         check(game.returncode == 0, f"the game failed: {errors}")
     finally:
         game.kill()

@@ -13,9 +13,8 @@ class CitySceneJourney : public journeys::Journey {
 protected:
     static constexpr Point popupButton{480, 498};
 
-    std::pair<std::string, std::string> savedFiles() const {
-        return {engine::readFile(home.path + "/config").value(),
-                engine::readFile(home.path + "/data").value()};
+    std::pair<std::string, std::string> savedFiles() {
+        return {savedFile("config").value(), savedFile("data").value()};
     }
 
     void useServer() {
@@ -43,7 +42,7 @@ TEST_F(CitySceneJourney, ANewCityIsSavedOnceTheTutorialIsOverAndComesBackAfterAR
     tap(HudControl::build);
     EXPECT_EQ(gameStats().tutorialStep, 2) << "the guide takes the tap, not the bar";
     game.wait(1500ms);
-    EXPECT_FALSE(engine::readFile(home.path + "/config"));
+    EXPECT_FALSE(savedFile("config"));
     game.tapText("skip the tutorial");
     waitFor("new achievement (land owner, level 1). you have been awarded $100");
 
@@ -177,7 +176,7 @@ TEST_F(CitySceneJourney, AVisitLikesRatesAndBefriendsAndLeavesTheOwnFilesAlone) 
 
     // A load that fails ends in the city that was shown.
     openLeaderboards({840, 505});
-    server.running.reset();
+    server.takeDown();
     visit();
     EXPECT_TRUE(game.shows("the town") && gameStats().canOnFrame && !gameStats().myMap);
 

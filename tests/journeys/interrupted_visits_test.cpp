@@ -70,7 +70,7 @@ TEST_P(InterruptedVisits, EndInACityThatPlays) {
     player->tapText("VISIT");
     ASSERT_EQ(player->game.base.vistrel.overlayName(), "cityleaderboard");
     if (!way.serverUp)
-        site.server.reset();
+        site.takeDown();
     if (way.afterLevelUp) {
         player->wait(1s);
         ASSERT_EQ(player->game.base.vistrel.overlayName(), "cityleaderboard") << "the city is still loading";

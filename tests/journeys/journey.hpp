@@ -144,6 +144,13 @@ protected:
         device.quit();
     }
 
+    /// A file of the documents folder, once the writing thread has written all that it was given.
+    std::optional<std::string> savedFile(std::string_view name) {
+        if (player)
+            player->game.base.fileWriter.finish();
+        return engine::readFile(home.path + "/" + std::string(name));
+    }
+
     /// No save file has been found unreadable and put aside.
     void expectSavesReadable() const {
         for (const auto& file : std::filesystem::directory_iterator(home.path))

@@ -6,6 +6,7 @@
 #include "minigame/chess/rules/game.hpp"
 #include "minigame/maze/scene/orblet_sheet.hpp"
 #include "scene/hud/icon_sheet.hpp"
+#include "server/city_store.hpp"
 
 namespace journeys {
 namespace {
@@ -146,7 +147,9 @@ TEST_F(MiniGames, AMazeGameEndsWithItsBestScoreSavedAndSent) {
     LocalSite site;
     useSettings(site.settings());
     drive::Driver& game = startFrom("d35");
-    city().mapSaver.saveMap({.upload = true, .force = true});
+    // The score is sent on its own, for a city that the server must already hold.
+    server::CityStore store(site.folder.path + "/server.db");
+    site.upload(game, store);
     game.wait(3s);
     for (const char* key : {"up", "left", "down", "right"}) {
         game.key(key);
@@ -161,11 +164,12 @@ TEST_F(MiniGames, AMazeGameEndsWithItsBestScoreSavedAndSent) {
     expectTheCityBack();
 
     engine::Scope scope(game.machine.scheduler);
-    std::vector<CityRow> ranking;
+    std::optional<std::vector<CityRow>> ranking;
     game.game.base.dataServer.getLeaderboard(scope, SortKey::score,
                                              [&](const auto& rows) { ranking = rows.value(); });
-    game.wait(100ms);
-    EXPECT_EQ(ranking.at(0).value, best);
+    game.waitUntil("the leaderboard", [&] { return ranking.has_value(); });
+    ASSERT_THAT(*ranking, testing::SizeIs(1));
+    EXPECT_EQ(ranking->front().value, best);
     scope.close();
 
     useSettings("{}");

@@ -110,7 +110,7 @@ TEST_F(OnlineScreens, TheCityInformationShowsFiguresVisitorsRatingsAndGames) {
     player->wait(300ms);
     waitFor("twin peaks", 2s);
     player->wait(400ms);
-    site.server.reset();
+    site.takeDown();
     player->tapText("VISIT");
     waitFor("loading, please wait...");
     waitForPlay();

@@ -132,7 +132,7 @@ TEST_F(SettingsScreen, ACitySecuredOnOneDeviceIsRestoredOnAnotherAndAFailureIsTo
     open();
     choose({"city & account", "SECURE NOW"});
     verifyAddress(site);
-    site.server.reset();
+    site.takeDown();
     choose({"YES"});
     waitFor("that city could not be downloaded. your current city is unchanged.");
     EXPECT_NE(gameStats().cityName, "mereside");
@@ -153,7 +153,7 @@ TEST_F(SettingsScreen, ACitySecuredOnOneDeviceIsRestoredOnAnotherAndAFailureIsTo
     gameStats().email.clear();
     open();
     choose({"city & account", "SECURE NOW"});
-    verifyAddress(site, [&] { site.server.reset(); });
+    verifyAddress(site, [&] { site.takeDown(); });
     EXPECT_TRUE(player->shows("your city could not be secured. please try again."));
     EXPECT_EQ(gameStats().email, "");
 }

@@ -1,9 +1,9 @@
 #include "drive/icons.hpp"
 #include "journeys/journey.hpp"
+#include "support/waiting.hpp"
 
 #include <cstring>
 #include <filesystem>
-#include <thread>
 
 namespace journeys {
 namespace {
@@ -19,15 +19,19 @@ protected:
         options.hasSound = true;
     }
 
-    /// Runs frames until the device has been given this much more sound.
+    /// Runs frames, a frame about as often as a player's device would, until the device has been given this
+    /// much more sound.
     void letPlay(double seconds) {
         constexpr double bytesPerSecond = 44'100 * 2 * sizeof(std::int16_t);
         const auto end =
             std::filesystem::file_size(capture) + static_cast<std::size_t>(seconds * bytesPerSecond);
-        while (std::filesystem::file_size(capture) < end) {
-            player->wait(17ms);
-            std::this_thread::sleep_for(17ms);
-        }
+        support::waitUntil(
+            fmt::format("{} s of sound", seconds),
+            [&] {
+                player->wait(17ms);
+                return std::filesystem::file_size(capture) >= end;
+            },
+            60s, 17ms);
     }
 
     /// The loudest sample, of 32,767, from the start of `act` until a while after it.

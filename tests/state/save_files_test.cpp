@@ -1,4 +1,5 @@
 #include "support/headless_state.hpp"
+#include "support/waiting.hpp"
 #include "support/writer_gate.hpp"
 
 #include <gmock/gmock.h>
@@ -53,6 +54,7 @@ struct SavingFiles : testing::Test, support::HeadlessState {
 TEST_F(SavingFiles, TheOpensslToolDecryptsASave) {
     const std::string record = R"({"cityName":"Zürich"})";
     saveFiles.saveRecord(record);
+    saveFiles.finishWrites();
     ASSERT_FALSE(files.write(documents, "phrase", settings.savePassPhrase));
 
     const std::string command =
@@ -99,9 +101,10 @@ TEST_F(SavingFiles, SavesWaitForNothingAndReadsWaitForEverySaveBefore) {
 TEST_F(SavingFiles, TheOutcomeOfASaveIsPrintedInAFrameAfterIt) {
     saveFiles.save(older);
     EXPECT_THAT(printed, IsEmpty());
-    for (const auto end = std::chrono::steady_clock::now() + 10s;
-         printed.empty() && std::chrono::steady_clock::now() < end;)
+    support::waitUntil("the outcome", [&] {
         scheduler.step();
+        return !printed.empty();
+    });
     EXPECT_THAT(printed, ElementsAre("save data"));
 }
 

@@ -84,6 +84,11 @@ struct Command {
 
 constexpr auto commands = std::to_array<Command>({
     {"wait MS", [](Driver& d, Arguments& a, Json&) { d.wait(Millis(a.number())); }},
+    {"waitFor TEXT",
+     [](Driver& d, Arguments& a, Json&) {
+         const std::string_view text = a.text();
+         d.waitUntil(fmt::format("\"{}\"", text), [&] { return d.shows(text); });
+     }},
     {"measure MS [DX DY]", measure},
     {"tap X Y", [](Driver& d, Arguments& a, Json&) { d.tap(a.point()); }},
     {"tapTile X Y", [](Driver& d, Arguments& a, Json&) { d.tapTile(a.tile()); }},

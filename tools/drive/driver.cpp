@@ -68,7 +68,11 @@ void Driver::wait(Millis time) {
 void Driver::waitUntil(std::string_view what, const std::function<bool()>& condition, Millis limit) {
     for (int frame = framesIn(limit); !condition(); --frame) {
         if (frame == 0)
-            throw std::runtime_error(fmt::format("waited in vain for {}", what));
+            throw std::runtime_error(
+                fmt::format("waited {} s of game time in vain for {}", limit.count() / 1000, what));
+        // What is waited for may be a save or an upload that the writing thread is making, which takes real
+        // time that a busy machine may stretch far beyond the frames run meanwhile.
+        game.base.fileWriter.finish();
         step();
     }
 }

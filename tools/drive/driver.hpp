@@ -53,7 +53,8 @@ public:
 
     /// Runs frames without drawing. A web request under way is given real time to end.
     void wait(Millis time);
-    /// Waits until `condition` holds; throws, naming `what`, when it does not within `limit`.
+    /// Waits until `condition` holds; throws, naming `what`, when it does not within `limit`. The writing
+    /// thread, as a web request, is given real time to end its work before each frame.
     void waitUntil(std::string_view what, const std::function<bool()>& condition, Millis limit = 30s);
     /// As `wait`, but builds each frame's draw batches, with `eachFrame` run before it.
     Measurement measure(Millis time, const std::function<void()>& eachFrame = {});

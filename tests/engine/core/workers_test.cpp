@@ -4,8 +4,8 @@
 
 #include <atomic>
 #include <future>
+#include <memory>
 #include <numeric>
-#include <optional>
 #include <vector>
 
 namespace engine {
@@ -17,7 +17,6 @@ TEST(Workers, RunJobsOnTheirThreadsAndOnClosingFinishOnlyThoseBegun) {
     std::atomic<int> done = 0;
     std::promise<void> begun;
     std::promise<void> release;
-    std::optional<std::jthread> releaser;
     {
         Workers workers(1);
         EXPECT_EQ(workers.threadCount(), 1);
@@ -25,16 +24,15 @@ TEST(Workers, RunJobsOnTheirThreadsAndOnClosingFinishOnlyThoseBegun) {
         workers.post([&] {
             EXPECT_NE(std::this_thread::get_id(), caller);
             begun.set_value();
-            release.get_future().wait();
+            // A pool that ran the second job at its close would find the first one let go by this bound, and
+            // the count off; one that drops it lets the first go at once.
+            release.get_future().wait_for(10s);
             ++done;
         });
-        workers.post([&] { done += 10; });
+        // The first job is let go when the second is dropped, which only closing the pool does.
+        const std::shared_ptr<void> releaser(nullptr, [&release](void*) { release.set_value(); });
+        workers.post([&done, releaser] { done += 10; });
         begun.get_future().wait();
-        // Let go only once the pool is closing, which waits for the first job and drops the second.
-        releaser.emplace([&] {
-            std::this_thread::sleep_for(100ms);
-            release.set_value();
-        });
     }
     EXPECT_EQ(done, 1);
     EXPECT_GE(Workers().threadCount(), 1);

@@ -5,10 +5,9 @@
 #include "engine/graphics/fonts.hpp"
 #include "engine/graphics/rect_packer.hpp"
 #include "support/headed.hpp"
+#include "support/waiting.hpp"
 
 #include <gmock/gmock.h>
-
-#include <thread>
 
 namespace engine {
 namespace {
@@ -53,8 +52,7 @@ TEST_F(DrawingTest, APictureDecodedAheadIsTheOneDecodedOnTheSpot) {
     const std::vector<std::string> names{"images/logo.png", "images/assets/day/d50.png"};
     textures.expect(names, Sampling::trimmed);
     // Decoded and packed on a worker, not here.
-    for (int i = 0; i < 1000 && textures.prefetch().heldBytes() == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    support::waitUntil("a picture decoded ahead", [&] { return textures.prefetch().heldBytes() > 0; });
     const Picture ahead = textures.picture(names[0], Sampling::trimmed);
     EXPECT_EQ(textures.prefetch().expectedCount(), 1u);
     textures.forgetExpected();

@@ -1,6 +1,7 @@
 #include "engine/core/workers.hpp"
 #include "engine/graphics/picture_prefetch.hpp"
 #include "support/temporary_folder.hpp"
+#include "support/waiting.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -41,12 +42,6 @@ struct PicturePrefetchTest : testing::Test {
         return decodePicture(files.read(Folder::resources, name).value_or("")).value();
     }
     std::size_t bytesOf(const std::string& name) const { return decodedOnTheSpot(name).data.size() * 4; }
-
-    static void waitFor(const std::function<bool()>& condition) {
-        for (int i = 0; i < 1000 && !condition(); ++i)
-            std::this_thread::sleep_for(5ms);
-        ASSERT_TRUE(condition());
-    }
 };
 
 TEST_F(PicturePrefetchTest, GivesWhatDecodingOnTheSpotGives) {
@@ -68,7 +63,7 @@ TEST_F(PicturePrefetchTest, GivesWhatDecodingOnTheSpotGives) {
     };
     const std::size_t all =
         bytesOf(names[0]) + bytesOf(names[1]) + bytesPacked(names[2]) + bytesPacked(names[3]);
-    waitFor([&] { return ahead.heldBytes() == all; });
+    support::waitUntil("every picture decoded", [&] { return ahead.heldBytes() == all; });
     // Out of their order, and one in another form than it was expected in.
     EXPECT_EQ(ahead.take(names[3], Sampling::trimmed), Decoded(packed(names[3])));
     EXPECT_EQ(ahead.take(names[1]), Decoded(decodedOnTheSpot(names[1])));
@@ -92,7 +87,7 @@ TEST_F(PicturePrefetchTest, DecodesInTheOrderExpectedAndHoldsNoMoreThanItMay) {
     PicturePrefetch ahead(workers, files, 1);
     ahead.expect(names);
     for (const std::string& name : names) {
-        waitFor([&] { return ahead.heldBytes() > 0; });
+        support::waitUntil(name, [&] { return ahead.heldBytes() > 0; });
         // Time for a worker that wrongly went on to decode another.
         std::this_thread::sleep_for(20ms);
         EXPECT_EQ(ahead.heldBytes(), bytesOf(name)) << name;
@@ -126,7 +121,7 @@ TEST_F(PicturePrefetchTest, LetsGoOfWhatIsNotTakenAndLeavesNoWorkBehind) {
     EXPECT_EQ(ahead.take(names[5]), Decoded(decodedOnTheSpot(names[5])));
     // Goes with its work under way.
     ahead.expect(names);
-    waitFor([&] { return ahead.heldBytes() > 0; });
+    support::waitUntil("a picture decoded", [&] { return ahead.heldBytes() > 0; });
 }
 
 } // namespace
