@@ -59,7 +59,6 @@ void SideIcons::build() {
         leftPictures.push_back(bonus.picture);
         bonusCountdown = bonusBuildingIcon.addText(
             {.position = {0, 27}, .font = theme::headingFont, .size = 11.5, .colour = {0.9, 0.8, 0.35}});
-        bonusCountdown.setXScale(1.2);
         showBonusCountdown(secondsToBonusBuilding(gameStats));
     }
     if (gameStats.email.empty()) {
