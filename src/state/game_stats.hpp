@@ -226,7 +226,9 @@ struct History {
     std::string friends;
     double myViews = 0, myLikes = 0; ///< Received by this city.
     double lastNotificationID = 0;
-    bool hasInternetSave = false; ///< The data server has acknowledged an upload of level 10 or more.
+    /// The data server has acknowledged an upload of level 10 or more. A new install has no answer yet, and
+    /// keeps the key out of its record until a restore has read one.
+    std::optional<bool> hasInternetSave;
 
     double resetCount = 0;
     std::string resetLog;
@@ -274,7 +276,7 @@ struct GameStats : Identity, Purse, Counters, Progress, CityFigures, Preferences
     bool qualifiesForBonusBuildings() const;
 
     /// Whether the data server is known to hold a city that is worth protecting from being overwritten.
-    bool hasCityOnServer() const { return level >= establishedLevel && hasInternetSave; }
+    bool hasCityOnServer() const { return level >= establishedLevel && hasInternetSave.value_or(false); }
 
     /// Sets the game clock, and lets the next map save upload at once.
     void setGameTime(double time);

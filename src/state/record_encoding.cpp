@@ -70,7 +70,6 @@ void writeFigures(json& out, const GameStats& stats) {
     out["dayNight"] = stats.dayNight;
     out["forestMode"] = stats.forestMode;
     out["upgradeMode"] = stats.upgradeMode;
-    out["hasInternetSave"] = stats.hasInternetSave;
 }
 
 void writeIfSet(json& out, const GameStats& stats) {
@@ -83,6 +82,8 @@ void writeIfSet(json& out, const GameStats& stats) {
                                      {"notRewardedForAdView", stats.notRewardedForAdView}})
         if (isSet)
             out[key] = true;
+    if (stats.hasInternetSave)
+        out["hasInternetSave"] = *stats.hasInternetSave;
 }
 
 /// Commas part the messages, so those inside one are disguised or dropped.

@@ -1,4 +1,5 @@
 #include "journeys/journey.hpp"
+#include "journeys/pictures_on_screen.hpp"
 
 namespace plotmere {
 namespace {
@@ -50,6 +51,45 @@ TEST_F(CityBarsJourney, AWarningLeadsToTheFirstBuildingThatItIsAbout) {
     EXPECT_FALSE(game.shows("no road"));
     EXPECT_EQ(city().camera.zoom(), Camera::defaultZoom);
     EXPECT_EQ(city().camera.centreTile(), roadside[40]);
+}
+
+// The message bar lies beneath the side icons, so a picture at its left end moves out from under the lowest
+// one, and no further.
+TEST_F(CityBarsJourney, AMessagePictureStandsAtTheBarsLeftEndOrJustClearOfTheSideIconThere) {
+    drive::Driver& game = playNewCity();
+    SideIcons& icons = city().hud.sideIcons;
+    game.waitUntil("the side icons", [&] { return icons.lowestLeftIconEdge().has_value(); });
+    const ScreenMetrics& screen = game.game.base.kit.screen;
+    const auto show = [&](const Announcement& message) {
+        city().messages.addMessage(message);
+        game.wait(100ms);
+        engine::Bounds line, plus;
+        for (const engine::VisibleText& shown : game.texts()) {
+            if (shown.text == "+")
+                plus = shown.bounds;
+            if (shown.text == message.text)
+                line = shown.bounds;
+        }
+        return std::pair{line, plus};
+    };
+    const auto warning = [&] {
+        show({.text = "no power", .warning = WarningKind::nopower});
+        for (const Point at : journeys::findFrames(game, "popupnopower"))
+            if (std::abs(at.y - (screen.originY + screen.H - 100)) < 1)
+                return at;
+        return Point{};
+    };
+
+    const double edge = icons.lowestLeftIconEdge().value();
+    EXPECT_NEAR(warning().x - 30, edge, 0.5);
+    const auto [line, plus] =
+        show({.text = "jobs. build more businesses to employ them.", .building = "c178"});
+    EXPECT_NEAR(plus.xMin, edge, 0.5);
+    EXPECT_GT(line.xMin, plus.xMax + 45) << "the text starts beyond the building's picture";
+
+    icons.removeBonusBuildingIcon();
+    icons.showSecureCityIcon(false);
+    EXPECT_NEAR(warning().x, screen.originX + 50, 0.5);
 }
 
 TEST_F(CityBarsJourney, OnlyAnAdvertThatStartedIsPaidAtTheNextStart) {

@@ -195,6 +195,22 @@ TEST_F(CitySceneJourney, AVisitLikesRatesAndBefriendsAndLeavesTheOwnFilesAlone) 
     EXPECT_TRUE(savedFiles() == files);
 }
 
+TEST_F(CitySceneJourney, TheBarsFadeOutOnceTheLoadingCardHasComeUp) {
+    drive::Driver& game = playNewCity();
+    const Group bars[] = {city().hud.uiTopButtons, city().hud.uiBottomButtons};
+    city().play.hideCity({.name = "elsewhere"});
+    game.wait(130ms);
+    EXPECT_TRUE(game.shows("loading, please wait..."));
+    for (const Group& bar : bars)
+        EXPECT_EQ(bar.alpha(), 1);
+    game.wait(70ms);
+    for (const Group& bar : bars)
+        EXPECT_THAT(bar.alpha(), testing::AllOf(testing::Gt(0.2), testing::Lt(0.8)));
+    game.wait(100ms);
+    for (const Group& bar : bars)
+        EXPECT_EQ(bar.alpha(), 0);
+}
+
 TEST_F(CitySceneJourney, TheBackKeyKeepsARewardThatWaitsForItsScreenToClose) {
     drive::Driver& game = playNewCity();
     tap(HudControl::menu);

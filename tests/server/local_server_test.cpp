@@ -73,7 +73,7 @@ TEST_F(LocalServer, KeepsACityWholeThroughASummaryUploadAndARestart) {
     ann.gameStats.cityName = "1+1 = 100% Zürich";
     ann.gameStats.xp = 7;
     ann.upload();
-    EXPECT_TRUE(ann.gameStats.hasInternetSave);
+    EXPECT_EQ(ann.gameStats.hasInternetSave, true);
     ann.gameStats.xp = 8;
     ann.gameStats.residential = 0;
     ann.upload();

@@ -163,10 +163,10 @@ TEST_F(ServerClient, OnlyAnAcceptedUploadOfLevelTenCountsAsAnInternetSave) {
     gameStats.gameTime = 500;
     uploaded({.error = "timed out"});
     uploaded({.status = 500, .body = "ok"});
-    EXPECT_FALSE(gameStats.hasInternetSave);
+    EXPECT_EQ(gameStats.hasInternetSave, std::nullopt);
     EXPECT_EQ(gameStats.lastOnlineSaveTime, 500);
     uploaded(ok("ok"));
-    EXPECT_TRUE(gameStats.hasInternetSave);
+    EXPECT_EQ(gameStats.hasInternetSave, true);
 }
 
 TEST_F(ServerClient, RepliesAreReadWithSuspicion) {

@@ -79,6 +79,13 @@ TEST_F(RecordKeeping, SavedRestoredAndSavedAgainIsEqualButForTheFriendsOrder) {
     EXPECT_EQ(later.gameStats.messageLog.at(0).message, "well done, mayor");
 }
 
+TEST_F(RecordKeeping, ANewInstallLeavesTheInternetSaveFlagOutUntilARestoreHasReadIt) {
+    recordKeeper.startNewInstall();
+    EXPECT_FALSE(saved().contains("hasInternetSave"));
+    restore(R"({"firstLoad":0})");
+    EXPECT_EQ(saved()["hasInternetSave"], false);
+}
+
 // As the last build saved a city that had come without its install date.
 TEST_F(RecordKeeping, ARecordOfTheLastBuildIsWrittenAgainInTheTypesOfItsFields) {
     restore(R"({"firstLoad":0,"startVersion":2.03,"level":4,"firstInstall":"0","friends":"'a','b'"})");

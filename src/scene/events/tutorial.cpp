@@ -113,7 +113,6 @@ Group Tutorial::showTutorialHint(const Group& parent, Point button, std::string_
                                    .font = theme::headingFont});
     // Widened by its own measure rather than the headings' one, from the same left edge.
     text.setXScale(widening).setX(textLeft + textWidth / 2 * widening);
-    text.shrinkToFit({textWidth, 36});
     const double width = text.textWidth() * text.xScale() + 130;
     ui::addFadedBar(hint, {width / 2, 0}, {width, 62}, theme::UIColour3, 0.8).toBack();
     const Image chevron = kit.getImage(hint, "chevrondown", {42, 0}).setRotation(90);

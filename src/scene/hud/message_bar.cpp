@@ -8,17 +8,13 @@
 #include "render/pictures/building_pictures.hpp"
 #include "render/world/world_layers.hpp"
 #include "scene/camera/camera.hpp"
+#include "scene/hud/side_icons.hpp"
 #include "state/game_stats.hpp"
 
 #include <algorithm>
 
 namespace plotmere {
 namespace {
-
-/// The side icons stand over the left end of the bar, and would hide a picture there.
-constexpr double sideIconsWidth = 80;
-/// How far in from the ends a text keeps: clear of the side icons, and of a picture beside them.
-constexpr double sideIconsEdge = 105, pictureEdge = 200;
 
 struct WarningLook {
     WarningKind kind;
@@ -79,16 +75,15 @@ void MessageBar::addMessage(const Announcement& message) {
     place();
     kit.display.resized.connect(currentMessage.scope(), place);
 
-    const double halfWidth = kit.screen.W / 2;
     ui::addFadedBar(currentMessage, {}, {kit.screen.W, 40}, theme::UIColour3, 0.7);
     const Text line =
         ui::addText(kit, currentMessage, {0, -2}, text,
                     {.size = 24, .colour = theme::UIColour1, .width = 800, .font = theme::headingFont});
-    // Squeezed only where it would run under a side icon or over the picture.
-    const bool hasPicture = message.warning || !message.building.empty();
-    const double clear = hasPicture ? pictureEdge : sideIconsEdge;
-    line.shrinkToFit({(kit.screen.W - 2 * clear) / line.xScale(), 40});
-    addPicture(message, -halfWidth + sideIconsWidth);
+    // One line, and clear of what stands at the bar's left end; the right end mirrors it, since the text is
+    // centred.
+    const double leftEnd = kit.screen.originX;
+    const double taken = std::max(addPicture(message), use.sideIcons.lowestLeftIconEdge().value_or(leftEnd));
+    line.shrinkToFit({(kit.screen.W - 2 * (taken - leftEnd)) / line.xScale(), 40});
     if (message.warning && lookOf(*message.warning).afflicts)
         armTap(*message.warning);
 
@@ -97,21 +92,37 @@ void MessageBar::addMessage(const Announcement& message) {
         use.gameStats.logMessage(text, static_cast<double>(use.clock.unixTime()));
 }
 
-void MessageBar::addPicture(const Announcement& message, double left) const {
+double MessageBar::addPicture(const Announcement& message) const {
+    const double left = -use.kit.screen.W / 2;
+    const Group picture = currentMessage.addGroup();
+    // Where the picture begins, from the group's origin.
+    double inkLeft = 0;
     if (const BuildingSpec* row = use.city.catalogue.getBuilding(message.building)) {
-        const double scale = 90 / row->width;
+        constexpr double width = 90;
+        const double scale = width / row->width;
         const Point at{left + 70, -10};
-        use.pictures.addImage(*row, currentMessage)
+        use.pictures.addImage(*row, picture)
             .setScale(scale, scale * use.gameStats.yScaleOffset)
             .setPosition(at);
-        currentMessage.addText({.text = "+",
-                                .position = at - Point{30, 22},
-                                .size = 60,
-                                .width = 44,
-                                .colour = theme::UIColour1});
+        const Text plus = picture.addText({.text = "+",
+                                           .position = at - Point{30, 22},
+                                           .size = 60,
+                                           .width = 44,
+                                           .colour = theme::UIColour1});
+        inkLeft = std::min(at.x - width / 2, plus.x() - plus.textWidth() / 2);
     } else if (message.warning) {
-        use.kit.getImage(currentMessage, lookOf(*message.warning).picture, {left + 50, 0}, Size{60, 60});
+        constexpr double size = 60;
+        use.kit.getImage(picture, lookOf(*message.warning).picture, {left + 50, 0}, Size{size, size});
+        inkLeft = left + 50 - size / 2;
+    } else {
+        picture.remove();
+        return use.kit.screen.originX;
     }
+    // The bar lies beneath the bars, so a side icon over its left end would hide the picture; it moves
+    // right only as far as clears that icon.
+    if (const std::optional<double> iconEdge = use.sideIcons.lowestLeftIconEdge())
+        picture.setX(std::max(0.0, *iconEdge - currentMessage.localToContent({inkLeft, 0}).x));
+    return picture.contentBounds().xMax;
 }
 
 void MessageBar::armTap(WarningKind kind) {

@@ -12,6 +12,7 @@ namespace plotmere {
 class BuildingPictures;
 class Camera;
 class City;
+class SideIcons;
 class WorldLayers;
 struct GameStats;
 
@@ -26,6 +27,7 @@ public:
         GameStats& gameStats;
         Camera& camera;
         const engine::Clock& clock;
+        const SideIcons& sideIcons;
     };
 
     explicit MessageBar(const Needs& needs) : use(needs) {}
@@ -37,8 +39,8 @@ public:
     void removeMessage() { currentMessage.remove(); }
 
 private:
-    /// `left` is where the bar's left end would be but for the side icons.
-    void addPicture(const Announcement& message, double left) const;
+    /// Returns where the picture ends on the right, in content points; the bar's left end without one.
+    double addPicture(const Announcement& message) const;
     void armTap(WarningKind kind);
 
     Needs use;

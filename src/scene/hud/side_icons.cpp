@@ -9,6 +9,18 @@
 namespace plotmere {
 namespace {
 
+constexpr double iconSize = 65;
+
+/// Drawn: live, and neither it nor a group that holds it hidden or clear.
+bool isShown(Node node) {
+    if (!node)
+        return false;
+    for (; node; node = node.parent())
+        if (!node.isVisible() || node.alpha() <= 0)
+            return false;
+    return true;
+}
+
 void addSunburst(const ui::Kit& kit, const Group& icon, bool isNight) {
     const Image rays = kit.getImage(icon, "sunburstiap", {}, Size{90, 90});
     rays.setAlpha(isNight ? 0.6 : 1).setEffect(effects::brightness(0));
@@ -38,37 +50,40 @@ void SideIcons::build() {
     freeGold.dot.setY(-30);
     freeGoldIcon = freeGold.icon.setAlpha(0);
 
+    std::vector<Image> leftPictures;
     int place = 0;
     if (gameStats.showBonusBuildings && nextBonusGroup(gameStats)) {
         const Parts bonus = addSideIcon(bar.left, place++, HudControl::bonusBuilding, "freebuilding");
         bonusBuildingIcon = bonus.icon;
         bonusDot = bonus.dot;
+        leftPictures.push_back(bonus.picture);
         bonusCountdown = bonusBuildingIcon.addText(
             {.position = {0, 27}, .font = theme::headingFont, .size = 11.5, .colour = {0.9, 0.8, 0.35}});
-        bonusCountdown.setXScale(1.2);
         showBonusCountdown(secondsToBonusBuilding(gameStats));
     }
     if (gameStats.email.empty()) {
         const Parts secure = addSideIcon(bar.left, place++, HudControl::secureCity, "securecity");
         secure.picture.setScale(0.9);
         secureCityIcon = secure.icon;
+        leftPictures.push_back(secure.picture);
     }
-    addDailyBonusIcon(place);
+    leftPictures.push_back(addDailyBonusIcon(place).picture);
+    lowestLeftPicture = leftPictures.front();
 }
 
 SideIcons::Parts SideIcons::addSideIcon(const Group& stack, int place, HudControl control,
                                         std::string_view frame) const {
-    const Group icon = stack.addGroup({stack == bar.left ? 40.0 : 0.0, -70.0 - 65 * place});
+    const Group icon = stack.addGroup({stack == bar.left ? 40.0 : 0.0, -70.0 - iconSize * place});
     icon.toBack();
     addSunburst(kit, icon, gameStats.isNight);
-    const Image picture = kit.getImage(icon, frame, {}, Size{65, 65});
+    const Image picture = kit.getImage(icon, frame, {}, Size{iconSize, iconSize});
     onControlTap(picture, [this, control](const TouchEvent&) { tapped.emit(control); });
     const Image dot = kit.getImage(icon, "roundallredwarning", {25, -25}, Size{20, 20}).setAlpha(0.75);
     dot.to(1000ms).scale(1.1).alpha(1).easing(ease::continuousLoop).repeat();
     return {icon, picture, dot};
 }
 
-void SideIcons::addDailyBonusIcon(int place) {
+SideIcons::Parts SideIcons::addDailyBonusIcon(int place) {
     const Parts daily = addSideIcon(bar.left, place, HudControl::dailyBonus, "dailybonus");
     dailyBonusIcon = daily.icon.setAlpha(0);
     const Group turning = dailyBonusIcon.addGroup();
@@ -78,6 +93,7 @@ void SideIcons::addDailyBonusIcon(int place) {
     turning.insert(daily.picture);
     turning.to(5000ms).rotation(360).repeat();
     daily.dot.toFront();
+    return daily;
 }
 
 void SideIcons::showFreeGold(bool isOffered, Millis time) {
@@ -103,6 +119,14 @@ bool SideIcons::showBonusCountdown(double secondsLeft) const {
     bonusCountdown.setText(countdownText(secondsLeft));
     bonusDot.setVisible(secondsLeft == 0);
     return bonusBuildingIcon.isLive();
+}
+
+std::optional<double> SideIcons::lowestLeftIconEdge() const {
+    if (!isShown(lowestLeftPicture))
+        return {};
+    // From the centre by the unturned width, since the daily bonus picture turns about it.
+    const Group icon = lowestLeftPicture.parent();
+    return icon.localToContent({}).x + lowestLeftPicture.xScale() * iconSize / 2;
 }
 
 void SideIcons::fadeBonusBuildingIconIn() const {

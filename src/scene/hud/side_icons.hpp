@@ -3,6 +3,7 @@
 #include "frame/ui/kit.hpp"
 #include "scene/hud/hud_control.hpp"
 
+#include <optional>
 #include <vector>
 
 namespace plotmere {
@@ -27,6 +28,9 @@ public:
     void fadeBonusBuildingIconIn() const;
     void removeBonusBuildingIcon() const { bonusBuildingIcon.remove(); }
     void showSecureCityIcon(bool isShown) const { secureCityIcon.setVisible(isShown); }
+    /// The right edge, in content points, of the lowest icon of the left stack while it shows. It stands
+    /// over the left end of the message bar.
+    std::optional<double> lowestLeftIconEdge() const;
 
 private:
     struct Parts {
@@ -37,13 +41,15 @@ private:
 
     void build();
     Parts addSideIcon(const Group& stack, int place, HudControl control, std::string_view frame) const;
-    void addDailyBonusIcon(int place);
+    Parts addDailyBonusIcon(int place);
 
     const ui::Kit& kit;
     const BottomBar& bar;
     const GameStats& gameStats;
     const HudTaps& tapped;
     Group freeGoldIcon, bonusBuildingIcon, secureCityIcon, dailyBonusIcon;
+    /// The first icon made on the left; none once it has been removed.
+    Image lowestLeftPicture;
     bool isFreeGoldOffered = false;
     Text bonusCountdown;
     Image bonusDot;

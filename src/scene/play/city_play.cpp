@@ -142,8 +142,8 @@ void CityPlay::hideCity(const CityRow& next) {
     steps.after(50ms, [this, next] {
         loadingCard = addLoadingCard(use.kit, next);
         loadingCard.from(150ms).alpha(0);
+        steps.after(100ms, [this] { use.hud.fadeBarsOut(100ms); });
     });
-    steps.after(100ms, [this] { use.hud.fadeBarsOut(100ms); });
 }
 
 void CityPlay::showCity() {

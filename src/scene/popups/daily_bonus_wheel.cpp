@@ -2,7 +2,6 @@
 
 #include "city/simulation/simulation.hpp"
 #include "city/storage/map_saver.hpp"
-#include "frame/core/numbers.hpp"
 #include "frame/ui/buttons.hpp"
 #include "render/ambient/fireworks.hpp"
 #include "render/pictures/emitters.hpp"
@@ -76,7 +75,6 @@ void DailyBonusWheel::addSegment(const Group& segment, const WheelPrize& prize) 
     const ui::ShadowedText lines(label,
                                  {.text = amount, .font = theme::blackFont, .size = isMoney ? 30.0 : 36.0},
                                  {1, 2}, Colour::grey(0, 0.45));
-    label.setScale(std::min(1.0, divideOr(112, lines.text.textWidth(), 1)));
 }
 
 void DailyBonusWheel::addTexts() const {

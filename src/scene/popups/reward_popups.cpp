@@ -1,7 +1,6 @@
 #include "scene/popups/reward_popups.hpp"
 
 #include "frame/core/building_spec.hpp"
-#include "frame/core/numbers.hpp"
 #include "frame/ui/effects.hpp"
 #include "frame/ui/modal.hpp"
 #include "frame/ui/panels.hpp"
@@ -75,7 +74,6 @@ void RewardPopups::addTitle(Point position, std::string_view text, double xScale
     const ui::ShadowedText lines(title, {.text = text, .font = theme::blackFont, .size = 60}, {1.5, 3},
                                  Colour::grey(0.05, 0.8));
     lines.text.setFill(Gradient{engine::white, Colour{1, 0.82, 0.35}});
-    title.setXScale(std::min(xScale, divideOr(860, lines.text.textWidth(), 1)));
 }
 
 void RewardPopups::addLine(Point position, std::string_view text, double size, std::string_view font) const {

@@ -83,7 +83,8 @@ void VisitBar::rate(int stars) {
 }
 
 void VisitBar::addFriend() {
-    // Nothing is written during a visit: the friend is saved with the own city.
+    // Not saved here: during a visit the record's city figures are the visited city's, so the record is
+    // written only once the own city is back, friend included.
     use.gameStats.addFriend(city.deviceID);
     build();
 }

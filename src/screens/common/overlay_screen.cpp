@@ -29,8 +29,7 @@ Tabs OverlayScreen::addPageTabs(const TabRow& row, std::vector<Tab> tabs, std::s
 
 void OverlayScreen::addFrame(double darkness) {
     ui::createScreenLock(kit, popup, darkness);
-    // The top bar's figures would show through the lock across the heading.
-    popup.addRect({kit.screen.centre().x, 22}, {3 * kit.screen.W, 44}).setFill(Colour::grey(0.1));
+    isFramed = true;
     addCloseIcon();
 }
 
@@ -41,9 +40,21 @@ Image OverlayScreen::addCloseIcon() {
 
 Text OverlayScreen::setHeading(std::string_view text) {
     heading.remove();
+    headingBand.remove();
     heading = ui::addText(kit, popup, {kit.screen.headingTextX, kit.screen.headingTextY}, text,
                           {.size = 34, .colour = theme::UIColour2, .width = 800, .font = theme::headingFont});
-    return heading.shrinkToFit({720 / heading.xScale(), 50});
+    heading.shrinkToFit({720 / heading.xScale(), 50});
+    if (isFramed) {
+        // The top bar's figures show through the lock, and the heading would be written across them; the
+        // lock's own colour covers them behind the heading alone.
+        constexpr double gap = 10, height = 44;
+        headingBand = popup
+                          .addRect({heading.x(), height / 2},
+                                   {heading.textWidth() * heading.xScale() + 2 * gap, height})
+                          .setFill(Colour::grey(0.1));
+        heading.toFront();
+    }
+    return heading;
 }
 
 void OverlayScreen::addFolderPanel() const {

@@ -39,7 +39,9 @@ protected:
 
 private:
     ActiveScene label;
+    bool isFramed = false;
     Text heading;
+    Shape headingBand;
     Tabs pageTabs;
     std::optional<std::size_t> takenOverPage;
 };
