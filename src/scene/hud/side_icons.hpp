@@ -19,7 +19,8 @@ public:
     /// Waits for the end of the tutorial.
     void buildSideIcons(Millis delay = 1000ms);
 
-    void showFreeGold(bool isOffered, Millis time = 500ms);
+    /// Fades the free-gold icon in, or out, over `time`.
+    void showFreeGold(bool isOffered, Millis time = 3000ms);
     /// False when the icon has not been built yet.
     bool offerDailyBonus() const;
     void hideDailyBonus() const;
