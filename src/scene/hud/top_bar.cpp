@@ -11,6 +11,16 @@ namespace plotmere {
 namespace {
 
 constexpr double lineY = 24;
+// Where the last figure on the left ends and the first on the right starts, from the bar's edges.
+constexpr double happinessX = 368, happinessRoom = 52, diamondsX = -363;
+
+double leftEdge(const ScreenMetrics& screen) {
+    return screen.originX + screen.cornerOffset;
+}
+
+double rightEdge(const ScreenMetrics& screen) {
+    return screen.originX + screen.W - screen.cornerOffset - 10;
+}
 
 } // namespace
 
@@ -62,8 +72,8 @@ void TopBar::build() {
 
 void TopBar::layOut() const {
     const ScreenMetrics& screen = kit.screen;
-    left.setX(screen.originX + screen.cornerOffset);
-    right.setX(screen.originX + screen.W - screen.cornerOffset - 10);
+    left.setX(leftEdge(screen));
+    right.setX(rightEdge(screen));
 }
 
 void TopBar::buildLevel() {
@@ -93,16 +103,20 @@ void TopBar::buildFigures() {
                                              .transparent = true,
                                              .color = colours[index]});
     populationCounter = {kit, left, 240, 88, 1e6};
-    happinessCounter = {kit, left, 368, 52, {}, "%"};
+    happinessCounter = {kit, left, happinessX, happinessRoom, {}, "%"};
 }
 
 void TopBar::buildPurse() {
     kit.getImage(right, "topbarright", {-196, lineY + 1}).setScale(0.5).swallowTouches();
-    diamondsCounter = {kit, right, -363, 64, 1e9};
+    diamondsCounter = {kit, right, diamondsX, 64, 1e9};
     goldCounter = {kit, right, -260, 72, 1e9};
     moneyCounter = {kit, right, -148, 138, 1e12};
     saveIcon = kit.getImage(right, "save", {-12.5, 64}, Size{30, 30}).setAlpha(0);
     saveInternetIcon = kit.getImage(right, "saveinternet", {-12.5, 64}, Size{30, 30}).setAlpha(0);
+}
+
+TopBar::FigureReach TopBar::figureReach(const ScreenMetrics& screen) {
+    return {leftEdge(screen) + happinessX + happinessRoom, rightEdge(screen) + diamondsX};
 }
 
 Point TopBar::iconPosition(Currency kind) const {

@@ -37,6 +37,14 @@ public:
     void showNewVisits(double count);
     void clearNewVisits();
 
+    /// How far the figures reach along the top edge, in content points: those on the left end at
+    /// `leftEnd`, those on the right start at `rightStart`.
+    struct FigureReach {
+        double leftEnd;
+        double rightStart;
+    };
+    static FigureReach figureReach(const ScreenMetrics& screen);
+
     /// Where a currency's icons fly to, on the screen.
     Point iconPosition(Currency kind) const;
 

@@ -2,6 +2,7 @@
 
 #include "frame/ui/panels.hpp"
 #include "frame/ui/texts.hpp"
+#include "scene/hud/top_bar.hpp"
 
 namespace plotmere {
 
@@ -44,14 +45,16 @@ Text OverlayScreen::setHeading(std::string_view text) {
     heading = ui::addText(kit, popup, {kit.screen.headingTextX, kit.screen.headingTextY}, text,
                           {.size = 34, .colour = theme::UIColour2, .width = 800, .font = theme::headingFont});
     heading.shrinkToFit({720 / heading.xScale(), 50});
-    if (isFramed) {
-        // The top bar's figures show through the lock, and the heading would be written across them; the
-        // lock's own colour covers them behind the heading alone.
-        constexpr double gap = 10, height = 44;
-        headingBand = popup
-                          .addRect({heading.x(), height / 2},
-                                   {heading.textWidth() * heading.xScale() + 2 * gap, height})
-                          .setFill(Colour::grey(0.1));
+    // The top bar's figures show through the lock, and on a narrow screen the heading is written across
+    // them; there a dark plate stands behind the heading alone.
+    constexpr double gap = 10, height = 44;
+    const double halfWidth = heading.textWidth() * heading.xScale() / 2 + gap;
+    const double from = popup.localToContent({heading.x() - halfWidth, 0}).x;
+    const double to = popup.localToContent({heading.x() + halfWidth, 0}).x;
+    const TopBar::FigureReach figures = TopBar::figureReach(kit.screen);
+    if (isFramed && (from < figures.leftEnd || to > figures.rightStart)) {
+        headingBand =
+            popup.addRect({heading.x(), height / 2}, {2 * halfWidth, height}).setFill(Colour::grey(0.1));
         heading.toFront();
     }
     return heading;
