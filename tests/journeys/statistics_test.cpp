@@ -103,6 +103,16 @@ struct StatisticsScreen : Journey {
             player->texts(), [](const engine::VisibleText& text) { return text.text.starts_with('$'); });
     }
 
+    /// With a series of net worth to draw, whatever the town has recorded.
+    drive::Driver& openSixtyDaysOfTheTown() {
+        drive::Driver& game = playSample(bench::SampleCity::town);
+        gameStats().daysPlayed = 1;
+        gameStats().lastThirtyDays.assign(Series::netWorth, std::vector(DailySeries::maxDays, 5000.0));
+        open();
+        choose("60 DAYS");
+        return game;
+    }
+
     const ui::Kit& kit() { return player->game.base.kit; }
 };
 
@@ -236,11 +246,7 @@ TEST_F(StatisticsScreen, TheIncomeAnalysisStaysUpUnderATouchOnItsPanel) {
 }
 
 TEST_F(StatisticsScreen, TheSeriesListGoesAsATouchOnItBeginsAndTheGraphFollowsLater) {
-    drive::Driver& game = playSample(bench::SampleCity::town);
-    gameStats().daysPlayed = 1;
-    gameStats().lastThirtyDays.assign(Series::netWorth, std::vector(DailySeries::maxDays, 5000.0));
-    open();
-    choose("60 DAYS");
+    drive::Driver& game = openSixtyDaysOfTheTown();
     choose("residential");
     ASSERT_TRUE(game.shows("commercial"));
     const std::vector<engine::VisibleText> shown = game.texts();
@@ -255,11 +261,7 @@ TEST_F(StatisticsScreen, TheSeriesListGoesAsATouchOnItBeginsAndTheGraphFollowsLa
 }
 
 TEST_F(StatisticsScreen, TwoQuickChoicesOfASeriesBothDrawTheLast) {
-    drive::Driver& game = playSample(bench::SampleCity::town);
-    gameStats().daysPlayed = 1;
-    gameStats().lastThirtyDays.assign(Series::netWorth, std::vector(DailySeries::maxDays, 5000.0));
-    open();
-    choose("60 DAYS");
+    drive::Driver& game = openSixtyDaysOfTheTown();
     // Each name is first the field's, then, topmost, its line's in the list.
     game.tapText("residential");
     game.wait(150ms);
