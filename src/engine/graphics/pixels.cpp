@@ -1,9 +1,9 @@
 #include "engine/graphics/pixels.hpp"
 
-#include <SDL_image.h>
-#include <png.h>
+#include "engine/graphics/png_decoder.hpp"
 
-#include <csetjmp>
+#include <SDL_image.h>
+
 #include <cstring>
 #include <memory>
 
@@ -38,83 +38,6 @@ std::string encode(Pixels pixels, Save save) {
         return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
     };
     return surface && save(surface.get(), &sink) == 0 ? bytes : std::string();
-}
-
-/// libpng leaves a fault by a long jump to where its reading began. Each stage of the reading is therefore a
-/// function of its own that holds nothing with a destructor, which the jump would pass over.
-struct PngReader {
-    explicit PngReader(std::string_view bytes) : left(bytes) {
-        png = png_create_read_struct(
-            PNG_LIBPNG_VER_STRING, nullptr, [](png_structp png, png_const_charp) { png_longjmp(png, 1); },
-            [](png_structp, png_const_charp) {});
-        info = png ? png_create_info_struct(png) : nullptr;
-    }
-    ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
-    PngReader(const PngReader&) = delete;
-    PngReader& operator=(const PngReader&) = delete;
-
-    /// Into eight bits of red, green, blue and alpha a pixel, whatever the file holds.
-    bool readHeader(Checksums checksums, int& width, int& height) {
-        if (!info)
-            return false;
-        if (setjmp(png_jmpbuf(png)))
-            return false;
-        png_set_read_fn(png, this, [](png_structp png, png_bytep into, size_t size) {
-            auto& self = *static_cast<PngReader*>(png_get_io_ptr(png));
-            if (size > self.left.size())
-                png_error(png, "the file ends early");
-            std::memcpy(into, self.left.data(), size);
-            self.left.remove_prefix(size);
-        });
-        // A file larger than any picture of the game or of its sites is refused before its pixels are made
-        // room for.
-        png_set_user_limits(png, maxSide, maxSide);
-        if (checksums == Checksums::skipped) {
-            png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
-            png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
-        }
-        png_read_info(png, info);
-        png_set_expand(png);
-        png_set_strip_16(png);
-        png_set_gray_to_rgb(png);
-        png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-        png_set_interlace_handling(png);
-        png_read_update_info(png, info);
-        width = static_cast<int>(png_get_image_width(png, info));
-        height = static_cast<int>(png_get_image_height(png, info));
-        return png_get_rowbytes(png, info) == static_cast<size_t>(width) * sizeof(Rgba) &&
-               std::int64_t{width} * height <= maxPixels;
-    }
-
-    bool readRows(png_bytepp rows) {
-        if (setjmp(png_jmpbuf(png)))
-            return false;
-        png_read_image(png, rows);
-        return true;
-    }
-
-    static constexpr png_uint_32 maxSide = 16384;
-    /// 64 MiB of pixels.
-    static constexpr std::int64_t maxPixels = std::int64_t{1} << 24;
-
-    png_structp png = nullptr;
-    png_infop info = nullptr;
-    std::string_view left;
-};
-
-std::optional<Pixels> decodePng(std::string_view bytes, Checksums checksums) {
-    PngReader reader(bytes);
-    int width = 0;
-    int height = 0;
-    if (!reader.readHeader(checksums, width, height) || width < 1 || height < 1)
-        return std::nullopt;
-    Pixels pixels(width, height);
-    std::vector<png_bytep> rows(static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y)
-        rows[y] = reinterpret_cast<png_bytep>(&pixels.at(0, y));
-    if (!reader.readRows(rows.data()))
-        return std::nullopt;
-    return pixels;
 }
 
 std::optional<Pixels> decodeJpeg(std::string_view bytes) {

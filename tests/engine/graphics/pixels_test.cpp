@@ -5,6 +5,7 @@
 
 #include <csetjmp>
 #include <cstring>
+#include <zlib.h>
 
 namespace engine {
 namespace {
@@ -118,6 +119,77 @@ TEST(Pixels, ADamagedPngIsRefusedUnlessItsChecksumsAreSkipped) {
     constexpr std::size_t widthAt = 16;
     std::memcpy(&wide[widthAt], "\x00\x10\x00\x00", 4);
     EXPECT_FALSE(decodePicture(wide, Checksums::skipped));
+}
+
+/// Written by libpng with one filter for every row, the image data split into chunks of `chunkSize`.
+std::string writtenRgba(const Pixels& straight, int filter, std::size_t chunkSize = 8192) {
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp png, png_bytep data, size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+        },
+        nullptr);
+    png_set_IHDR(png, info, straight.width, straight.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, filter);
+    png_set_compression_buffer_size(png, chunkSize);
+    png_write_info(png, info);
+    for (int y = 0; y < straight.height; ++y)
+        png_write_row(png, reinterpret_cast<png_const_bytep>(&straight.at(0, y)));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+TEST(Pixels, EveryFilterOfAnRgbaPngIsUndone) {
+    // Gradients, few values and noise, so that each filter has work to do, sums overflow and the Paeth
+    // predictor meets its ties; an odd width.
+    Pixels straight(37, 23);
+    for (int y = 0; y < straight.height; ++y)
+        for (int x = 0; x < straight.width; ++x) {
+            const auto noise = static_cast<std::uint8_t>((x * 2654435761u + y * 40503u) >> 13);
+            straight.at(x, y) = {static_cast<std::uint8_t>(x * 7 + y * 3), noise,
+                                 static_cast<std::uint8_t>(x * y % 5 * 40),
+                                 static_cast<std::uint8_t>(x < 3 ? 0 : 255 - y * 9)};
+        }
+    Pixels expected = straight;
+    for (Rgba& p : expected.data) {
+        const auto times = [&](int channel) {
+            return static_cast<std::uint8_t>((channel * p.a + 127) / 255);
+        };
+        p = {times(p.r), times(p.g), times(p.b), p.a};
+    }
+
+    for (const int filter :
+         {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG, PNG_FILTER_PAETH, PNG_ALL_FILTERS})
+        EXPECT_EQ(decodePicture(writtenRgba(straight, filter)), expected) << filter;
+    EXPECT_EQ(decodePicture(writtenRgba(straight, PNG_ALL_FILTERS, 100), Checksums::skipped), expected)
+        << "in many chunks";
+}
+
+TEST(Pixels, ThePixelsOwnSumIsCheckedUnlessChecksumsAreSkipped) {
+    Pixels straight(5, 4, {200, 100, 50, 255});
+    const std::string whole = writtenRgba(straight, PNG_FILTER_SUB);
+    // The sum ends the image data, which ends 12 bytes before the closing chunk; its chunk's checksum
+    // is made anew, so that only the sum is wrong.
+    std::string damaged = whole;
+    const std::size_t dataEnd = damaged.size() - 16;
+    damaged[dataEnd - 1] ^= 1;
+    const auto length = static_cast<std::size_t>(
+        static_cast<std::uint8_t>(damaged[33]) << 24 | static_cast<std::uint8_t>(damaged[34]) << 16 |
+        static_cast<std::uint8_t>(damaged[35]) << 8 | static_cast<std::uint8_t>(damaged[36]));
+    ASSERT_EQ(damaged.substr(37, 4), "IDAT");
+    ASSERT_EQ(41 + length, dataEnd);
+    const uLong sum = crc32(0, reinterpret_cast<const Bytef*>(&damaged[37]), static_cast<uInt>(4 + length));
+    for (int i = 0; i < 4; ++i)
+        damaged[dataEnd + i] = static_cast<char>(sum >> (24 - 8 * i));
+
+    EXPECT_EQ(decodePicture(whole), Pixels(5, 4, {200, 100, 50, 255}));
+    EXPECT_FALSE(decodePicture(damaged));
+    EXPECT_EQ(decodePicture(damaged, Checksums::skipped), Pixels(5, 4, {200, 100, 50, 255}));
 }
 
 TEST(Pixels, APngOfMorePixelsThanAnyPictureHasIsRefused) {
