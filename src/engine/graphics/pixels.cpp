@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -18,6 +19,21 @@ std::uint8_t multiplied(int channel, int alpha) {
 
 std::uint8_t divided(int channel, int alpha) {
     return static_cast<std::uint8_t>(alpha == 0 ? 0 : std::min(255, (channel * 255 + alpha / 2) / alpha));
+}
+
+/// Each channel the mean of the four, a half rounded up: two channels at a time, each in 16 bits of a word.
+Rgba meanOfFour(Rgba a, Rgba b, Rgba c, Rgba d) {
+    constexpr std::uint32_t everyOther = 0x00FF00FFu;
+    constexpr std::uint32_t halves = 0x00020002u;
+    const std::uint32_t words[]{std::bit_cast<std::uint32_t>(a), std::bit_cast<std::uint32_t>(b),
+                                std::bit_cast<std::uint32_t>(c), std::bit_cast<std::uint32_t>(d)};
+    std::uint32_t evens = halves;
+    std::uint32_t odds = halves;
+    for (const std::uint32_t word : words) {
+        evens += word & everyOther;
+        odds += word >> 8 & everyOther;
+    }
+    return std::bit_cast<Rgba>((evens >> 2 & everyOther) | (odds >> 2 & everyOther) << 8);
 }
 
 /// Runs one of SDL_image's writers into memory.
@@ -79,12 +95,7 @@ Pixels Pixels::halved() const {
         for (int x = 0; x < result.width; ++x) {
             const int left = 2 * x;
             const int right = std::min(left + 1, width - 1);
-            const auto mean = [&](std::uint8_t Rgba::*channel) {
-                return static_cast<std::uint8_t>((upper[left].*channel + upper[right].*channel +
-                                                  lower[left].*channel + lower[right].*channel + 2) /
-                                                 4);
-            };
-            result.at(x, y) = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
+            result.at(x, y) = meanOfFour(upper[left], upper[right], lower[left], lower[right]);
         }
     }
     return result;

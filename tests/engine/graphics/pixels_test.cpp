@@ -216,5 +216,37 @@ TEST(Pixels, APngOfMorePixelsThanAnyPictureHasIsRefused) {
     EXPECT_FALSE(decodePicture(bytes));
 }
 
+TEST(Pixels, HalvingTakesTheMeanOfEachFourPixelsAndRepeatsAnOddEdge) {
+    for (const auto& [width, height] : {std::pair{6, 4}, {7, 5}, {1, 3}}) {
+        Pixels pixels(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const auto noise = static_cast<std::uint8_t>((x * 2654435761u + y * 40503u) >> 11);
+                pixels.at(x, y) = {noise, static_cast<std::uint8_t>(255 - noise),
+                                   static_cast<std::uint8_t>(x * 50),
+                                   static_cast<std::uint8_t>(y % 2 ? 255 : 1)};
+            }
+        const Pixels half = pixels.halved();
+        ASSERT_EQ(half.width, std::max(width / 2, 1));
+        ASSERT_EQ(half.height, std::max(height / 2, 1));
+        for (int y = 0; y < half.height; ++y)
+            for (int x = 0; x < half.width; ++x) {
+                const int right = std::min(2 * x + 1, width - 1);
+                const int below = std::min(2 * y + 1, height - 1);
+                const auto mean = [&](std::uint8_t Rgba::*channel) {
+                    return (pixels.at(2 * x, 2 * y).*channel + pixels.at(right, 2 * y).*channel +
+                            pixels.at(2 * x, below).*channel + pixels.at(right, below).*channel + 2) /
+                           4;
+                };
+                const Rgba got = half.at(x, y);
+                EXPECT_EQ(got, (Rgba{static_cast<std::uint8_t>(mean(&Rgba::r)),
+                                     static_cast<std::uint8_t>(mean(&Rgba::g)),
+                                     static_cast<std::uint8_t>(mean(&Rgba::b)),
+                                     static_cast<std::uint8_t>(mean(&Rgba::a))}))
+                    << width << "x" << height << " at " << x << ", " << y;
+            }
+    }
+}
+
 } // namespace
 } // namespace engine
