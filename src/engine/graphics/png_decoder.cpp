@@ -196,10 +196,12 @@ std::uint32_t addBytes(std::uint32_t a, std::uint32_t b) {
     return ((a & 0x7F7F7F7Fu) + (b & 0x7F7F7F7Fu)) ^ ((a ^ b) & 0x80808080u);
 }
 
+#if !defined(__SSE2__)
 /// Byte by byte, the mean rounded down.
 std::uint32_t meanOfBytes(std::uint32_t a, std::uint32_t b) {
     return (a & b) + (((a ^ b) & 0xFEFEFEFEu) >> 1);
 }
+#endif
 
 #if !defined(__SSE2__)
 /// Of the pixel to the left, the one above and the one above that, whichever is nearest to their sum less
@@ -254,6 +256,39 @@ void unfilterPaeth(const std::uint8_t* in, const std::uint8_t* prior, std::uint8
 #endif
 }
 
+void unfilterUp(const std::uint8_t* in, const std::uint8_t* prior, std::uint8_t* out, std::size_t size) {
+    std::size_t x = 0;
+#if defined(__SSE2__)
+    for (constexpr std::size_t block = sizeof(__m128i); x + block <= size; x += block) {
+        const auto* from = reinterpret_cast<const __m128i*>(in + x);
+        const auto* above = reinterpret_cast<const __m128i*>(prior + x);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
+                         _mm_add_epi8(_mm_loadu_si128(from), _mm_loadu_si128(above)));
+    }
+#endif
+    for (; x < size; x += bytesPerPixel)
+        store(out + x, addBytes(load(in + x), load(prior + x)));
+}
+
+void unfilterAverage(const std::uint8_t* in, const std::uint8_t* prior, std::uint8_t* out, std::size_t size) {
+#if defined(__SSE2__)
+    // The processor's mean rounds up; the lowest bit of the two that differ takes it back down.
+    const __m128i lowest = _mm_set1_epi8(1);
+    __m128i left = _mm_setzero_si128();
+    for (std::size_t x = 0; x < size; x += bytesPerPixel) {
+        const __m128i above = _mm_cvtsi32_si128(static_cast<int>(load(prior + x)));
+        const __m128i mean =
+            _mm_sub_epi8(_mm_avg_epu8(left, above), _mm_and_si128(_mm_xor_si128(left, above), lowest));
+        left = _mm_add_epi8(mean, _mm_cvtsi32_si128(static_cast<int>(load(in + x))));
+        store(out + x, static_cast<std::uint32_t>(_mm_cvtsi128_si32(left)));
+    }
+#else
+    std::uint32_t left = 0;
+    for (std::size_t x = 0; x < size; x += bytesPerPixel)
+        store(out + x, left = addBytes(load(in + x), meanOfBytes(left, load(prior + x))));
+#endif
+}
+
 /// One row of `size` bytes, from the row before it as it is unfiltered already.
 bool unfilter(std::uint8_t filter, const std::uint8_t* in, const std::uint8_t* prior, std::uint8_t* out,
               std::size_t size) {
@@ -264,14 +299,8 @@ bool unfilter(std::uint8_t filter, const std::uint8_t* in, const std::uint8_t* p
         for (std::size_t x = 0; x < size; x += bytesPerPixel)
             store(out + x, left = addBytes(load(in + x), left));
         return true;
-    case 2:
-        for (std::size_t x = 0; x < size; x += bytesPerPixel)
-            store(out + x, addBytes(load(in + x), load(prior + x)));
-        return true;
-    case 3:
-        for (std::size_t x = 0; x < size; x += bytesPerPixel)
-            store(out + x, left = addBytes(load(in + x), meanOfBytes(left, load(prior + x))));
-        return true;
+    case 2: unfilterUp(in, prior, out, size); return true;
+    case 3: unfilterAverage(in, prior, out, size); return true;
     case 4: unfilterPaeth(in, prior, out, size); return true;
     default: return false;
     }
