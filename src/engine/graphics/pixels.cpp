@@ -4,6 +4,10 @@
 
 #include <SDL_image.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <bit>
 #include <cstring>
 #include <memory>
@@ -92,10 +96,28 @@ Pixels Pixels::halved() const {
     for (int y = 0; y < result.height; ++y) {
         const Rgba* upper = &at(0, 2 * y);
         const Rgba* lower = &at(0, std::min(2 * y + 1, height - 1));
-        for (int x = 0; x < result.width; ++x) {
+        Rgba* row = &result.at(0, y);
+        int x = 0;
+#if defined(__SSE2__)
+        // Two pixels of the result at a time, from four of each row, each channel in 16 bits.
+        const __m128i zero = _mm_setzero_si128();
+        for (; 2 * x + 3 < width; x += 2) {
+            const __m128i above = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + 2 * x));
+            const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + 2 * x));
+            const __m128i first =
+                _mm_add_epi16(_mm_unpacklo_epi8(above, zero), _mm_unpacklo_epi8(below, zero));
+            const __m128i second =
+                _mm_add_epi16(_mm_unpackhi_epi8(above, zero), _mm_unpackhi_epi8(below, zero));
+            const __m128i sums =
+                _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second));
+            const __m128i means = _mm_srli_epi16(_mm_add_epi16(sums, _mm_set1_epi16(2)), 2);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(means, means));
+        }
+#endif
+        for (; x < result.width; ++x) {
             const int left = 2 * x;
             const int right = std::min(left + 1, width - 1);
-            result.at(x, y) = meanOfFour(upper[left], upper[right], lower[left], lower[right]);
+            row[x] = meanOfFour(upper[left], upper[right], lower[left], lower[right]);
         }
     }
     return result;

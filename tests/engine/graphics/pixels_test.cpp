@@ -217,7 +217,7 @@ TEST(Pixels, APngOfMorePixelsThanAnyPictureHasIsRefused) {
 }
 
 TEST(Pixels, HalvingTakesTheMeanOfEachFourPixelsAndRepeatsAnOddEdge) {
-    for (const auto& [width, height] : {std::pair{6, 4}, {7, 5}, {1, 3}}) {
+    for (const auto& [width, height] : {std::pair{6, 4}, {7, 5}, {1, 3}, {38, 3}, {37, 6}}) {
         Pixels pixels(width, height);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
