@@ -78,8 +78,23 @@ std::optional<Pixels> decodeJpeg(std::string_view bytes) {
 
 } // namespace
 
+Pixels::Pixels(int width, int height, Rgba fill) : Pixels(unfilled(width, height)) {
+    if (fill == Rgba{})
+        std::memset(static_cast<void*>(data.data()), 0, data.size() * sizeof(Rgba));
+    else
+        std::fill(data.begin(), data.end(), fill);
+}
+
+Pixels Pixels::unfilled(int width, int height) {
+    Pixels pixels;
+    pixels.width = width;
+    pixels.height = height;
+    pixels.data.resize(static_cast<std::size_t>(width) * height);
+    return pixels;
+}
+
 Pixels Pixels::cut(PixelRect area, PixelRect limit) const {
-    Pixels result(area.width, area.height);
+    Pixels result = unfilled(area.width, area.height);
     const int before = std::clamp(limit.x - area.x, 0, area.width);
     const int within = std::clamp(limit.x + limit.width - area.x, before, area.width) - before;
     for (int y = 0; y < area.height; ++y) {
@@ -92,7 +107,7 @@ Pixels Pixels::cut(PixelRect area, PixelRect limit) const {
 }
 
 Pixels Pixels::halved() const {
-    Pixels result(std::max(width / 2, 1), std::max(height / 2, 1));
+    Pixels result = unfilled(std::max(width / 2, 1), std::max(height / 2, 1));
     for (int y = 0; y < result.height; ++y) {
         const Rgba* upper = &at(0, 2 * y);
         const Rgba* lower = &at(0, std::min(2 * y + 1, height - 1));

@@ -85,7 +85,7 @@ std::optional<Pixels> decodeWithLibpng(std::string_view bytes, Checksums checksu
     int height = 0;
     if (!reader.readHeader(checksums, width, height))
         return std::nullopt;
-    Pixels pixels(width, height);
+    Pixels pixels = Pixels::unfilled(width, height);
     std::vector<png_bytep> rows(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y)
         rows[y] = reinterpret_cast<png_bytep>(&pixels.at(0, y));
@@ -339,7 +339,7 @@ std::optional<Pixels> decodePlainRgba(std::string_view bytes, Checksums checksum
     if (parts == 0 || !inflateWhole(data, filtered.get(), filteredSize, checksums))
         return std::nullopt;
 
-    Pixels pixels(static_cast<int>(header->width), static_cast<int>(header->height));
+    Pixels pixels = Pixels::unfilled(static_cast<int>(header->width), static_cast<int>(header->height));
     auto* out = reinterpret_cast<std::uint8_t*>(pixels.data.data());
     // The first row is filtered against a row of nought.
     const std::vector<std::uint8_t> noughts(rowSize);

@@ -85,7 +85,7 @@ TEST(Pixels, EveryFormOfPngIsReadAsColoursMultipliedByTheirAlpha) {
     for (const PngForm& form : forms)
         EXPECT_EQ(decodePicture(written(form)), expected) << form.name;
 
-    const auto opaque = [](std::vector<Rgba> data) {
+    const auto opaque = [](Pixels::Data data) {
         Pixels pixels(2, 1);
         pixels.data = std::move(data);
         return pixels;
