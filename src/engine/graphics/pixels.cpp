@@ -61,9 +61,10 @@ std::string encode(Pixels pixels, Save save) {
 }
 
 std::optional<Pixels> decodeJpeg(std::string_view bytes) {
-    Surface surface(
-        IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "JPG"),
-        SDL_FreeSurface);
+    // SDL_image's general loader would try its other decoders on a JPEG that it cannot read.
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    Surface surface(source ? IMG_LoadJPG_RW(source.get()) : nullptr, SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface || surface->w < 1 || surface->h < 1)

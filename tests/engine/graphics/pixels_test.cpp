@@ -192,6 +192,12 @@ TEST(Pixels, ThePixelsOwnSumIsCheckedUnlessChecksumsAreSkipped) {
     EXPECT_EQ(decodePicture(damaged, Checksums::skipped), Pixels(5, 4, {200, 100, 50, 255}));
 }
 
+TEST(Pixels, AJpegThatCannotBeReadIsRefusedWhateverElseItHolds) {
+    // SDL_image's own choice of decoder would take this for a drawing.
+    EXPECT_FALSE(decodePicture("\xFF\xD8\xFF<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"
+                               "<rect width='4' height='4' fill='red'/></svg>"));
+}
+
 TEST(Pixels, APngOfMorePixelsThanAnyPictureHasIsRefused) {
     // Black, which packs small: 4,097 pixels a side make a file of some 70 kB and 64 MiB of pixels.
     std::string bytes;
