@@ -102,7 +102,7 @@ private:
                 return true;
             });
         }
-        step.addRect({0, 140}, {798, 60}).setFill(Colour{0.6, 0.2, 0.2});
+        step.addRect({0, 140}, {800, 60}).setFill(Colour{0.6, 0.2, 0.2});
         ui::addText(kit, step, {0, 140}, kit.translate(warningKey), {.width = 780});
         landscapeNext = addArrowButton(step, 200, "next", [this] {
             landscapeNext.setVisible(false);
