@@ -46,6 +46,23 @@ protected:
         return texts;
     }
 
+    /// The record of a game from a position and the moves then played, such as "a8a1 g8f6".
+    static std::vector<Position> recordFrom(const char* fen, const std::string& moves) {
+        std::vector<Position> record{Position::fromFen(fen)};
+        std::istringstream words(moves);
+        for (std::string word; words >> word;) {
+            MoveList legal;
+            generateLegalMoves(record.back(), legal);
+            const auto move = std::ranges::find_if(legal, [&](const Move& move) {
+                return move.hasSquaresOf({at(word.substr(0, 2)), at(word.substr(2))});
+            });
+            if (move == legal.end())
+                throw std::invalid_argument("no move " + word);
+            record.push_back(record.back().after(*move));
+        }
+        return record;
+    }
+
     engine::Random random{1};
     SteppingClock clock;
     Game game{Level::hard, random, clock};
@@ -121,11 +138,40 @@ TEST_F(ChessGame, FiftyQuietMovesDrawTheLinesButHideNoIllegalMoves) {
     const auto drawn = gameFrom("4rkr1/4p1p1/8/8/8/8/8/4K2R w K - 120 90").brevickToMove();
     EXPECT_EQ(drawn->move.value().from, at("h1"));
     EXPECT_FALSE(drawn->verdict);
-    EXPECT_EQ(gameFrom("8/8/8/8/8/8/6PP/r1k4K b - - 120 90").brevickToMove()->verdict.value().ending,
-              Ending::checkmate);
     const auto escape = gameFrom("k2r4/8/8/8/8/8/7P/R3K3 b - - 120 90").brevickToMove();
     EXPECT_EQ(escape->move.value().from, at("a8"));
     EXPECT_FALSE(escape->verdict);
+}
+
+TEST_F(ChessGame, ARepetitionOrFiftyQuietMovesDrawEvenAMateButLeaveAnIllegalMoveIllegal) {
+    // The rook checks from a8 and the knight blocks on g8 three times over; without the third time, the
+    // smothered mate on f7 would follow.
+    const std::string toAndFro = "a8a1 g8f6 a1a8 f6g8 ";
+    // The king is taken at ply 3 after a mate in one, at ply 5 after a mate in two.
+    const struct {
+        const char* fen;
+        std::string played;
+        const char* move;
+        Score score;
+    } cases[] = {
+        {"8/8/8/8/8/8/6PP/r1k4K b - - 98 90", "", "c1c2", kingCaptureScore - 3},
+        {"8/8/8/8/8/8/6PP/r1k4K b - - 99 90", "", "c1c2", drawScore},
+        {"k2r4/8/8/8/8/8/7P/R3K3 b - - 120 90", "", "a8b8", drawScore},
+        {"k2r4/8/8/8/8/8/7P/R3K3 b - - 120 90", "", "d8d1", illegalMoveScore},
+        {"7k/6pp/7n/4N3/8/8/8/R6K w - -", "", "a1a8", kingCaptureScore - 5},
+        {"R5nk/6pp/8/4N3/8/8/8/7K w - -", toAndFro + toAndFro + "a8a1 g8h6", "a1a8", drawScore},
+    };
+    for (const auto& [fen, played, move, score] : cases) {
+        const std::vector<Position> record = recordFrom(fen, played);
+        Evaluator evaluator;
+        MoveOrdering ordering;
+        const std::vector<RankedMove> ranked = searchRoot(record, evaluator, ordering, clock);
+        const auto searched = std::ranges::find_if(ranked, [move](const RankedMove& entry) {
+            return squareName(entry.move.from) + squareName(entry.move.to) == move;
+        });
+        ASSERT_NE(searched, ranked.end()) << fen;
+        EXPECT_EQ(searched->score, score) << fen << " " << move;
+    }
 }
 
 TEST_F(ChessGame, HardMatesInTwoAgainstEveryDefence) {
