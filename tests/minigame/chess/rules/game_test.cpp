@@ -41,7 +41,7 @@ protected:
         std::string texts;
         for (std::string word; words >> word;) {
             const auto report = game.enterMove(at(word.substr(0, 2)), at(word.substr(2)));
-            texts += report ? report->text : "refused ";
+            texts += report ? report->text.value() : "refused ";
         }
         return texts;
     }
@@ -96,17 +96,32 @@ TEST_F(ChessGame, TellsTheBoardWhatToMark) {
 }
 
 TEST_F(ChessGame, EndsWithTheRightVerdictAndThenStandsStill) {
+    // The player's mate is written as a check, and it, like the player's stalemate, is the computer's to find
+    // when its turn comes. The computer's own mate, and a draw, end the game at once.
     const struct {
-        const char *fen, *move, *text, *verdict;
+        const char* fen;
+        std::string_view move;
+        const char *text, *verdict;
+        bool isFoundAtTheComputersTurn;
     } cases[] = {
-        {"4rkr1/4p1p1/8/8/8/8/8/4K2R w K -", "e1g1", " 1.O-O# ", "checkmate  1-0"},
-        {"8/8/8/8/8/8/6PP/r1k4K b - -", "c1c2", "Kc1-c2# ", "checkmate  0-1"},
-        {"7k/8/8/6Q1/8/8/8/K7 w - -", "g5g6", " 1.Qg5-g6= ", "stalemate 1/2-1/2"},
-        {"7k/8/8/8/8/8/p7/KB6 w - -", "b1a2", " 1.Bb1xa2= ", "draw 1/2-1/2"},
+        {"4rkr1/4p1p1/8/8/8/8/8/4K2R w K -", "e1g1", " 1.O-O+ ", "checkmate  1-0", true},
+        {"8/8/8/8/8/8/6PP/r1k4K b - -", "c1c2", "Kc1-c2+ ", "checkmate  0-1", true},
+        {"7k/8/8/6Q1/8/8/8/K7 w - -", "g5g6", " 1.Qg5-g6 ", "stalemate 1/2-1/2", true},
+        {"7k/8/8/8/8/8/p7/KB6 w - -", "b1a2", " 1.Bb1xa2= ", "draw 1/2-1/2", false},
+        {"8/8/8/8/8/8/6PP/r1k4K b - -", "", "Kc1-c2# ", "checkmate  0-1", false},
     };
-    for (const auto& [fen, move, text, verdict] : cases) {
+    for (const auto& [fen, move, text, verdict, isFoundAtTheComputersTurn] : cases) {
+        SCOPED_TRACE(fen);
         Game ending = gameFrom(fen);
-        EXPECT_EQ(enter(ending, move), text);
+        EXPECT_EQ(move.empty() ? ending.brevickToMove()->text.value() : enter(ending, std::string(move)),
+                  text);
+        EXPECT_EQ(ending.verdict().has_value(), !isFoundAtTheComputersTurn);
+        if (isFoundAtTheComputersTurn) {
+            const auto found = ending.brevickToMove();
+            EXPECT_FALSE(found->move);
+            EXPECT_FALSE(found->text);
+            EXPECT_EQ(found->verdict, ending.verdict());
+        }
         EXPECT_EQ(ending.verdict().value().text(), verdict);
         EXPECT_FALSE(ending.brevickToMove());
         EXPECT_THAT(ending.legalMovesFrom(at("h8")), testing::IsEmpty());
@@ -186,7 +201,7 @@ TEST_F(ChessGame, HardMatesInTwoAgainstEveryDefence) {
         for (const Move& defence : defences) {
             Game line = puzzle;
             line.enterMove(defence.from, defence.to, defence.promotion);
-            EXPECT_THAT(line.brevickToMove()->text, testing::EndsWith("# ")) << fen;
+            EXPECT_THAT(line.brevickToMove()->text, testing::Optional(testing::EndsWith("# "))) << fen;
         }
     }
 }
@@ -223,12 +238,15 @@ TEST_F(ChessGame, HardBeatsEasyWithEitherColour) {
     for (Side hardSide : bothSides) {
         BySide<Game> games{Game(hardSide == whiteSide ? Level::hard : Level::easy, random, clock),
                            Game(hardSide == blackSide ? Level::hard : Level::easy, random, clock)};
-        while (!games[whiteSide].verdict()) {
+        std::optional<Verdict> verdict;
+        while (!verdict) {
             const Side side = games[whiteSide].position().sideToMove();
-            const Move move = games[side].brevickToMove().value().move.value();
+            const MoveReport report = games[side].brevickToMove().value();
+            const Move move = report.move.value();
             ASSERT_TRUE(games[oppositeColour(side)].enterMove(move.from, move.to, move.promotion));
+            verdict = report.verdict;
         }
-        EXPECT_EQ(games[whiteSide].verdict(), (Verdict{Ending::checkmate, hardSide}));
+        EXPECT_EQ(verdict, (Verdict{Ending::checkmate, hardSide}));
     }
 }
 
