@@ -451,6 +451,28 @@ TEST_F(EditingTheCity, TheStatisticsTakeInAConfirmedBuildingFromTheFrameAfterIt)
     EXPECT_EQ(gameStats().residential, residents + 5);
 }
 
+// The legend stands at the screen's left edge, and moves beside the icons there only while one shows.
+TEST_F(EditingTheCity, TheEyeToolsLegendMakesRoomForTheSideIconsWhileTheyShow) {
+    playOnThePlot();
+    const SideIcons& icons = city().hud.sideIcons;
+    player->waitUntil("the side icons", [&] { return icons.leftStackEdge().has_value(); });
+    tap(HudControl::eyeTool);
+    const auto legendLeft = [&] {
+        const std::vector<engine::VisibleText> shown = player->texts();
+        const auto row = std::ranges::find(shown, "residential", &engine::VisibleText::text);
+        return row == shown.end() ? std::nullopt : std::optional(row->bounds.xMin);
+    };
+    ASSERT_TRUE(legendLeft());
+    EXPECT_GT(*legendLeft(), *icons.leftStackEdge());
+
+    icons.showSecureCityIcon(false);
+    icons.removeBonusBuildingIcon();
+    icons.hideDailyBonus();
+    player->wait(200ms);
+    ASSERT_FALSE(icons.leftStackEdge());
+    EXPECT_LT(*legendLeft() - player->game.base.kit.screen.originX, 60);
+}
+
 TEST_F(EditingTheCity, TheEyeToolCyclesAndTheGridViewShowsEveryTab) {
     playOnThePlot();
     gameStats().enhancedEyeTool = true;
