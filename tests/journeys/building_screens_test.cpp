@@ -81,10 +81,11 @@ TEST_F(BuildingScreensJourney, TheBuildMenuListsFiltersSearchesAndRemembers) {
     tapText("show my favourites only");
     for (const std::string_view option : {"show gold", "show diamonds", "2 x 2"})
         tapText(option);
-    for (const std::string_view option : {"show money", "1 x 1"}) {
+    // The premium tab, the last chosen, is still the menu's: its strips ignore the price switches.
+    for (const auto& [option, isNarrowing] : {std::pair{"show money", false}, std::pair{"1 x 1", true}}) {
         EXPECT_TRUE(game.shows("1 buildings"));
         tapText(option);
-        EXPECT_TRUE(game.shows("nothing found") && game.shows(" buildings"));
+        EXPECT_EQ(game.shows("nothing found") && game.shows(" buildings"), isNarrowing) << option;
         tapText(option);
     }
     tapFrame(game, "close");
