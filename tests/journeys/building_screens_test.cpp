@@ -113,6 +113,16 @@ TEST_F(BuildingScreensJourney, TheBuildMenuListsFiltersSearchesAndRemembers) {
     EXPECT_THAT(gameStats().favouriteBuildings, testing::ElementsAre("r1"));
 }
 
+// Every thumbnail near the view is made in the frame that builds the strip, none left for later frames.
+TEST_F(BuildingScreensJourney, TheStripIsWholeFromItsFirstFrame) {
+    drive::Driver& game = playNewCity();
+    game.tap(city().hud.bottomBar.button(HudControl::build).localToContent());
+    game.waitUntil("the strip", [&] { return game.shows("caravan"); });
+    for (const std::string_view name : {"deluxe caravan", "log cabin", "bungalow", "large bungalow",
+                                        "large cottage", "small house", "thatched cottage"})
+        EXPECT_TRUE(game.shows(name)) << name;
+}
+
 // Whichever thumbnail is tapped, the strip brings it under the card's pointer, and the card to the middle.
 TEST_F(BuildingScreensJourney, TheCardStandsInTheMiddleWithItsPointerOnTheThumbnail) {
     drive::Driver& game = playNewCity();

@@ -12,9 +12,6 @@ namespace {
 constexpr double lineHeight = 106;
 /// Cells are kept this far beyond either side of the view.
 constexpr double reach = 1000;
-/// Each cell may have a picture to decode; two a frame keep that from showing as a stutter.
-constexpr std::size_t cellsPerFrame = 2;
-constexpr double narrowestCell = 90;
 constexpr double dragThreshold = 20;
 constexpr double slideDistance = 100;
 constexpr double largestScale = 1.5;
@@ -108,30 +105,21 @@ void Strip::unpin() {
 }
 
 void Strip::update() {
-    drawNearestCells(cellsPerFrame);
+    fillView();
     leftArrow.setVisible(areArrowsAllowed && view.endPosition().x < 0 && offset() < -1);
     rightArrow.setVisible(areArrowsAllowed && view.endPosition().x < 0 &&
                           offset() > view.endPosition().x + 1);
 }
 
 void Strip::fillView() {
-    drawNearestCells(static_cast<std::size_t>(kit.screen.W / narrowestCell) + 2);
-}
-
-void Strip::drawNearestCells(std::size_t most) {
-    const double middle = std::max(-offset(), 0.0) + kit.screen.centreX;
-    std::vector<std::pair<double, std::size_t>> missing;
+    const double left = std::max(-offset(), 0.0);
     for (std::size_t index = 0; index < cells.size(); ++index) {
-        const double distance = std::abs(cells[index].x - middle);
-        if (distance > kit.screen.centreX + reach)
+        const double x = cells[index].x;
+        if (x <= left - reach || x >= left + kit.screen.W + reach)
             cells[index].object.remove();
         else if (!cells[index].object)
-            missing.emplace_back(distance, index);
+            redraw(index);
     }
-    std::ranges::sort(missing);
-    missing.resize(std::min(missing.size(), most));
-    for (const auto& [distance, index] : missing)
-        redraw(index);
 }
 
 Group Strip::addArrow(const Group& parent, int direction) {

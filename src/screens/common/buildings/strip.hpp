@@ -35,7 +35,8 @@ public:
     /// Slides the strip out, calls back for a new one, and slides that in.
     void swap(std::function<void()> rebuild);
     void redraw(std::size_t index);
-    /// Cells otherwise appear over some frames, which shows as a flicker when a strip is replaced in place.
+    /// Draws the cells that have come near the view and removes those that have left it, as every frame
+    /// does. A strip replaced in place otherwise shows a frame without cells.
     void fillView();
 
     /// 0 at the start, negative further on.
@@ -73,7 +74,6 @@ private:
     };
 
     void update();
-    void drawNearestCells(std::size_t most);
     Group addArrow(const Group& parent, int direction);
     void page(int direction, Millis held) const;
 
