@@ -81,7 +81,7 @@ protected:
     /// The first building of the build menu.
     void chooseCaravan() {
         tap(HudControl::build);
-        tapText("caravan");
+        tapThumbnail("caravan");
         tapText("BUILD");
     }
 
@@ -250,7 +250,7 @@ TEST_F(EditingTheCity, ABuildingIsPlacedMovedFlippedCopiedStoredRetrievedAndDele
     const double spent = gameStats().totalMoneySpent;
     player->look({42, 38});
     tap(HudControl::warehouse);
-    tapText("level 4");
+    tapThumbnail("level 4");
     tapText("BUILD");
     press(Icon::yes);
     EXPECT_EQ(tile({42, 38}).upgrade, 4);
@@ -300,7 +300,7 @@ TEST_F(EditingTheCity, AHelipadBringsItsHelicopterAndTakesItAway) {
     const int before = helicopters();
     ASSERT_TRUE(gameStats().warehouse.addBuildingToWarehouse("m32", 0));
     tap(HudControl::warehouse);
-    tapText("military helipad");
+    tapThumbnail("military helipad");
     tapText("BUILD");
     player->look(middle);
     tapTiles({middle});

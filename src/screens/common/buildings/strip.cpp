@@ -8,8 +8,6 @@
 namespace plotmere {
 namespace {
 
-/// Of the cells' origins, above the bottom of the screen.
-constexpr double lineHeight = 106;
 /// Cells are kept this far beyond either side of the view.
 constexpr double reach = 1000;
 constexpr double dragThreshold = 20;
@@ -143,9 +141,9 @@ void Strip::page(int direction, Millis held) const {
              std::clamp<Millis>(std::abs(target - offset()) / kit.screen.W * 250ms, 250ms, longestMove));
 }
 
-void Strip::listen(const Group& cell, const Node& picture, Gestures gestures) const {
-    cell.onTouch([view = view, picture, restY = picture.y(), gestures = std::move(gestures),
-                  isHeld = false](const TouchEvent& event) mutable {
+void Strip::listen(const Node& picture, Gestures gestures) const {
+    picture.onTouch([view = view, picture, restY = picture.y(), gestures = std::move(gestures),
+                     isHeld = false](const TouchEvent& event) mutable {
         if (event.phase == TouchPhase::began) {
             isHeld = true;
             event.target.takeFocus(event.id);
@@ -184,7 +182,6 @@ Group Strip::addBuilding(const Group& cell, const BuildingPictures& pictures, co
 }
 
 void Strip::addCaption(const Group& cell, std::string_view text, double cellWidth) const {
-    cards::addHitArea(cell, {-cellWidth / 2, -30, cellWidth / 2, lineHeight});
     cards::addParagraph(kit, cell, Bounds::around({0, captionY}, {cellWidth - 6, 34}), text, 14);
 }
 

@@ -17,6 +17,8 @@ public:
 
     /// The bar at the top that goes with a strip.
     static constexpr double headingHeight = 46;
+    /// Of the cells' line, above the bottom of the screen.
+    static constexpr double lineHeight = 106;
     /// Below the line: the middle of a cell's caption, and of the note under it.
     static constexpr double captionY = 68, noteY = 92;
 
@@ -59,8 +61,9 @@ public:
         /// The cell has been pulled up and out by this touch. Without it the cell stays put.
         std::function<void(const TouchEvent&)> onDragOut;
     };
-    /// Has a cell answer touches, while a sideways drag still scrolls the strip.
-    void listen(const Group& cell, const Node& picture, Gestures gestures) const;
+    /// Has a cell's picture answer touches, while a sideways drag still scrolls the strip. Touches
+    /// elsewhere on the cell go to the strip.
+    void listen(const Node& picture, Gestures gestures) const;
 
     /// Draws a building with its name and the mark `yieldMark` gives of what it yields. Returns the picture.
     Group addBuilding(const Group& cell, const BuildingPictures& pictures, const BuildingSpec& row,
