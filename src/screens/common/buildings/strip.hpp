@@ -18,9 +18,10 @@ public:
     /// The bar at the top that goes with a strip.
     static constexpr double headingHeight = 46;
     /// Of the cells' line, above the bottom of the screen.
-    static constexpr double lineHeight = 106;
-    /// Below the line: the middle of a cell's caption, and of the note under it.
-    static constexpr double captionY = 68, noteY = 92;
+    static constexpr double lineHeight = 90;
+    /// Below the line: the middle of a cell's caption, and of the note under it, which ends just above the
+    /// bottom of the screen.
+    static constexpr double captionY = 52, noteY = 76;
 
     /// `parent` has its origin at the screen's corner. No move by an arrow takes longer than `longestMove`.
     Strip(const ui::Kit& kit, const Group& parent, Millis longestMove);
