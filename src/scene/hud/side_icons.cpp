@@ -129,6 +129,13 @@ std::optional<double> SideIcons::lowestLeftIconEdge() const {
     return icon.localToContent({}).x + lowestLeftPicture.xScale() * iconSize / 2;
 }
 
+std::optional<double> SideIcons::leftStackEdge() const {
+    for (const Group& icon : {bonusBuildingIcon, secureCityIcon, dailyBonusIcon})
+        if (isShown(icon))
+            return icon.localToContent({}).x + iconSize / 2;
+    return {};
+}
+
 void SideIcons::fadeBonusBuildingIconIn() const {
     bonusBuildingIcon.setAlpha(0).to(3000ms).alpha(1);
 }

@@ -32,6 +32,8 @@ public:
     /// The right edge, in content points, of the lowest icon of the left stack while it shows. It stands
     /// over the left end of the message bar.
     std::optional<double> lowestLeftIconEdge() const;
+    /// The right edge, in content points, of the left stack while any of its icons shows.
+    std::optional<double> leftStackEdge() const;
 
 private:
     struct Parts {
