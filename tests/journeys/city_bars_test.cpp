@@ -1,5 +1,6 @@
 #include "journeys/journey.hpp"
 #include "journeys/pictures_on_screen.hpp"
+#include "scene/events/tutorial_guide.hpp"
 
 namespace plotmere {
 namespace {
@@ -95,6 +96,27 @@ TEST_F(CityBarsJourney, AMessageLiesOverTheSideIconsWithItsPictureAtTheBarsLeftE
     }
     EXPECT_NEAR(plus.centre().x, screen.originX + 70 - 30, 5);
     EXPECT_NEAR(line.centre().x, screen.centre().x, 1) << "nothing at the left end is in its way";
+}
+
+// The tutorial's guide stands over the left end of the bar; a message keeps clear of her, on a narrow screen
+// by moving right, and is otherwise centred.
+TEST_F(CityBarsJourney, AMessageDuringTheTutorialShowsBesideTheGuide) {
+    drive::Driver& game = playTutorial();
+    const std::string award = "new achievement (cut the ribbon, level 1). you have been awarded $100";
+    for (const int width : {960, 1280}) {
+        SCOPED_TRACE(width);
+        game.resize(width, 540);
+        game.wait(100ms);
+        const ScreenMetrics& screen = game.game.base.kit.screen;
+        const std::vector<engine::VisibleText> shown = showMessage(game, {.text = award, .duration = 6s});
+        ASSERT_EQ(shown.size(), 1U);
+        const engine::Bounds line = shown[0].bounds;
+        EXPECT_GE(line.xMin, screen.originX + TutorialGuide::reach);
+        EXPECT_LE(line.xMax, screen.originX + screen.W);
+        if (width == 1280) {
+            EXPECT_NEAR(line.centre().x, screen.centre().x, 1);
+        }
+    }
 }
 
 TEST_F(CityBarsJourney, OnlyAnAdvertThatStartedIsPaidAtTheNextStart) {

@@ -8,6 +8,7 @@
 #include "render/pictures/building_pictures.hpp"
 #include "render/world/world_layers.hpp"
 #include "scene/camera/camera.hpp"
+#include "scene/events/tutorial_guide.hpp"
 #include "state/game_stats.hpp"
 
 #include <algorithm>
@@ -76,7 +77,9 @@ void MessageBar::addMessage(const Announcement& message) {
     const Text line =
         ui::addText(kit, currentMessage, {0, -2}, text,
                     {.size = 24, .colour = theme::UIColour1, .width = 800, .font = theme::headingFont});
-    keepClearOf(line, addPicture(message));
+    // While the tutorial runs, its guide may come to stand over the bar's left end at any moment.
+    const double guideEdge = kit.screen.originX + (use.gameStats.firstLoad ? TutorialGuide::reach : 0);
+    keepClearOf(line, std::max(addPicture(message), guideEdge));
     if (message.warning && lookOf(*message.warning).afflicts)
         armTap(*message.warning);
 
