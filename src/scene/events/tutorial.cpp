@@ -168,9 +168,9 @@ void Tutorial::addTextButton(const Group& step, double x, std::string_view text,
                              std::function<void()> action) {
     const double size = use.kit.language.script() == Script::latin ? 28 : 24;
     const Group button = step.addGroup({x, use.kit.screen.bounds().yMax - 30});
-    button.addRoundedRect({}, {300, 50}, 25).setFill(Colour::grey(0.1, 0.55));
+    button.addRoundedRect({}, {300, 50}, 25).setFill(theme::UIColour2.withAlpha(0.1));
     for (const auto& [offset, colour] :
-         {std::pair{Point{1, 2}, Colour::grey(0.1)}, std::pair{Point{}, theme::UIColour2.lifted(0.2)}}) {
+         {std::pair{Point{1, 2}, Colour::grey(0.1)}, std::pair{Point{}, theme::UIColour2}}) {
         const Text line = ui::addTextNoWidth(use.kit, button, offset, text, size, colour);
         line.shrinkToFit({270 / line.xScale(), 44});
     }
