@@ -50,13 +50,11 @@ void SideIcons::build() {
     freeGold.dot.setY(-30);
     freeGoldIcon = freeGold.icon.setAlpha(0);
 
-    std::vector<Image> leftPictures;
     int place = 0;
     if (gameStats.showBonusBuildings && nextBonusGroup(gameStats)) {
         const Parts bonus = addSideIcon(bar.left, place++, HudControl::bonusBuilding, "freebuilding");
         bonusBuildingIcon = bonus.icon;
         bonusDot = bonus.dot;
-        leftPictures.push_back(bonus.picture);
         bonusCountdown = bonusBuildingIcon.addText(
             {.position = {0, 27}, .font = theme::headingFont, .size = 11.5, .colour = {0.9, 0.8, 0.35}});
         showBonusCountdown(secondsToBonusBuilding(gameStats));
@@ -65,10 +63,8 @@ void SideIcons::build() {
         const Parts secure = addSideIcon(bar.left, place++, HudControl::secureCity, "securecity");
         secure.picture.setScale(0.9);
         secureCityIcon = secure.icon;
-        leftPictures.push_back(secure.picture);
     }
-    leftPictures.push_back(addDailyBonusIcon(place).picture);
-    lowestLeftPicture = leftPictures.front();
+    addDailyBonusIcon(place);
 }
 
 SideIcons::Parts SideIcons::addSideIcon(const Group& stack, int place, HudControl control,
@@ -119,14 +115,6 @@ bool SideIcons::showBonusCountdown(double secondsLeft) const {
     bonusCountdown.setText(countdownText(secondsLeft));
     bonusDot.setVisible(secondsLeft == 0);
     return bonusBuildingIcon.isLive();
-}
-
-std::optional<double> SideIcons::lowestLeftIconEdge() const {
-    if (!isShown(lowestLeftPicture))
-        return {};
-    // From the centre by the unturned width, since the daily bonus picture turns about it.
-    const Group icon = lowestLeftPicture.parent();
-    return icon.localToContent({}).x + lowestLeftPicture.xScale() * iconSize / 2;
 }
 
 std::optional<double> SideIcons::leftStackEdge() const {
