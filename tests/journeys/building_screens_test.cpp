@@ -208,7 +208,8 @@ TEST_F(BuildingScreensJourney, TheStripIsWholeFromItsFirstFrame) {
 }
 
 // Whichever thumbnail is tapped, the strip brings it under the card's pointer, and the card to the middle.
-// A thumbnail answers on its picture, not on its name.
+// A thumbnail answers on its picture, not on its name. Near the start the strip is carried past its end for
+// the card, and goes back at once when the card closes, so that it still scrolls to its last building.
 TEST_F(BuildingScreensJourney, TheCardStandsInTheMiddleWithItsPointerOnTheThumbnail) {
     drive::Driver& game = playNewCity();
     tap(HudControl::build);
@@ -222,12 +223,23 @@ TEST_F(BuildingScreensJourney, TheCardStandsInTheMiddleWithItsPointerOnTheThumbn
         return middles;
     };
     for (const std::string_view name : {"caravan", "bungalow", "log cabin"}) {
+        const std::vector<double> atRest = middleOf(name);
         tapThumbnail(name);
         EXPECT_THAT(middleOf("BUILD"), testing::ElementsAre(testing::DoubleNear(480, 1))) << name;
         EXPECT_THAT(middleOf(name), testing::Contains(testing::DoubleNear(480 + BuildingCard::pointerX, 1)))
             << name;
-        tapAt({20, 470});
+        game.tap({20, 470});
+        EXPECT_EQ(middleOf(name), atRest) << name << " in the frame that closes the card";
+        game.wait(700ms);
     }
+
+    const std::string last = shownName(
+        game.game.base.kit.language,
+        *selectStripBuildings({}, city().city.catalogue, gameStats(), game.game.base.kit.language).back());
+    // Held, the right arrow takes the strip to its end.
+    game.drag({935, 270}, {935, 270});
+    game.wait(5s);
+    EXPECT_THAT(middleOf(last), testing::ElementsAre(testing::AllOf(testing::Gt(480), testing::Lt(900))));
 }
 
 TEST_F(BuildingScreensJourney, UpgradesAreSavedWhicheverWayTheScreenIsLeft) {
