@@ -49,9 +49,9 @@ void BonusCarousel::showBonusBuildingCarousel() {
     popup = use.popups.open(150ms, {}, use.hud.uiTopButtons);
     use.popups.addSunburst(ellipseCentre);
     addItems();
-    use.popups.addTitle({0, -222}, kit.translate("BONUS BUILDING"), 1.2);
+    use.popups.addTitle(popup, {0, -222}, kit.translate("BONUS BUILDING"), 1.2);
     const int remaining = static_cast<int>(limits::bonusBuildings.size()) + 1 - offer.group;
-    use.popups.addLine({0, 182}, kit.translate("<> remaining", remaining), 18);
+    use.popups.addLine(popup, {0, 182}, kit.translate("<> remaining", remaining), 18);
 
     if (offer.isPending)
         greyLosers();

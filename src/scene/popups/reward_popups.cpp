@@ -69,21 +69,26 @@ void RewardPopups::addSunburst(Point centre) const {
     rays.setEffect(effects::grayscale()).setAlpha(0).to(600ms).alpha(0.5);
 }
 
-void RewardPopups::addTitle(Point position, std::string_view text, double xScale, double yScale) const {
-    const Group title = popup.addGroup(position).setScale(xScale, yScale);
+void RewardPopups::addTitle(const Group& parent, Point position, std::string_view text, double xScale,
+                            double yScale) const {
+    const Group title = parent.addGroup(position).setScale(xScale, yScale);
     const ui::ShadowedText lines(title, {.text = text, .font = theme::blackFont, .size = 60}, {1.5, 3},
                                  Colour::grey(0.05, 0.8));
     lines.text.setFill(Gradient{engine::white, Colour{1, 0.82, 0.35}});
 }
 
-void RewardPopups::addLine(Point position, std::string_view text, double size, std::string_view font) const {
+void RewardPopups::addLine(const Group& parent, Point position, std::string_view text, double size,
+                           std::string_view font) const {
     const ui::ShadowedText lines(
-        popup,
+        parent,
         {.text = text, .position = position, .font = font.empty() ? kit.textFont() : font, .size = size},
         {1, 1.5}, Colour::grey(0, 0.8));
-    // A line beside the button has the room from there to the edge of the screen.
+    // A line beside the button has the room from there to the edge of the screen, which a scaled parent
+    // measures in its own units.
     constexpr double margin = 10;
-    const double room = std::min(880.0, kit.screen.W - 2 * (std::abs(position.x) + margin));
+    const double scale = parent.localToContent({1, 0}).x - parent.localToContent({}).x;
+    const double fromCentre = std::abs(parent.localToContent(position).x - kit.screen.centre().x);
+    const double room = std::min(880.0, (kit.screen.W - 2 * (fromCentre + margin)) / scale);
     for (const Text& line : {lines.shadow, lines.text})
         line.shrinkToFit({room, 100});
 }

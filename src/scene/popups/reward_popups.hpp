@@ -30,9 +30,11 @@ public:
 
     /// Grey rays across the whole screen.
     void addSunburst(Point centre) const;
-    /// These come translated.
-    void addTitle(Point position, std::string_view text, double xScale, double yScale = 1) const;
-    void addLine(Point position, std::string_view text, double size, std::string_view font = {}) const;
+    /// These come translated; `parent` is the pop-up or a group in it.
+    void addTitle(const Group& parent, Point position, std::string_view text, double xScale,
+                  double yScale = 1) const;
+    void addLine(const Group& parent, Point position, std::string_view text, double size,
+                 std::string_view font = {}) const;
 
 private:
     const ui::Kit& kit;
