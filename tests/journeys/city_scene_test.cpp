@@ -161,6 +161,7 @@ TEST_F(CitySceneJourney, ALevelTheWheelAndABonusBuildingEachPayOnce) {
     game.tap({60, 430});
     game.wait(300ms);
     EXPECT_TRUE(game.shows("10 remaining"));
+    expectClearOfTheTopBar("BONUS BUILDING");
     game.tap(popupButton);
     waitFor("BUILD");
     game.wait(300ms);

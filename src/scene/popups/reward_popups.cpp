@@ -27,15 +27,12 @@ RewardPopups::RewardPopups(const ui::Kit& kit, const WorldLayers& layers, GameSt
       play(play),
       scope(kit.scheduler()) {}
 
-Group RewardPopups::open(Millis fadeTime, std::function<void()> onLockTapped, Group bar) {
+Group RewardPopups::open(Millis fadeTime, std::function<void()> onLockTapped) {
     pause.cancel();
     gameStats.canOnFrame = false;
     camera.resetTouch();
     messages.removeMessage();
     capture.setScreenCapture();
-    crossedBar = bar;
-    crossedBar.cancelTweens();
-    crossedBar.to(fadeTime).alpha(0);
 
     // Its lock takes touches from the first frame, while the fade still holds it transparent: a tap that
     // reached the bars would open a screen above the pop-up, and the back key is ignored while one is up.
@@ -50,7 +47,6 @@ void RewardPopups::close(std::function<void()> onGone) {
     if (!leaving)
         return;
     capture.removeScreenCapture();
-    std::exchange(crossedBar, {}).to(150ms).alpha(1);
     leaving.cancelTweens();
     leaving.to(150ms).alpha(0).removeAtEnd().onComplete([this, onGone = std::move(onGone)] {
         // A city hidden meanwhile, for a visit say, waits for the start of play in the next one; until then

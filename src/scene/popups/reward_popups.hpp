@@ -22,9 +22,8 @@ public:
                  Camera& camera, MessageBar& messages, const CityPlay& play);
 
     /// An empty pop-up that fades in over a dark screen lock, with its origin at the centre of the screen.
-    /// The bars stay under the lock, but for `crossedBar`, which the pop-up's own texts would run over; it
-    /// fades out with the city and back in with it.
-    Group open(Millis fadeTime, std::function<void()> onLockTapped = {}, Group crossedBar = {});
+    /// The bars stay under the lock.
+    Group open(Millis fadeTime, std::function<void()> onLockTapped = {});
     /// Fades the open pop-up out, and calls back when it has gone. Further calls do nothing.
     void close(std::function<void()> onGone);
 
@@ -45,7 +44,6 @@ private:
     MessageBar& messages;
     const CityPlay& play;
     Group popup;
-    Group crossedBar;
     Task pause;
     Scope scope;
 };
