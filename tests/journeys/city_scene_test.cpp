@@ -317,6 +317,8 @@ TEST_F(CitySceneJourney, NothingIsSavedOverARecordFromANewerBuild) {
     waitFor("old version detected");
     player->wait(300ms);
     player->tapText("CLOSE");
+    player->wait(130ms);
+    EXPECT_TRUE(player->shows("old version detected")) << "a notice fades out over 200 ms";
     player->wait(15s);
     player->quit();
     EXPECT_TRUE(savedFiles() == files);
