@@ -31,6 +31,7 @@ Group RewardPopups::open(Millis fadeTime, std::function<void()> onLockTapped) {
     pause.cancel();
     gameStats.canOnFrame = false;
     camera.resetTouch();
+    // On a screen 540 high the message bar lies under the pop-ups' lower lines, and shows through the lock.
     messages.removeMessage();
     capture.setScreenCapture();
 
