@@ -1,5 +1,6 @@
 #include "journeys/journey.hpp"
 #include "journeys/pictures_on_screen.hpp"
+#include "scene/events/tutorial_guide.hpp"
 
 namespace plotmere {
 namespace {
@@ -53,43 +54,69 @@ TEST_F(CityBarsJourney, AWarningLeadsToTheFirstBuildingThatItIsAbout) {
     EXPECT_EQ(city().camera.centreTile(), roadside[40]);
 }
 
-// The message bar lies beneath the side icons, so a picture at its left end moves out from under the lowest
-// one, and no further.
-TEST_F(CityBarsJourney, AMessagePictureStandsAtTheBarsLeftEndOrJustClearOfTheSideIconThere) {
+/// Shows the message, and returns its text wherever it is drawn.
+std::vector<engine::VisibleText> showMessage(drive::Driver& game, const Announcement& message) {
+    game.city().messages.addMessage(message);
+    game.wait(100ms);
+    std::vector<engine::VisibleText> shown;
+    std::ranges::copy_if(game.texts(), std::back_inserter(shown),
+                         [&](const engine::VisibleText& text) { return text.text == message.text; });
+    return shown;
+}
+
+// The message comes over the bars, side icons and all, with its picture at the bar's left end.
+TEST_F(CityBarsJourney, AMessageLiesOverTheSideIconsWithItsPictureAtTheBarsLeftEnd) {
     drive::Driver& game = playNewCity();
-    SideIcons& icons = city().hud.sideIcons;
-    game.waitUntil("the side icons", [&] { return icons.lowestLeftIconEdge().has_value(); });
+    const auto isCountdown = [](const engine::VisibleText& text) {
+        return text.text.find(" : ") != std::string::npos;
+    };
+    game.waitUntil("the bonus building's countdown",
+                   [&] { return std::ranges::any_of(game.texts(), isCountdown); });
     const ScreenMetrics& screen = game.game.base.kit.screen;
-    const auto show = [&](const Announcement& message) {
-        city().messages.addMessage(message);
+    const double barY = screen.originY + screen.H - 100;
+
+    showMessage(game, {.text = "no power", .warning = WarningKind::nopower});
+    const std::vector<Point> warnings = journeys::findFrames(game, "popupnopower");
+    ASSERT_EQ(warnings.size(), 1U);
+    EXPECT_NEAR(warnings[0].x, screen.originX + 50, 0.5);
+    EXPECT_NEAR(warnings[0].y, barY, 0.5);
+    const std::vector<engine::VisibleText> texts = game.texts();
+    EXPECT_GT(std::ranges::find(texts, "no power", &engine::VisibleText::text),
+              std::ranges::find_if(texts, isCountdown))
+        << "the message is drawn after the countdown under the bonus building";
+
+    const std::string advice = "jobs. build more businesses to employ them.";
+    showMessage(game, {.text = advice, .building = "c178"});
+    engine::Bounds line, plus;
+    for (const engine::VisibleText& shown : game.texts()) {
+        if (shown.text == "+")
+            plus = shown.bounds;
+        if (shown.text == advice)
+            line = shown.bounds;
+    }
+    EXPECT_NEAR(plus.centre().x, screen.originX + 70 - 30, 5);
+    EXPECT_NEAR(line.centre().x, screen.centre().x, 1) << "nothing at the left end is in its way";
+}
+
+// The tutorial's guide stands over the left end of the bar; a message keeps clear of her, on a narrow screen
+// by moving right, and is otherwise centred.
+TEST_F(CityBarsJourney, AMessageDuringTheTutorialShowsBesideTheGuide) {
+    drive::Driver& game = playTutorial();
+    const std::string award = "new achievement (cut the ribbon, level 1). you have been awarded $100";
+    for (const int width : {960, 1280}) {
+        SCOPED_TRACE(width);
+        game.resize(width, 540);
         game.wait(100ms);
-        engine::Bounds line, plus;
-        for (const engine::VisibleText& shown : game.texts()) {
-            if (shown.text == "+")
-                plus = shown.bounds;
-            if (shown.text == message.text)
-                line = shown.bounds;
+        const ScreenMetrics& screen = game.game.base.kit.screen;
+        const std::vector<engine::VisibleText> shown = showMessage(game, {.text = award, .duration = 6s});
+        ASSERT_EQ(shown.size(), 1U);
+        const engine::Bounds line = shown[0].bounds;
+        EXPECT_GE(line.xMin, screen.originX + TutorialGuide::reach);
+        EXPECT_LE(line.xMax, screen.originX + screen.W);
+        if (width == 1280) {
+            EXPECT_NEAR(line.centre().x, screen.centre().x, 1);
         }
-        return std::pair{line, plus};
-    };
-    const auto warning = [&] {
-        show({.text = "no power", .warning = WarningKind::nopower});
-        for (const Point at : journeys::findFrames(game, "popupnopower"))
-            if (std::abs(at.y - (screen.originY + screen.H - 100)) < 1)
-                return at;
-        return Point{};
-    };
-
-    const double edge = icons.lowestLeftIconEdge().value();
-    EXPECT_NEAR(warning().x - 30, edge, 0.5);
-    const auto [line, plus] =
-        show({.text = "jobs. build more businesses to employ them.", .building = "c178"});
-    EXPECT_NEAR(plus.xMin, edge, 0.5);
-    EXPECT_GT(line.xMin, plus.xMax + 45) << "the text starts beyond the building's picture";
-
-    icons.removeBonusBuildingIcon();
-    icons.showSecureCityIcon(false);
-    EXPECT_NEAR(warning().x, screen.originX + 50, 0.5);
+    }
 }
 
 TEST_F(CityBarsJourney, OnlyAnAdvertThatStartedIsPaidAtTheNextStart) {

@@ -86,6 +86,25 @@ TEST_F(CitySceneJourney, ANewCityIsSavedOnceTheTutorialIsOverAndComesBackAfterAR
     EXPECT_TRUE(land() == before);
 }
 
+// Each of the guide's two text buttons is a faint slate panel, its caption slate with a dark shadow.
+TEST_F(CitySceneJourney, TheTutorialsTextButtonsAreFaintSlatePanels) {
+    playTutorial();
+    std::vector<engine::Group> buttons;
+    const std::function<void(const engine::Node&)> find = [&](const engine::Node& node) {
+        if (engine::Text(node).text() == "skip the tutorial")
+            buttons.push_back(node.parent());
+        for (const engine::Node& child : node.asGroup().children())
+            find(child);
+    };
+    find(city().world.layers.tutorialDisplayGroup);
+    ASSERT_FALSE(buttons.empty());
+    const std::vector<engine::Node> parts = buttons.front().children();
+    ASSERT_EQ(parts.size(), 3U) << "the panel, the shadow and the caption";
+    EXPECT_EQ(parts[0].fill(), theme::UIColour2.withAlpha(0.1));
+    EXPECT_EQ(parts[1].fill(), Colour::grey(0.1));
+    EXPECT_EQ(parts[2].fill(), theme::UIColour2);
+}
+
 TEST_F(CitySceneJourney, TheCameraFollowsFingersWheelAndKeysAndStaysOnTheMap) {
     drive::Driver& game = playNewCity();
     const WorldLayers& layers = city().world.layers;

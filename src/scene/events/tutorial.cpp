@@ -8,6 +8,7 @@
 #include "frame/ui/sfx.hpp"
 #include "frame/ui/text_entry.hpp"
 #include "render/world/world_layers.hpp"
+#include "scene/events/tutorial_guide.hpp"
 #include "scene/events/tutorial_steps.hpp"
 #include "scene/hud/hud.hpp"
 #include "scene/hud/hud_readouts.hpp"
@@ -127,8 +128,10 @@ void Tutorial::showTextStep(const Group& step, int number) {
         if (event.phase == TouchPhase::ended)
             advance();
     });
-    const Image guide = step.addImage("images/tutorial.png").setScale(0.65).setAnchor(0.5, 1);
-    guide.setPosition({screen.xMin + 135, screen.yMax + 150});
+    const Image guide = step.addImage("images/tutorial.png", TutorialGuide::picture)
+                            .setScale(TutorialGuide::scale)
+                            .setAnchor(0.5, 1);
+    guide.setPosition({screen.xMin + TutorialGuide::x, screen.yMax + 150});
 
     const Group bubble = step.addGroup({screen.xMin + 545, screen.yMax - 305});
     bubble.addImage("images/tutorialpopup.png", Size{575, 280});
@@ -165,9 +168,9 @@ void Tutorial::addTextButton(const Group& step, double x, std::string_view text,
                              std::function<void()> action) {
     const double size = use.kit.language.script() == Script::latin ? 28 : 24;
     const Group button = step.addGroup({x, use.kit.screen.bounds().yMax - 30});
-    button.addRoundedRect({}, {300, 50}, 25).setFill(Colour::grey(0.1, 0.55));
+    button.addRoundedRect({}, {300, 50}, 25).setFill(theme::UIColour2.withAlpha(0.1));
     for (const auto& [offset, colour] :
-         {std::pair{Point{1, 2}, Colour::grey(0.1)}, std::pair{Point{}, theme::UIColour2.lifted(0.2)}}) {
+         {std::pair{Point{1, 2}, Colour::grey(0.1)}, std::pair{Point{}, theme::UIColour2}}) {
         const Text line = ui::addTextNoWidth(use.kit, button, offset, text, size, colour);
         line.shrinkToFit({270 / line.xScale(), 44});
     }

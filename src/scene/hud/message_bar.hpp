@@ -12,7 +12,6 @@ namespace plotmere {
 class BuildingPictures;
 class Camera;
 class City;
-class SideIcons;
 class WorldLayers;
 struct GameStats;
 
@@ -27,7 +26,6 @@ public:
         GameStats& gameStats;
         Camera& camera;
         const engine::Clock& clock;
-        const SideIcons& sideIcons;
     };
 
     explicit MessageBar(const Needs& needs) : use(needs) {}
@@ -41,6 +39,8 @@ public:
 private:
     /// Returns where the picture ends on the right, in content points; the bar's left end without one.
     double addPicture(const Announcement& message) const;
+    /// Fits the text into the bar to the right of `leftEdge`, in content points.
+    void keepClearOf(const Text& line, double leftEdge) const;
     void armTap(WarningKind kind);
 
     Needs use;
