@@ -85,7 +85,9 @@ void GoalRows::addProgress(const Goal& goal, const Group& content) const {
             .alpha(1);
     cards::addLabel(kit, content, {across(530) - 20, footY}, kit.translate("progress"),
                     {.size = 15, .align = Align::right, .room = 120});
-    cards::addLabel(kit, content, centre + Point{0, 1}, goal.progress, {.align = Align::centre, .room = 200});
+    // Half the back's width past the fill's left edge, which is two points right of the back's centre.
+    cards::addLabel(kit, content, {across(530 + 102), footY + 1}, " " + goal.progress,
+                    {.align = Align::centre, .room = 200});
 }
 
 void GoalRows::addButton(const Group& parent, std::string_view key, std::function<void()> onRelease) const {
