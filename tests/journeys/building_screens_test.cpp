@@ -68,7 +68,7 @@ TEST_F(BuildingScreensJourney, TheBuildMenuListsFiltersSearchesAndRemembers) {
 
     tapFrame(game, "searchsmall");
     enter("caravan");
-    tapText("caravan");
+    tapThumbnail("caravan");
     tapFrame(game, "favouriteoff");
     tapFrame(game, "renameoff");
     enter("Wheels");
@@ -81,10 +81,11 @@ TEST_F(BuildingScreensJourney, TheBuildMenuListsFiltersSearchesAndRemembers) {
     tapText("show my favourites only");
     for (const std::string_view option : {"show gold", "show diamonds", "2 x 2"})
         tapText(option);
-    for (const std::string_view option : {"show money", "1 x 1"}) {
+    // The premium tab, the last chosen, is still the menu's: its strips ignore the price switches.
+    for (const auto& [option, isNarrowing] : {std::pair{"show money", false}, std::pair{"1 x 1", true}}) {
         EXPECT_TRUE(game.shows("1 buildings"));
         tapText(option);
-        EXPECT_TRUE(game.shows("nothing found") && game.shows(" buildings"));
+        EXPECT_EQ(game.shows("nothing found") && game.shows(" buildings"), isNarrowing) << option;
         tapText(option);
     }
     tapFrame(game, "close");
@@ -112,10 +113,23 @@ TEST_F(BuildingScreensJourney, TheBuildMenuListsFiltersSearchesAndRemembers) {
     EXPECT_THAT(gameStats().favouriteBuildings, testing::ElementsAre("r1"));
 }
 
+// Every thumbnail near the view is made in the frame that builds the strip, none left for later frames.
+TEST_F(BuildingScreensJourney, TheStripIsWholeFromItsFirstFrame) {
+    drive::Driver& game = playNewCity();
+    game.tap(city().hud.bottomBar.button(HudControl::build).localToContent());
+    game.waitUntil("the strip", [&] { return game.shows("caravan"); });
+    for (const std::string_view name : {"deluxe caravan", "log cabin", "bungalow", "large bungalow",
+                                        "large cottage", "small house", "thatched cottage"})
+        EXPECT_TRUE(game.shows(name)) << name;
+}
+
 // Whichever thumbnail is tapped, the strip brings it under the card's pointer, and the card to the middle.
+// A thumbnail answers on its picture, not on its name.
 TEST_F(BuildingScreensJourney, TheCardStandsInTheMiddleWithItsPointerOnTheThumbnail) {
     drive::Driver& game = playNewCity();
     tap(HudControl::build);
+    tapText("caravan");
+    EXPECT_FALSE(game.shows("BUILD"));
     const auto middleOf = [&](std::string_view text) {
         std::vector<double> middles;
         for (const engine::VisibleText& shown : game.texts())
@@ -124,7 +138,7 @@ TEST_F(BuildingScreensJourney, TheCardStandsInTheMiddleWithItsPointerOnTheThumbn
         return middles;
     };
     for (const std::string_view name : {"caravan", "bungalow", "log cabin"}) {
-        tapText(name);
+        tapThumbnail(name);
         EXPECT_THAT(middleOf("BUILD"), testing::ElementsAre(testing::DoubleNear(480, 1))) << name;
         EXPECT_THAT(middleOf(name), testing::Contains(testing::DoubleNear(480 + BuildingCard::pointerX, 1)))
             << name;
@@ -187,22 +201,22 @@ TEST_F(BuildingScreensJourney, StoredBuildingsAreFilteredDeletedAndPlacedAgain) 
     });
     const Warehouse& warehouse = gameStats().warehouse;
     tap(HudControl::warehouse);
-    tapText("unlock");
+    tapThumbnail("unlock");
     EXPECT_TRUE(game.shows("4 of 200 spaces"));
 
-    tapText("level 1");
+    tapThumbnail("level 1");
     tapText("DELETE");
     tapText("YES");
     EXPECT_EQ(warehouse.getCountOfBuilding("pr3"), 0);
 
     tapText("all");
     tapText("commercial");
-    tapText(row("c7").displayName);
+    tapThumbnail(row("c7").displayName);
     tapText("DELETE");
     EXPECT_TRUE(game.shows("all")) << "a filter ends with its last slot";
 
-    tapText("caravan");
-    tapText("level 7");
+    tapThumbnail("caravan");
+    tapThumbnail("level 7");
     tapText("BUILD");
     game.wait(500ms);
     press(Icon::yes);
@@ -214,7 +228,7 @@ TEST_F(BuildingScreensJourney, StoredBuildingsAreFilteredDeletedAndPlacedAgain) 
     tap(HudControl::build);
     tapFrame(game, "searchsmall");
     enter("caravan");
-    tapText("caravan");
+    tapThumbnail("caravan");
     tapFrame(game, "warehouse");
     EXPECT_EQ(overlay(), "citywarehouse");
 }
