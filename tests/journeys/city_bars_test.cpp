@@ -1,6 +1,5 @@
 #include "journeys/journey.hpp"
 #include "journeys/pictures_on_screen.hpp"
-#include "scene/events/tutorial_guide.hpp"
 
 namespace plotmere {
 namespace {
@@ -98,24 +97,84 @@ TEST_F(CityBarsJourney, AMessageLiesOverTheSideIconsWithItsPictureAtTheBarsLeftE
     EXPECT_NEAR(line.centre().x, screen.centre().x, 1) << "nothing at the left end is in its way";
 }
 
-// The tutorial's guide stands over the left end of the bar; a message keeps clear of her, on a narrow screen
-// by moving right, and is otherwise centred.
-TEST_F(CityBarsJourney, AMessageDuringTheTutorialShowsBesideTheGuide) {
+// The tutorial's guide stands over the left end of the bar. While she is there a message keeps clear of her
+// picture, on a narrow screen by moving right, also when she comes while it shows; else it is centred.
+TEST_F(CityBarsJourney, AMessageDuringTheTutorialKeepsClearOfTheGuideWhileSheShows) {
     drive::Driver& game = playTutorial();
+    const ScreenMetrics& screen = game.game.base.kit.screen;
+    const engine::Picture guidePicture = game.machine.display.textures().picture("images/tutorial.png");
+    const auto guide = [&] {
+        std::optional<engine::Bounds> drawn;
+        const std::function<void(const engine::Node&)> find = [&](const engine::Node& node) {
+            if (engine::Image(node).picture() == guidePicture)
+                drawn = node.contentBounds();
+            for (const engine::Node& child : node.asGroup().children())
+                find(child);
+        };
+        find(city().world.layers.tutorialDisplayGroup);
+        return drawn;
+    };
     const std::string award = "new achievement (cut the ribbon, level 1). you have been awarded $100";
-    for (const int width : {960, 1280}) {
-        SCOPED_TRACE(width);
+    const auto line = [&] {
+        std::optional<engine::Bounds> found;
+        for (const engine::VisibleText& shown : game.texts())
+            if (shown.text == award)
+                found = shown.bounds;
+        return found;
+    };
+    const auto show = [&](int width) {
         game.resize(width, 540);
         game.wait(100ms);
-        const ScreenMetrics& screen = game.game.base.kit.screen;
-        const std::vector<engine::VisibleText> shown = showMessage(game, {.text = award, .duration = 6s});
-        ASSERT_EQ(shown.size(), 1U);
-        const engine::Bounds line = shown[0].bounds;
-        EXPECT_GE(line.xMin, screen.originX + TutorialGuide::reach);
-        EXPECT_LE(line.xMax, screen.originX + screen.W);
-        if (width == 1280) {
-            EXPECT_NEAR(line.centre().x, screen.centre().x, 1);
-        }
+        showMessage(game, {.text = award, .duration = 6s});
+    };
+    const auto expectInTheBar = [&](const engine::Bounds& text) {
+        EXPECT_LE(text.xMax, screen.originX + screen.W);
+        EXPECT_LE(text.height(), 40) << "on one line";
+    };
+    const auto expectClearOfTheGuide = [&] {
+        const std::optional<engine::Bounds> text = line(), her = guide();
+        ASSERT_TRUE(text && her);
+        EXPECT_GE(text->xMin, her->xMax);
+        expectInTheBar(*text);
+    };
+    const auto expectCentred = [&] {
+        const std::optional<engine::Bounds> text = line();
+        ASSERT_TRUE(text);
+        EXPECT_NEAR(text->centre().x, screen.centre().x, 1);
+        expectInTheBar(*text);
+    };
+
+    show(960);
+    {
+        SCOPED_TRACE("a text step at 960");
+        expectClearOfTheGuide();
+    }
+    show(1280);
+    {
+        SCOPED_TRACE("a text step at 1280");
+        expectClearOfTheGuide();
+        expectCentred();
+    }
+    game.resize(960, 540);
+    game.wait(100ms);
+    {
+        SCOPED_TRACE("the guide comes again at 960");
+        expectClearOfTheGuide();
+    }
+
+    readTutorialUntil(3);
+    show(960);
+    {
+        SCOPED_TRACE("an action step at 960");
+        EXPECT_FALSE(guide());
+        expectCentred();
+    }
+    ++gameStats().tutorialStep;
+    city().tutorial.showTutorialStep();
+    game.wait(100ms);
+    {
+        SCOPED_TRACE("the guide comes on the next text step");
+        expectClearOfTheGuide();
     }
 }
 

@@ -8,10 +8,10 @@
 #include "frame/ui/sfx.hpp"
 #include "frame/ui/text_entry.hpp"
 #include "render/world/world_layers.hpp"
-#include "scene/events/tutorial_guide.hpp"
 #include "scene/events/tutorial_steps.hpp"
 #include "scene/hud/hud.hpp"
 #include "scene/hud/hud_readouts.hpp"
+#include "scene/hud/message_bar.hpp"
 #include "scene/overlay/overlays.hpp"
 #include "state/data_server.hpp"
 #include "state/game_stats.hpp"
@@ -128,10 +128,10 @@ void Tutorial::showTextStep(const Group& step, int number) {
         if (event.phase == TouchPhase::ended)
             advance();
     });
-    const Image guide = step.addImage("images/tutorial.png", TutorialGuide::picture)
-                            .setScale(TutorialGuide::scale)
-                            .setAnchor(0.5, 1);
-    guide.setPosition({screen.xMin + TutorialGuide::x, screen.yMax + 150});
+    const Image guide = step.addImage("images/tutorial.png").setScale(0.65).setAnchor(0.5, 1);
+    guide.setPosition({screen.xMin + 135, screen.yMax + 150});
+    // She stands over the left end of the message bar.
+    use.messages.keepClearOf(guide);
 
     const Group bubble = step.addGroup({screen.xMin + 545, screen.yMax - 305});
     bubble.addImage("images/tutorialpopup.png", Size{575, 280});

@@ -8,7 +8,6 @@
 #include "render/pictures/building_pictures.hpp"
 #include "render/world/world_layers.hpp"
 #include "scene/camera/camera.hpp"
-#include "scene/events/tutorial_guide.hpp"
 #include "state/game_stats.hpp"
 
 #include <algorithm>
@@ -74,12 +73,11 @@ void MessageBar::addMessage(const Announcement& message) {
     kit.display.resized.connect(currentMessage.scope(), place);
 
     ui::addFadedBar(currentMessage, {}, {kit.screen.W, 40}, theme::UIColour3, 0.7);
-    const Text line =
+    messageText =
         ui::addText(kit, currentMessage, {0, -2}, text,
                     {.size = 24, .colour = theme::UIColour1, .width = 800, .font = theme::headingFont});
-    // While the tutorial runs, its guide may come to stand over the bar's left end at any moment.
-    const double guideEdge = kit.screen.originX + (use.gameStats.firstLoad ? TutorialGuide::reach : 0);
-    keepClearOf(line, std::max(addPicture(message), guideEdge));
+    messagePicture = addPicture(message);
+    fitLine();
     if (message.warning && lookOf(*message.warning).afflicts)
         armTap(*message.warning);
 
@@ -88,7 +86,7 @@ void MessageBar::addMessage(const Announcement& message) {
         use.gameStats.logMessage(text, static_cast<double>(use.clock.unixTime()));
 }
 
-double MessageBar::addPicture(const Announcement& message) const {
+Group MessageBar::addPicture(const Announcement& message) const {
     const double left = -use.kit.screen.W / 2;
     const Group picture = currentMessage.addGroup();
     if (const BuildingSpec* row = use.city.catalogue.getBuilding(message.building)) {
@@ -107,13 +105,24 @@ double MessageBar::addPicture(const Announcement& message) const {
         use.kit.getImage(picture, lookOf(*message.warning).picture, {left + 50, 0}, Size{60, 60});
     } else {
         picture.remove();
-        return use.kit.screen.originX;
     }
-    return picture.contentBounds().xMax;
+    return picture;
 }
 
-void MessageBar::keepClearOf(const Text& line, double leftEdge) const {
+void MessageBar::keepClearOf(Node cover) {
+    leftCover = cover;
+    fitLine();
+}
+
+void MessageBar::fitLine() const {
+    const Text& line = messageText;
+    if (!line.isLive())
+        return;
     const ScreenMetrics& screen = use.kit.screen;
+    double leftEdge = screen.originX;
+    for (const Node stand : {Node(messagePicture), leftCover})
+        if (stand.isLive())
+            leftEdge = std::max(leftEdge, stand.contentBounds().xMax);
     // Beside something, the text keeps this far from it and from the bar's right end.
     const double gap = leftEdge > screen.originX ? 10 : 0;
     const double textLeft = leftEdge + gap;
