@@ -39,7 +39,8 @@ PlayerServices::PlayerServices(Foundation& base, CityGame& game)
             SettingsNeeds{base.kit, game.overlays, base.gameStats, base.recordKeeper, *this, base.language,
                           base.connection, base.dataServer, game.accountLink, base.contactSupport,
                           base.settings, base.host.device, game.world.layers, game.camera,
-                          game.world.renderer, game.capture, game.world.groundBuffer, base.host.random},
+                          game.world.renderer, game.capture, game.world.groundBuffer, base.host.random,
+                          base.host.files},
             request);
     });
 }

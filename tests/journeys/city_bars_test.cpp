@@ -53,43 +53,129 @@ TEST_F(CityBarsJourney, AWarningLeadsToTheFirstBuildingThatItIsAbout) {
     EXPECT_EQ(city().camera.centreTile(), roadside[40]);
 }
 
-// The message bar lies beneath the side icons, so a picture at its left end moves out from under the lowest
-// one, and no further.
-TEST_F(CityBarsJourney, AMessagePictureStandsAtTheBarsLeftEndOrJustClearOfTheSideIconThere) {
+/// Shows the message, and returns its text wherever it is drawn.
+std::vector<engine::VisibleText> showMessage(drive::Driver& game, const Announcement& message) {
+    game.city().messages.addMessage(message);
+    game.wait(100ms);
+    std::vector<engine::VisibleText> shown;
+    std::ranges::copy_if(game.texts(), std::back_inserter(shown),
+                         [&](const engine::VisibleText& text) { return text.text == message.text; });
+    return shown;
+}
+
+// The message comes over the bars, side icons and all, with its picture at the bar's left end.
+TEST_F(CityBarsJourney, AMessageLiesOverTheSideIconsWithItsPictureAtTheBarsLeftEnd) {
     drive::Driver& game = playNewCity();
-    SideIcons& icons = city().hud.sideIcons;
-    game.waitUntil("the side icons", [&] { return icons.lowestLeftIconEdge().has_value(); });
+    const auto isCountdown = [](const engine::VisibleText& text) {
+        return text.text.find(" : ") != std::string::npos;
+    };
+    game.waitUntil("the bonus building's countdown",
+                   [&] { return std::ranges::any_of(game.texts(), isCountdown); });
     const ScreenMetrics& screen = game.game.base.kit.screen;
-    const auto show = [&](const Announcement& message) {
-        city().messages.addMessage(message);
+    const double barY = screen.originY + screen.H - 100;
+
+    showMessage(game, {.text = "no power", .warning = WarningKind::nopower});
+    const std::vector<Point> warnings = journeys::findFrames(game, "popupnopower");
+    ASSERT_EQ(warnings.size(), 1U);
+    EXPECT_NEAR(warnings[0].x, screen.originX + 50, 0.5);
+    EXPECT_NEAR(warnings[0].y, barY, 0.5);
+    const std::vector<engine::VisibleText> texts = game.texts();
+    EXPECT_GT(std::ranges::find(texts, "no power", &engine::VisibleText::text),
+              std::ranges::find_if(texts, isCountdown))
+        << "the message is drawn after the countdown under the bonus building";
+
+    const std::string advice = "jobs. build more businesses to employ them.";
+    showMessage(game, {.text = advice, .building = "c178"});
+    engine::Bounds line, plus;
+    for (const engine::VisibleText& shown : game.texts()) {
+        if (shown.text == "+")
+            plus = shown.bounds;
+        if (shown.text == advice)
+            line = shown.bounds;
+    }
+    EXPECT_NEAR(plus.centre().x, screen.originX + 70 - 30, 5);
+    EXPECT_NEAR(line.centre().x, screen.centre().x, 1) << "nothing at the left end is in its way";
+}
+
+// The tutorial's guide stands over the left end of the bar. While she is there a message keeps clear of her
+// picture, on a narrow screen by moving right, also when she comes while it shows; else it is centred.
+TEST_F(CityBarsJourney, AMessageDuringTheTutorialKeepsClearOfTheGuideWhileSheShows) {
+    drive::Driver& game = playTutorial();
+    const ScreenMetrics& screen = game.game.base.kit.screen;
+    const engine::Picture guidePicture = game.machine.display.textures().picture("images/tutorial.png");
+    const auto guide = [&] {
+        std::optional<engine::Bounds> drawn;
+        const std::function<void(const engine::Node&)> find = [&](const engine::Node& node) {
+            if (engine::Image(node).picture() == guidePicture)
+                drawn = node.contentBounds();
+            for (const engine::Node& child : node.asGroup().children())
+                find(child);
+        };
+        find(city().world.layers.tutorialDisplayGroup);
+        return drawn;
+    };
+    const std::string award = "new achievement (cut the ribbon, level 1). you have been awarded $100";
+    const auto line = [&] {
+        std::optional<engine::Bounds> found;
+        for (const engine::VisibleText& shown : game.texts())
+            if (shown.text == award)
+                found = shown.bounds;
+        return found;
+    };
+    const auto show = [&](int width) {
+        game.resize(width, 540);
         game.wait(100ms);
-        engine::Bounds line, plus;
-        for (const engine::VisibleText& shown : game.texts()) {
-            if (shown.text == "+")
-                plus = shown.bounds;
-            if (shown.text == message.text)
-                line = shown.bounds;
-        }
-        return std::pair{line, plus};
+        showMessage(game, {.text = award, .duration = 6s});
     };
-    const auto warning = [&] {
-        show({.text = "no power", .warning = WarningKind::nopower});
-        for (const Point at : journeys::findFrames(game, "popupnopower"))
-            if (std::abs(at.y - (screen.originY + screen.H - 100)) < 1)
-                return at;
-        return Point{};
+    const auto expectInTheBar = [&](const engine::Bounds& text) {
+        EXPECT_LE(text.xMax, screen.originX + screen.W);
+        EXPECT_LE(text.height(), 40) << "on one line";
+    };
+    const auto expectClearOfTheGuide = [&] {
+        const std::optional<engine::Bounds> text = line(), her = guide();
+        ASSERT_TRUE(text && her);
+        EXPECT_GE(text->xMin, her->xMax);
+        expectInTheBar(*text);
+    };
+    const auto expectCentred = [&] {
+        const std::optional<engine::Bounds> text = line();
+        ASSERT_TRUE(text);
+        EXPECT_NEAR(text->centre().x, screen.centre().x, 1);
+        expectInTheBar(*text);
     };
 
-    const double edge = icons.lowestLeftIconEdge().value();
-    EXPECT_NEAR(warning().x - 30, edge, 0.5);
-    const auto [line, plus] =
-        show({.text = "jobs. build more businesses to employ them.", .building = "c178"});
-    EXPECT_NEAR(plus.xMin, edge, 0.5);
-    EXPECT_GT(line.xMin, plus.xMax + 45) << "the text starts beyond the building's picture";
+    show(960);
+    {
+        SCOPED_TRACE("a text step at 960");
+        expectClearOfTheGuide();
+    }
+    show(1280);
+    {
+        SCOPED_TRACE("a text step at 1280");
+        expectClearOfTheGuide();
+        expectCentred();
+    }
+    game.resize(960, 540);
+    game.wait(100ms);
+    {
+        SCOPED_TRACE("the guide comes again at 960");
+        expectClearOfTheGuide();
+    }
 
-    icons.removeBonusBuildingIcon();
-    icons.showSecureCityIcon(false);
-    EXPECT_NEAR(warning().x, screen.originX + 50, 0.5);
+    readTutorialUntil(3);
+    show(960);
+    {
+        SCOPED_TRACE("an action step at 960");
+        EXPECT_FALSE(guide());
+        expectCentred();
+    }
+    ++gameStats().tutorialStep;
+    city().tutorial.showTutorialStep();
+    game.wait(100ms);
+    {
+        SCOPED_TRACE("the guide comes on the next text step");
+        expectClearOfTheGuide();
+    }
 }
 
 TEST_F(CityBarsJourney, OnlyAnAdvertThatStartedIsPaidAtTheNextStart) {

@@ -1,8 +1,11 @@
 #include "journeys/journey.hpp"
+#include "journeys/pictures_on_screen.hpp"
 #include "server/loopback.hpp"
 #include "state/cipher.hpp"
 
 #include <fmt/format.h>
+
+#include <numbers>
 
 namespace plotmere {
 namespace {
@@ -12,6 +15,24 @@ using namespace std::chrono_literals;
 class CitySceneJourney : public journeys::Journey {
 protected:
     static constexpr Point popupButton{480, 498};
+    /// On a screen 540 high the wheel is scaled to fit.
+    static constexpr Point wheelButton{480, 520};
+
+    std::optional<engine::Bounds> textBounds(std::string_view text) const {
+        for (const engine::VisibleText& shown : player->texts())
+            if (shown.text == text)
+                return shown.bounds;
+        return {};
+    }
+
+    /// Below the figures of the top bar, which stays shown.
+    void expectClearOfTheTopBar(std::string_view title) {
+        EXPECT_EQ(city().hud.uiTopButtons.alpha(), 1);
+        const engine::Bounds screen = player->machine.display.visibleArea();
+        // Its capitals take about two thirds of the height of its line.
+        const engine::Bounds line = textBounds(title).value();
+        EXPECT_GE(line.centre().y - line.height() / 3, screen.yMin + TopBar::figuresBottom) << title;
+    }
 
     std::pair<std::string, std::string> savedFiles() {
         return {savedFile("config").value(), savedFile("data").value()};
@@ -63,6 +84,25 @@ TEST_F(CitySceneJourney, ANewCityIsSavedOnceTheTutorialIsOverAndComesBackAfterAR
     EXPECT_FALSE(gameStats().firstLoad);
     EXPECT_EQ(gameStats().getMoney(), money);
     EXPECT_TRUE(land() == before);
+}
+
+// Each of the guide's two text buttons is a faint slate panel, its caption slate with a dark shadow.
+TEST_F(CitySceneJourney, TheTutorialsTextButtonsAreFaintSlatePanels) {
+    playTutorial();
+    std::vector<engine::Group> buttons;
+    const std::function<void(const engine::Node&)> find = [&](const engine::Node& node) {
+        if (engine::Text(node).text() == "skip the tutorial")
+            buttons.push_back(node.parent());
+        for (const engine::Node& child : node.asGroup().children())
+            find(child);
+    };
+    find(city().world.layers.tutorialDisplayGroup);
+    ASSERT_FALSE(buttons.empty());
+    const std::vector<engine::Node> parts = buttons.front().children();
+    ASSERT_EQ(parts.size(), 3U) << "the panel, the shadow and the caption";
+    EXPECT_EQ(parts[0].fill(), theme::UIColour2.withAlpha(0.1));
+    EXPECT_EQ(parts[1].fill(), Colour::grey(0.1));
+    EXPECT_EQ(parts[2].fill(), theme::UIColour2);
 }
 
 TEST_F(CitySceneJourney, TheCameraFollowsFingersWheelAndKeysAndStaysOnTheMap) {
@@ -127,11 +167,11 @@ TEST_F(CitySceneJourney, ALevelTheWheelAndABonusBuildingEachPayOnce) {
     const double treasure = stats.getGold() + stats.getDiamonds();
     game.tap({60, 305});
     game.wait(500ms);
-    game.tap(popupButton);
+    game.tap(wheelButton);
     waitFor("CLOSE");
     game.wait(200ms);
     game.tapText("CLOSE");
-    game.tap(popupButton);
+    game.tap(wheelButton);
     game.wait(1s);
     EXPECT_EQ(stats.daysPlayed, 1);
     EXPECT_THAT(stats.getGold() + stats.getDiamonds() - treasure,
@@ -140,6 +180,7 @@ TEST_F(CitySceneJourney, ALevelTheWheelAndABonusBuildingEachPayOnce) {
     game.tap({60, 430});
     game.wait(300ms);
     EXPECT_TRUE(game.shows("10 remaining"));
+    expectClearOfTheTopBar("BONUS BUILDING");
     game.tap(popupButton);
     waitFor("BUILD");
     game.wait(300ms);
@@ -153,6 +194,55 @@ TEST_F(CitySceneJourney, ALevelTheWheelAndABonusBuildingEachPayOnce) {
     player->tap({60, 430});
     waitFor("BUILD", 1s);
     EXPECT_EQ(gameStats().bonusBuildingsCollected.size(), 1U);
+}
+
+TEST_F(CitySceneJourney, OnALowScreenTheWheelStandsWholeWithItsTextsClearOfThePointerAndTheIcons) {
+    drive::Driver& game = playNewCity();
+    gameStats().daysPlayed = 200;
+    const Group popups = city().world.layers.popupDisplayGroup;
+    const auto boundsOf = [&](const engine::Picture& picture) {
+        return journeys::findPictureBounds(popups, picture);
+    };
+    const auto framesOf = [&](std::string_view name) {
+        return boundsOf(game.game.base.assetsManager.picture(name));
+    };
+    for (const auto& [width, height] : {std::pair{960, 540}, {1280, 540}}) {
+        game.resize(width, height);
+        game.wait(100ms);
+        city().wheel.showDailyBonusWheel();
+        game.wait(400ms);
+        expectClearOfTheTopBar("DAILY BONUS");
+        const engine::Bounds line = textBounds("your daily bonus is ready — spin the wheel!").value();
+        EXPECT_LE(line.yMax, framesOf("dailybonusticker").at(0).yMin);
+        // Its picture stands turned by half a segment.
+        const engine::Bounds turned =
+            boundsOf(game.machine.display.textures().picture("images/dailybonus.png")).at(0);
+        const Point centre = turned.centre();
+        const double radius =
+            turned.width() / 2 / (std::cos(std::numbers::pi / 12) + std::sin(std::numbers::pi / 12));
+        const engine::Bounds screen = game.machine.display.visibleArea();
+        EXPECT_GE(centre.y - radius, screen.yMin);
+        EXPECT_LE(centre.y + radius, screen.yMax);
+
+        // The amounts straight above, below and beside the hub, whose bounds are those of their letters.
+        int upright = 0;
+        for (const engine::VisibleText& shown : game.texts()) {
+            const Point offset = shown.bounds.centre() - centre;
+            if (offset.length() > radius || std::min(std::abs(offset.x), std::abs(offset.y)) > 1)
+                continue;
+            ++upright;
+            for (const std::string_view icon : {"money", "gold", "diamond"})
+                for (const engine::Bounds& drawn : framesOf(icon))
+                    EXPECT_FALSE(drawn.overlaps(shown.bounds)) << shown.text << " runs into an icon";
+        }
+        EXPECT_EQ(upright, 4);
+
+        game.tap(centre);
+        waitFor("CLOSE");
+        game.wait(200ms);
+        game.tapText("CLOSE");
+        game.wait(1s);
+    }
 }
 
 TEST_F(CitySceneJourney, AVisitLikesRatesAndBefriendsAndLeavesTheOwnFilesAlone) {
@@ -246,6 +336,8 @@ TEST_F(CitySceneJourney, NothingIsSavedOverARecordFromANewerBuild) {
     waitFor("old version detected");
     player->wait(300ms);
     player->tapText("CLOSE");
+    player->wait(130ms);
+    EXPECT_TRUE(player->shows("old version detected")) << "a notice fades out over 200 ms";
     player->wait(15s);
     player->quit();
     EXPECT_TRUE(savedFiles() == files);

@@ -81,7 +81,7 @@ protected:
     /// The first building of the build menu.
     void chooseCaravan() {
         tap(HudControl::build);
-        tapText("caravan");
+        tapThumbnail("caravan");
         tapText("BUILD");
     }
 
@@ -250,7 +250,7 @@ TEST_F(EditingTheCity, ABuildingIsPlacedMovedFlippedCopiedStoredRetrievedAndDele
     const double spent = gameStats().totalMoneySpent;
     player->look({42, 38});
     tap(HudControl::warehouse);
-    tapText("level 4");
+    tapThumbnail("level 4");
     tapText("BUILD");
     press(Icon::yes);
     EXPECT_EQ(tile({42, 38}).upgrade, 4);
@@ -300,7 +300,7 @@ TEST_F(EditingTheCity, AHelipadBringsItsHelicopterAndTakesItAway) {
     const int before = helicopters();
     ASSERT_TRUE(gameStats().warehouse.addBuildingToWarehouse("m32", 0));
     tap(HudControl::warehouse);
-    tapText("military helipad");
+    tapThumbnail("military helipad");
     tapText("BUILD");
     player->look(middle);
     tapTiles({middle});
@@ -449,6 +449,28 @@ TEST_F(EditingTheCity, TheStatisticsTakeInAConfirmedBuildingFromTheFrameAfterIt)
     EXPECT_TRUE(statistics.statsRunning());
     player->wait(3s);
     EXPECT_EQ(gameStats().residential, residents + 5);
+}
+
+// The legend stands at the screen's left edge, and moves beside the icons there only while one shows.
+TEST_F(EditingTheCity, TheEyeToolsLegendMakesRoomForTheSideIconsWhileTheyShow) {
+    playOnThePlot();
+    const SideIcons& icons = city().hud.sideIcons;
+    player->waitUntil("the side icons", [&] { return icons.leftStackEdge().has_value(); });
+    tap(HudControl::eyeTool);
+    const auto legendLeft = [&] {
+        const std::vector<engine::VisibleText> shown = player->texts();
+        const auto row = std::ranges::find(shown, "residential", &engine::VisibleText::text);
+        return row == shown.end() ? std::nullopt : std::optional(row->bounds.xMin);
+    };
+    ASSERT_TRUE(legendLeft());
+    EXPECT_GT(*legendLeft(), *icons.leftStackEdge());
+
+    icons.showSecureCityIcon(false);
+    icons.removeBonusBuildingIcon();
+    icons.hideDailyBonus();
+    player->wait(200ms);
+    ASSERT_FALSE(icons.leftStackEdge());
+    EXPECT_LT(*legendLeft() - player->game.base.kit.screen.originX, 60);
 }
 
 TEST_F(EditingTheCity, TheEyeToolCyclesAndTheGridViewShowsEveryTab) {

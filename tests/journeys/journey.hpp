@@ -4,11 +4,13 @@
 #include "bench/cities/sample_game.hpp"
 #include "drive/driver.hpp"
 #include "drive/icons.hpp"
+#include "screens/common/buildings/strip.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <ranges>
 
 namespace journeys {
 
@@ -174,6 +176,17 @@ protected:
         player->wait(400ms);
         if (control == plotmere::HudControl::build)
             dismissSubCategories();
+    }
+
+    /// Taps the picture of the cell of a strip of buildings that shows this text. Only the picture, which
+    /// stands on the strip's line above the cell's texts, answers.
+    void tapThumbnail(std::string_view text) {
+        const std::vector<engine::VisibleText> shown = player->texts();
+        const auto found = std::ranges::find(shown | std::views::reverse, text, &engine::VisibleText::text);
+        ASSERT_NE(found, shown.rend()) << text;
+        const plotmere::ScreenMetrics& screen = player->game.base.kit.screen;
+        player->tap({found->bounds.centre().x, screen.originY + screen.H - plotmere::Strip::lineHeight});
+        player->wait(700ms);
     }
 
     /// The build menu's pop-up of sub-categories spends the touch that takes it away.

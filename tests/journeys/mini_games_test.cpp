@@ -54,7 +54,12 @@ public:
                 hasPromoted = true;
             }
             board.enterMove(move.from, move.to);
-            game.wait(1600ms);
+            game.wait(900ms);
+            if (legalMoves().empty()) {
+                EXPECT_FALSE(game.shows("checkmate  1-0") || game.shows("stalemate 1/2-1/2"))
+                    << "the verdict on the player's mate waits for the computer's turn";
+            }
+            game.wait(700ms);
             followReply();
         }
     }
@@ -96,18 +101,28 @@ private:
         return furthest.value_or(best);
     }
 
+    /// The board here takes the computer's moves as the player's too, so it writes the computer's mate as a
+    /// check, and leaves a side without a move to find it out when it is asked to move.
     void followReply() {
         // Black's moves are the right column of the list, and the last one stands lowest.
         engine::VisibleText reply;
         for (const engine::VisibleText& text : game.texts())
             if (text.bounds.xMax > 860 && text.bounds.xMax < 875)
                 reply = text;
+        if (!board.verdict() && legalMoves().empty())
+            board.brevickToMove();
         if (board.verdict())
             return;
+        if (reply.text.ends_with("# "))
+            reply.text.replace(reply.text.size() - 2, 1, "+");
         for (const Move& move : legalMoves())
             for (const PieceKind promotion : {queenKind, rookKind, bishopKind, knightKind})
-                if (chess::Game(board).enterMove(move.from, move.to, promotion)->text == reply.text)
-                    return static_cast<void>(board.enterMove(move.from, move.to, promotion));
+                if (chess::Game(board).enterMove(move.from, move.to, promotion)->text == reply.text) {
+                    board.enterMove(move.from, move.to, promotion);
+                    if (legalMoves().empty())
+                        board.brevickToMove();
+                    return;
+                }
         throw std::runtime_error("the computer played " + reply.text);
     }
 };

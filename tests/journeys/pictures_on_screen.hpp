@@ -4,15 +4,24 @@
 
 namespace journeys {
 
-/// Where the shown images of a picture are, bottom to top: for controls that have no text.
-inline std::vector<engine::Point> findPictures(const engine::Node& node, const engine::Picture& picture) {
-    std::vector<engine::Point> found;
+/// Around the shown images of a picture, on the screen, bottom to top.
+inline std::vector<engine::Bounds> findPictureBounds(const engine::Node& node,
+                                                     const engine::Picture& picture) {
+    std::vector<engine::Bounds> found;
     if (!node.isVisible() || node.alpha() == 0)
         return found;
     if (engine::Image(node).picture() == picture)
-        found.push_back(node.contentBounds().centre());
+        found.push_back(node.contentBounds());
     for (const engine::Node& child : node.asGroup().children())
-        std::ranges::copy(findPictures(child, picture), std::back_inserter(found));
+        std::ranges::copy(findPictureBounds(child, picture), std::back_inserter(found));
+    return found;
+}
+
+/// Where the shown images of a picture are, bottom to top: for controls that have no text.
+inline std::vector<engine::Point> findPictures(const engine::Node& node, const engine::Picture& picture) {
+    std::vector<engine::Point> found;
+    for (const engine::Bounds& bounds : findPictureBounds(node, picture))
+        found.push_back(bounds.centre());
     return found;
 }
 

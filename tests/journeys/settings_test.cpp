@@ -110,6 +110,38 @@ TEST_F(SettingsScreen, AnEasyResetKeepsTheLevelAndAHardOneDoesNot) {
     }
 }
 
+TEST_F(SettingsScreen, TheResetPreviewIsKeptAsAFileAndComesBackFromItAfterASuspension) {
+    drive::Driver& game = playNewCity();
+    open();
+    choose({"reset your city", "easy reset"});
+    tapFrame(game, "next");
+    tapFrame(game, "next");
+    game.wait(500ms);
+    const auto saved =
+        engine::decodePicture(game.files.read(engine::Folder::temporary, "render.jpg").value());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->width, 340) << "at half size";
+
+    // The preview's middle, as the screen shows it after a suspension.
+    const auto middleAfterSuspension = [&](std::string_view file) {
+        EXPECT_FALSE(game.files.write(engine::Folder::temporary, "render.jpg", file));
+        game.suspend();
+        game.resume();
+        game.wait(300ms);
+        const engine::Pixels screen = game.machine.display.captureScreen();
+        return screen.at(screen.width / 2, screen.height / 2 + 15);
+    };
+    const std::string red =
+        engine::encodeJpeg(engine::Pixels(340, 136, premultiplied(engine::Colour{1, 0, 0})));
+    const engine::Rgba shown = middleAfterSuspension(red);
+    EXPECT_GT(shown.r, 200);
+    EXPECT_LT(shown.g + shown.b, 60);
+    EXPECT_EQ(middleAfterSuspension("not a picture"), premultiplied(theme::UIColour3))
+        << "a picture that cannot be read leaves the preview away";
+    EXPECT_EQ(middleAfterSuspension(red), premultiplied(theme::UIColour3)) << "and it does not come back";
+    EXPECT_TRUE(game.shows("CONFIRM"));
+}
+
 TEST_F(SettingsScreen, ACitySecuredOnOneDeviceIsRestoredOnAnotherAndAFailureIsToldAndChangesNothing) {
     LocalSite site;
     useSettings(site.settings());

@@ -93,7 +93,7 @@ TEST_F(Scenery, FireworksBurstOnWholePointsAboveAnyScreenAndBurnOut) {
     EXPECT_EQ(layers.fireworksDisplayGroup.childCount(), 0);
 }
 
-TEST_F(Scenery, VisitorsComeInTheirSeasonAndEndWithTheirMap) {
+TEST_F(Scenery, VisitorsComeInTheirSeason) {
     const struct {
         year_month_day date;
         int ghosts, presents;
@@ -104,13 +104,47 @@ TEST_F(Scenery, VisitorsComeInTheirSeasonAndEndWithTheirMap) {
         city.removeMap();
         layRoads({{1, 1}, {50, 50}});
         setDate(date);
+        SeasonalVisitors run{layers,    city,          world.floatingTexts, screen.assetsManager,
+                             gameStats, base.language, screen.clock,        world.random};
         for (int check = 0; check < 2; ++check) {
-            world.visitors.trySpawnGhost();
-            world.visitors.trySpawnPresent();
+            run.trySpawnGhost();
+            run.trySpawnPresent();
         }
         EXPECT_EQ(layers.ghostDisplayGroup.childCount(), ghosts) << gameStats.gameTime;
         EXPECT_EQ(layers.display_buildingDisplayGroup.childCount(), presents) << gameStats.gameTime;
     }
+}
+
+TEST_F(Scenery, AVisitorComesOnceARunWhateverBecomesOfItsMap) {
+    setDate(2026y / 10 / 31);
+    world.visitors.trySpawnGhost();
+    EXPECT_EQ(layers.ghostDisplayGroup.childCount(), 0) << "with no road, it tries again later";
+    layRoads({{40, 40}, {60, 60}});
+    world.visitors.trySpawnGhost();
+    EXPECT_EQ(layers.ghostDisplayGroup.childCount(), 1);
+    city.removeMap();
+    layRoads({{40, 40}, {60, 60}});
+    world.visitors.trySpawnGhost();
+    EXPECT_EQ(layers.ghostDisplayGroup.childCount(), 0);
+
+    setDate(2026y / 12 / 25);
+    world.visitors.trySpawnPresent();
+    EXPECT_EQ(layers.display_buildingDisplayGroup.childCount(), 1);
+    city.removeMap();
+    world.visitors.trySpawnPresent();
+    EXPECT_EQ(layers.display_buildingDisplayGroup.childCount(), 0);
+
+    // A ghost on roads that lead nowhere ends at once, and has come all the same.
+    city.removeMap();
+    for (const TilePos at : TileArea{{40, 40}, {60, 60}})
+        city.buildings[at].isRoad = (at.x + at.y) % 2 == 0;
+    setDate(2026y / 11 / 1);
+    SeasonalVisitors run{layers,    city,          world.floatingTexts, screen.assetsManager,
+                         gameStats, base.language, screen.clock,        world.random};
+    run.trySpawnGhost();
+    layRoads({{40, 40}, {60, 60}});
+    run.trySpawnGhost();
+    EXPECT_EQ(layers.ghostDisplayGroup.childCount(), 0);
 }
 
 TEST_F(Scenery, EachVisitorPaysOnce) {

@@ -87,6 +87,19 @@ TEST_F(BuildingScreens, SwitchesSearchAndModesNarrowTheList) {
     EXPECT_FALSE(listed().empty());
 }
 
+TEST_F(BuildingScreens, UnderThePremiumTabThePriceSwitchesAreIgnoredInEveryMode) {
+    gameStats.favouriteBuildings = {"c7", "pr3"};
+    for (const Category tab : {Category::premium, Category::commercial}) {
+        menu.chooseTab(tab);
+        menu.toggleMode(BuildingMenu::Mode::showFavourites);
+        menu.includeMoney = menu.includeGold = menu.includeDiamonds = false;
+        if (tab == Category::premium)
+            EXPECT_THAT(listed(), testing::UnorderedElementsAre(&row("c7"), &row("pr3")));
+        else
+            EXPECT_THAT(listed(), ElementsAre(&row("pr3")));
+    }
+}
+
 TEST_F(BuildingScreens, BadgesCountWhatThisLevelBringsUntilItIsPlaced) {
     gameStats.currentVersion = build::version;
     EXPECT_THAT(countBadges(city, gameStats), testing::Each(0));

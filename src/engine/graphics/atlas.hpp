@@ -11,8 +11,8 @@ class Atlas {
 public:
     static constexpr int pageSize = 2048;
     /// Each picture lies in a cell that repeats its edge this far and is aligned to the smallest mip
-    /// level's pixels, so that no level bleeds into a neighbour. A picture with a clear rim of that width
-    /// needs no more.
+    /// level's pixels, so that no level bleeds into a neighbour. A clear rim of the picture's own is no
+    /// stand-in: the filtering at the border of what is drawn reaches across it into the next cell.
     static constexpr int padding = 2;
     static constexpr int alignment = 1 << (GpuTexture::mipLevels - 1);
 
@@ -22,12 +22,12 @@ public:
     static bool isWorthPacking(int width, int height) {
         return std::max(width, height) <= 1400 && width * height <= 1 << 20;
     }
-    static int cellSize(int pictureSize, int edge = padding) {
-        return (pictureSize + 2 * edge + alignment - 1) / alignment * alignment;
+    static int cellSize(int pictureSize) {
+        return (pictureSize + 2 * padding + alignment - 1) / alignment * alignment;
     }
 
-    RectPacker::Slot allocate(int width, int height, int edge = padding) {
-        const RectPacker::Slot slot = packer.allocate(cellSize(width, edge), cellSize(height, edge));
+    RectPacker::Slot allocate(int width, int height) {
+        const RectPacker::Slot slot = packer.allocate(cellSize(width), cellSize(height));
         if (slot.page >= pages.pageCount())
             pages.grow(pages.pageCount() + pagesPerGrowth);
         return slot;

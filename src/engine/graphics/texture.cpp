@@ -5,14 +5,9 @@
 namespace engine {
 namespace {
 
-struct VisiblePart {
-    PixelRect area;
-    /// Whether it is clear all round, rather than cut off by the edge of the picture.
-    bool isRimmed = false;
-};
-
-/// The part of `area` that is not clear, with a clear rim for the filtering to fade into.
-VisiblePart visiblePart(const Pixels& pixels, PixelRect area) {
+/// The part of `area` that is not clear, with a clear rim of a pixel: as far as an enlarged picture fades out
+/// beyond its last visible pixel.
+PixelRect visiblePart(const Pixels& pixels, PixelRect area) {
     int left = area.width, top = area.height, right = 0, bottom = 0;
     for (int y = 0; y < area.height; ++y) {
         const Rgba* row = &pixels.at(area.x, area.y + y);
@@ -29,16 +24,15 @@ VisiblePart visiblePart(const Pixels& pixels, PixelRect area) {
         bottom = y + 1;
     }
     if (bottom == 0)
-        return {{area.x, area.y, 1, 1}};
+        return {area.x, area.y, 1, 1};
 
-    constexpr int rim = Atlas::padding;
+    constexpr int rim = 1;
     // On the grid of the smallest mip level, so that the frames of an animation are all reduced alike.
     const auto start = [](int pixel) {
         return std::max(pixel - rim, 0) / Atlas::alignment * Atlas::alignment;
     };
-    return {{area.x + start(left), area.y + start(top), std::min(right + rim, area.width) - start(left),
-             std::min(bottom + rim, area.height) - start(top)},
-            left >= rim && top >= rim && right + rim <= area.width && bottom + rim <= area.height};
+    return {area.x + start(left), area.y + start(top), std::min(right + rim, area.width) - start(left),
+            std::min(bottom + rim, area.height) - start(top)};
 }
 
 } // namespace
@@ -47,15 +41,13 @@ std::optional<PackedPixels> packPixels(const Pixels& pixels, PixelRect area, Sam
     const bool isSmooth = sampling == Sampling::smooth || sampling == Sampling::trimmed;
     if (!isSmooth || !Atlas::isWorthPacking(area.width, area.height))
         return std::nullopt;
-    const VisiblePart visible = sampling == Sampling::trimmed ? visiblePart(pixels, area) : VisiblePart{area};
-    const PixelRect part = visible.area;
-    const int edge = visible.isRimmed ? 0 : Atlas::padding;
-    const PixelRect padded{part.x - edge, part.y - edge, Atlas::cellSize(part.width, edge),
-                           Atlas::cellSize(part.height, edge)};
+    const PixelRect part = sampling == Sampling::trimmed ? visiblePart(pixels, area) : area;
+    constexpr int padding = Atlas::padding;
+    const PixelRect padded{part.x - padding, part.y - padding, Atlas::cellSize(part.width),
+                           Atlas::cellSize(part.height)};
     return PackedPixels{.width = area.width,
                         .height = area.height,
                         .part = {part.x - area.x, part.y - area.y, part.width, part.height},
-                        .edge = edge,
                         .levels = mipLevelsOf(pixels.cut(padded, part), GpuTexture::mipLevels)};
 }
 
@@ -87,10 +79,9 @@ Texture::Texture(Atlas& atlas, const PackedPixels& packed, double pixelsPerPoint
 
 void Texture::pack(const PackedPixels& packed) {
     const PixelRect part = packed.part;
-    edge = packed.edge;
-    const RectPacker::Slot place = atlas.allocate(part.width, part.height, edge);
+    const RectPacker::Slot place = atlas.allocate(part.width, part.height);
     slot = place.id;
-    cell = {place.area.x + edge, place.area.y + edge, part.width, part.height};
+    cell = {place.area.x + Atlas::padding, place.area.y + Atlas::padding, part.width, part.height};
 
     const double left = part.x;
     const double top = part.y;
@@ -98,7 +89,7 @@ void Texture::pack(const PackedPixels& packed) {
     const auto share = [](double pixel) { return static_cast<float>(pixel / Atlas::pageSize); };
     where = {&atlas.texture(),    static_cast<float>(place.page), share(cell.x - left),
              share(cell.y - top), share(cell.x - left + width),   share(cell.y - top + height)};
-    atlas.texture().write(place.page, cell.x - edge, cell.y - edge, packed.levels);
+    atlas.texture().write(place.page, cell.x - Atlas::padding, cell.y - Atlas::padding, packed.levels);
 }
 
 Texture::~Texture() {
@@ -110,9 +101,10 @@ void Texture::upload(const Pixels& pixels, PixelRect area) {
     assert(area.width == cell.width && area.height == cell.height);
     if (own)
         return own->write(0, 0, 0, pixels.cut(area, area));
-    const PixelRect padded{area.x - edge, area.y - edge, Atlas::cellSize(area.width, edge),
-                           Atlas::cellSize(area.height, edge)};
-    atlas.texture().write(static_cast<int>(where.page), cell.x - edge, cell.y - edge,
+    constexpr int padding = Atlas::padding;
+    const PixelRect padded{area.x - padding, area.y - padding, Atlas::cellSize(area.width),
+                           Atlas::cellSize(area.height)};
+    atlas.texture().write(static_cast<int>(where.page), cell.x - padding, cell.y - padding,
                           pixels.cut(padded, area));
 }
 

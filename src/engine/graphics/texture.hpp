@@ -44,8 +44,6 @@ struct PackedPixels {
     int height = 0;
     /// The part that is stored, from the picture's top left corner.
     PixelRect part;
-    /// How far around the part its edge is repeated in its cell.
-    int edge = 0;
     /// The part with the rest of its cell, at each mip level of the pages.
     std::vector<Pixels> levels;
 
@@ -90,9 +88,8 @@ private:
     int slot = -1;
     int width;
     int height;
-    /// The stored part's place in its page, and how far around it its edge is repeated.
+    /// The stored part's place in its page.
     PixelRect cell;
-    int edge = 0;
     double pixelsPerPoint;
     Sampling sampling;
 };

@@ -40,12 +40,12 @@ DialogBox::DialogBox(const Kit& kit, std::string_view title, Colour titleColour,
     group.setAlpha(0).to(200ms).alpha(1).easing(ease::inQuad);
 }
 
-bool DialogBox::close(std::function<void()> onGone) const {
+bool DialogBox::close(std::function<void()> onGone, Millis fadeTime) const {
     if (isClosing())
         return false;
     attach<Closing>();
     cancelTweens();
-    to(150ms).alpha(0).removeAtEnd().onComplete(std::move(onGone));
+    to(fadeTime).alpha(0).removeAtEnd().onComplete(std::move(onGone));
     return true;
 }
 

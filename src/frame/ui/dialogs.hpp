@@ -12,8 +12,9 @@ public:
     DialogBox(const Kit& kit, std::string_view title, Colour titleColour,
               std::function<void(const DialogBox&)> onDismiss, double width = 600, double titleSize = 28);
 
-    /// Fades the box out and removes it. True only the first time, so that a double tap acts once.
-    bool close(std::function<void()> onGone = {}) const;
+    /// Fades the box out over `fadeTime` and removes it. True only the first time, so that a double tap acts
+    /// once.
+    bool close(std::function<void()> onGone = {}, Millis fadeTime = 150ms) const;
     bool isClosing() const;
     /// A dark red border and a red close icon, for bad news.
     void setAlarming() const;

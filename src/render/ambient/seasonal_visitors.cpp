@@ -59,19 +59,21 @@ bool SeasonalVisitors::isDue(std::chrono::month_day seasonStart, double timeLast
 }
 
 void SeasonalVisitors::trySpawnGhost() {
-    if (ghost || hasGhostPaid || !isDue(std::chrono::October / 31, gameStats.timeLastGhostBonus))
+    if (hasGhostCome || !isDue(std::chrono::October / 31, gameStats.timeLastGhostBonus))
         return;
     const auto start = drawTile(random, 10'000, [this](TilePos at) {
         const Tile& tile = city.buildings[at];
         return tile.isRoad && tile.indexBridge == 0 && !tile.isTunnel;
     });
-    if (start)
-        ghost = addGhost(layers, city.buildings, gameStats, *start, random,
-                         [this](TilePos at) { collectGhost(at); });
+    if (!start)
+        return;
+    // It has come even when it finds no way at once and ends.
+    hasGhostCome = true;
+    addGhost(layers, city.buildings, gameStats, *start, random, [this](TilePos at) { collectGhost(at); });
 }
 
 void SeasonalVisitors::trySpawnPresent() {
-    if (present || hasPresentPaid || !isDue(std::chrono::December / 25, gameStats.timeLastPresentBonus))
+    if (hasPresentCome || !isDue(std::chrono::December / 25, gameStats.timeLastPresentBonus))
         return;
     const auto place = drawTile(random, 1000, [this](TilePos at) {
         const Tile& tile = city.buildings[at];
@@ -81,16 +83,18 @@ void SeasonalVisitors::trySpawnPresent() {
     if (!place)
         return;
 
-    present = layers.display_buildingDisplayGroup.addGroup(tileCentre(*place))
-                  .setDepth(depthKey(*place))
-                  .setAlpha(0);
+    hasPresentCome = true;
+    const engine::Group present = layers.display_buildingDisplayGroup.addGroup(tileCentre(*place))
+                                      .setDepth(depthKey(*place))
+                                      .setAlpha(0);
     present.to(500ms).alpha(1);
     const engine::Emitter sparkle = addEffect(present, "present");
     present.scope().everyFrame([this, sparkle] { scaleEmitterToZoom(sparkle, layers.zoom()); });
     assetsManager.getImage(present, "present")
         .setScale(0.25)
-        .onTap([this, sparkle, at = *place](const engine::TapEvent&) {
-            if (!hasPresentPaid) {
+        .onTap([this, present, sparkle, at = *place, hasPaid = false](const engine::TapEvent&) mutable {
+            if (!hasPaid) {
+                hasPaid = true;
                 sparkle.stop();
                 present.to(500ms).alpha(0).removeAtEnd();
                 collectPresent(at);
@@ -101,7 +105,6 @@ void SeasonalVisitors::trySpawnPresent() {
 
 void SeasonalVisitors::collectGhost(TilePos at) {
     const int diamonds = random.between(2, 7);
-    hasGhostPaid = true;
     gameStats.addDiamonds(diamonds);
     gameStats.timeLastGhostBonus = static_cast<double>(clock.unixTime());
     rewards->addMessage(announce(at, diamonds, language.translate("diamonds")), 1000ms);
@@ -110,7 +113,6 @@ void SeasonalVisitors::collectGhost(TilePos at) {
 
 void SeasonalVisitors::collectPresent(TilePos at) {
     const int gold = random.between(5, 20);
-    hasPresentPaid = true;
     gameStats.addGold(gold);
     gameStats.timeLastPresentBonus = static_cast<double>(clock.unixTime());
     gameStats.logMessage(announce(at, gold, language.translate("gold")), gameStats.timeLastPresentBonus);

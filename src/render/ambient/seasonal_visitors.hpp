@@ -33,7 +33,7 @@ public:
 };
 
 /// The ghost that walks the roads around Halloween and the present that lies about around Christmas. Each
-/// pays once a day, and once a run. One that has not been collected ends with its map and may come again.
+/// pays once a day, and comes once a run: one that ends with its map, collected or not, does not come again.
 class SeasonalVisitors {
 public:
     SeasonalVisitors(const WorldLayers& layers, const City& city, FloatingTexts& floatingTexts,
@@ -63,10 +63,8 @@ private:
     engine::Random& random;
     VisitorRewards noRewards;
     VisitorRewards* rewards = &noRewards;
-    engine::Group ghost;
-    engine::Group present;
-    bool hasGhostPaid = false;
-    bool hasPresentPaid = false;
+    bool hasGhostCome = false;
+    bool hasPresentCome = false;
 };
 
 } // namespace plotmere

@@ -28,6 +28,9 @@ public:
     virtual engine::Group uiBottomButtons() const = 0;
     virtual engine::Group visitBar() const = 0;
 
+    /// The right edge, in content points, of the icons that stand above the left end of the bottom bar,
+    /// while any of them shows.
+    virtual std::optional<double> leftSideIconsEdge() const = 0;
     /// Fades the label in with a translated text, or out without one.
     virtual void showEyeToolLabel(std::optional<std::string_view> text) = 0;
     virtual void updateNewBuildingsBadge() = 0;

@@ -11,6 +11,7 @@
 #include "scene/events/tutorial_steps.hpp"
 #include "scene/hud/hud.hpp"
 #include "scene/hud/hud_readouts.hpp"
+#include "scene/hud/message_bar.hpp"
 #include "scene/overlay/overlays.hpp"
 #include "state/data_server.hpp"
 #include "state/game_stats.hpp"
@@ -129,6 +130,8 @@ void Tutorial::showTextStep(const Group& step, int number) {
     });
     const Image guide = step.addImage("images/tutorial.png").setScale(0.65).setAnchor(0.5, 1);
     guide.setPosition({screen.xMin + 135, screen.yMax + 150});
+    // She stands over the left end of the message bar.
+    use.messages.keepClearOf(guide);
 
     const Group bubble = step.addGroup({screen.xMin + 545, screen.yMax - 305});
     bubble.addImage("images/tutorialpopup.png", Size{575, 280});
@@ -165,9 +168,9 @@ void Tutorial::addTextButton(const Group& step, double x, std::string_view text,
                              std::function<void()> action) {
     const double size = use.kit.language.script() == Script::latin ? 28 : 24;
     const Group button = step.addGroup({x, use.kit.screen.bounds().yMax - 30});
-    button.addRoundedRect({}, {300, 50}, 25).setFill(Colour::grey(0.1, 0.55));
+    button.addRoundedRect({}, {300, 50}, 25).setFill(theme::UIColour2.withAlpha(0.1));
     for (const auto& [offset, colour] :
-         {std::pair{Point{1, 2}, Colour::grey(0.1)}, std::pair{Point{}, theme::UIColour2.lifted(0.2)}}) {
+         {std::pair{Point{1, 2}, Colour::grey(0.1)}, std::pair{Point{}, theme::UIColour2}}) {
         const Text line = ui::addTextNoWidth(use.kit, button, offset, text, size, colour);
         line.shrinkToFit({270 / line.xScale(), 44});
     }

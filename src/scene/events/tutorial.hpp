@@ -11,6 +11,7 @@ class DataServer;
 class Hud;
 class HudReadouts;
 class MapSaver;
+class MessageBar;
 class Overlays;
 class Sfx;
 class Simulation;
@@ -27,6 +28,7 @@ public:
         GameStats& gameStats;
         Hud& hud;
         HudReadouts& readouts;
+        MessageBar& messages;
         Overlays& overlays;
         Simulation& simulation;
         MapSaver& mapSaver;

@@ -8,7 +8,6 @@
 #include "render/pictures/building_pictures.hpp"
 #include "render/world/world_layers.hpp"
 #include "scene/camera/camera.hpp"
-#include "scene/hud/side_icons.hpp"
 #include "state/game_stats.hpp"
 
 #include <algorithm>
@@ -67,8 +66,6 @@ void MessageBar::addMessage(const Announcement& message) {
     const std::string text = kit.language.translateIfKnown(message.text);
     removeMessage();
     currentMessage = use.layers.uiDisplayGroup.addGroup();
-    // Beneath the bars, so that it never covers a side icon or an open column.
-    currentMessage.toBack();
     const auto place = [&screen = kit.screen, group = currentMessage] {
         group.setPosition({screen.centre().x, screen.originY + screen.H - 100});
     };
@@ -76,14 +73,11 @@ void MessageBar::addMessage(const Announcement& message) {
     kit.display.resized.connect(currentMessage.scope(), place);
 
     ui::addFadedBar(currentMessage, {}, {kit.screen.W, 40}, theme::UIColour3, 0.7);
-    const Text line =
+    messageText =
         ui::addText(kit, currentMessage, {0, -2}, text,
                     {.size = 24, .colour = theme::UIColour1, .width = 800, .font = theme::headingFont});
-    // One line, and clear of what stands at the bar's left end; the right end mirrors it, since the text is
-    // centred.
-    const double leftEnd = kit.screen.originX;
-    const double taken = std::max(addPicture(message), use.sideIcons.lowestLeftIconEdge().value_or(leftEnd));
-    line.shrinkToFit({(kit.screen.W - 2 * (taken - leftEnd)) / line.xScale(), 40});
+    messagePicture = addPicture(message);
+    fitLine();
     if (message.warning && lookOf(*message.warning).afflicts)
         armTap(*message.warning);
 
@@ -92,11 +86,9 @@ void MessageBar::addMessage(const Announcement& message) {
         use.gameStats.logMessage(text, static_cast<double>(use.clock.unixTime()));
 }
 
-double MessageBar::addPicture(const Announcement& message) const {
+Group MessageBar::addPicture(const Announcement& message) const {
     const double left = -use.kit.screen.W / 2;
     const Group picture = currentMessage.addGroup();
-    // Where the picture begins, from the group's origin.
-    double inkLeft = 0;
     if (const BuildingSpec* row = use.city.catalogue.getBuilding(message.building)) {
         constexpr double width = 90;
         const double scale = width / row->width;
@@ -104,25 +96,40 @@ double MessageBar::addPicture(const Announcement& message) const {
         use.pictures.addImage(*row, picture)
             .setScale(scale, scale * use.gameStats.yScaleOffset)
             .setPosition(at);
-        const Text plus = picture.addText({.text = "+",
-                                           .position = at - Point{30, 22},
-                                           .size = 60,
-                                           .width = 44,
-                                           .colour = theme::UIColour1});
-        inkLeft = std::min(at.x - width / 2, plus.x() - plus.textWidth() / 2);
+        picture.addText({.text = "+",
+                         .position = at - Point{30, 22},
+                         .size = 60,
+                         .width = 44,
+                         .colour = theme::UIColour1});
     } else if (message.warning) {
-        constexpr double size = 60;
-        use.kit.getImage(picture, lookOf(*message.warning).picture, {left + 50, 0}, Size{size, size});
-        inkLeft = left + 50 - size / 2;
+        use.kit.getImage(picture, lookOf(*message.warning).picture, {left + 50, 0}, Size{60, 60});
     } else {
         picture.remove();
-        return use.kit.screen.originX;
     }
-    // The bar lies beneath the bars, so a side icon over its left end would hide the picture; it moves
-    // right only as far as clears that icon.
-    if (const std::optional<double> iconEdge = use.sideIcons.lowestLeftIconEdge())
-        picture.setX(std::max(0.0, *iconEdge - currentMessage.localToContent({inkLeft, 0}).x));
-    return picture.contentBounds().xMax;
+    return picture;
+}
+
+void MessageBar::keepClearOf(Node cover) {
+    leftCover = cover;
+    fitLine();
+}
+
+void MessageBar::fitLine() const {
+    const Text& line = messageText;
+    if (!line.isLive())
+        return;
+    const ScreenMetrics& screen = use.kit.screen;
+    double leftEdge = screen.originX;
+    for (const Node stand : {Node(messagePicture), leftCover})
+        if (stand.isLive())
+            leftEdge = std::max(leftEdge, stand.contentBounds().xMax);
+    // Beside something, the text keeps this far from it and from the bar's right end.
+    const double gap = leftEdge > screen.originX ? 10 : 0;
+    const double textLeft = leftEdge + gap;
+    // One line, in the bar, and no longer than the room beside what stands at its left end.
+    line.shrinkToFit({(screen.originX + screen.W - gap - textLeft) / line.xScale(), 40});
+    // Centred, unless that would run under what stands at the left end: then just clear of it.
+    line.setX(std::max(0.0, textLeft + line.textWidth() * line.xScale() / 2 - screen.centre().x));
 }
 
 void MessageBar::armTap(WarningKind kind) {

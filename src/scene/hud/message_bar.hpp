@@ -12,7 +12,6 @@ namespace plotmere {
 class BuildingPictures;
 class Camera;
 class City;
-class SideIcons;
 class WorldLayers;
 struct GameStats;
 
@@ -27,7 +26,6 @@ public:
         GameStats& gameStats;
         Camera& camera;
         const engine::Clock& clock;
-        const SideIcons& sideIcons;
     };
 
     explicit MessageBar(const Needs& needs) : use(needs) {}
@@ -37,14 +35,22 @@ public:
     /// A plain notice, which is also logged.
     void addMessage(std::string text, Millis duration) { addMessage({std::move(text), duration}); }
     void removeMessage() { currentMessage.remove(); }
+    /// Something has come to stand over the bar's left end, as the tutorial's guide does. For as long as it
+    /// is there, the text of a notice keeps clear of it; the notice on show is fitted again at once.
+    void keepClearOf(Node cover);
 
 private:
-    /// Returns where the picture ends on the right, in content points; the bar's left end without one.
-    double addPicture(const Announcement& message) const;
+    /// The picture at the bar's left end; a dead handle for a notice without one.
+    Group addPicture(const Announcement& message) const;
+    /// Fits the text into the bar to the right of its picture and of the cover.
+    void fitLine() const;
     void armTap(WarningKind kind);
 
     Needs use;
     Group currentMessage;
+    Text messageText;
+    Group messagePicture;
+    Node leftCover;
 };
 
 } // namespace plotmere

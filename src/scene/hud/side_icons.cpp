@@ -50,13 +50,11 @@ void SideIcons::build() {
     freeGold.dot.setY(-30);
     freeGoldIcon = freeGold.icon.setAlpha(0);
 
-    std::vector<Image> leftPictures;
     int place = 0;
     if (gameStats.showBonusBuildings && nextBonusGroup(gameStats)) {
         const Parts bonus = addSideIcon(bar.left, place++, HudControl::bonusBuilding, "freebuilding");
         bonusBuildingIcon = bonus.icon;
         bonusDot = bonus.dot;
-        leftPictures.push_back(bonus.picture);
         bonusCountdown = bonusBuildingIcon.addText(
             {.position = {0, 27}, .font = theme::headingFont, .size = 11.5, .colour = {0.9, 0.8, 0.35}});
         showBonusCountdown(secondsToBonusBuilding(gameStats));
@@ -65,10 +63,8 @@ void SideIcons::build() {
         const Parts secure = addSideIcon(bar.left, place++, HudControl::secureCity, "securecity");
         secure.picture.setScale(0.9);
         secureCityIcon = secure.icon;
-        leftPictures.push_back(secure.picture);
     }
-    leftPictures.push_back(addDailyBonusIcon(place).picture);
-    lowestLeftPicture = leftPictures.front();
+    addDailyBonusIcon(place);
 }
 
 SideIcons::Parts SideIcons::addSideIcon(const Group& stack, int place, HudControl control,
@@ -121,12 +117,11 @@ bool SideIcons::showBonusCountdown(double secondsLeft) const {
     return bonusBuildingIcon.isLive();
 }
 
-std::optional<double> SideIcons::lowestLeftIconEdge() const {
-    if (!isShown(lowestLeftPicture))
-        return {};
-    // From the centre by the unturned width, since the daily bonus picture turns about it.
-    const Group icon = lowestLeftPicture.parent();
-    return icon.localToContent({}).x + lowestLeftPicture.xScale() * iconSize / 2;
+std::optional<double> SideIcons::leftStackEdge() const {
+    for (const Group& icon : {bonusBuildingIcon, secureCityIcon, dailyBonusIcon})
+        if (isShown(icon))
+            return icon.localToContent({}).x + iconSize / 2;
+    return {};
 }
 
 void SideIcons::fadeBonusBuildingIconIn() const {

@@ -29,9 +29,8 @@ public:
     void fadeBonusBuildingIconIn() const;
     void removeBonusBuildingIcon() const { bonusBuildingIcon.remove(); }
     void showSecureCityIcon(bool isShown) const { secureCityIcon.setVisible(isShown); }
-    /// The right edge, in content points, of the lowest icon of the left stack while it shows. It stands
-    /// over the left end of the message bar.
-    std::optional<double> lowestLeftIconEdge() const;
+    /// The right edge, in content points, of the left stack while any of its icons shows.
+    std::optional<double> leftStackEdge() const;
 
 private:
     struct Parts {
@@ -49,8 +48,6 @@ private:
     const GameStats& gameStats;
     const HudTaps& tapped;
     Group freeGoldIcon, bonusBuildingIcon, secureCityIcon, dailyBonusIcon;
-    /// The first icon made on the left; none once it has been removed.
-    Image lowestLeftPicture;
     bool isFreeGoldOffered = false;
     Text bonusCountdown;
     Image bonusDot;

@@ -44,6 +44,8 @@ public:
         double rightStart;
     };
     static FigureReach figureReach(const ScreenMetrics& screen);
+    /// How far down from the bar's top its figures and their backgrounds reach, but for the level ring.
+    static constexpr double figuresBottom = 50;
 
     /// Where a currency's icons fly to, on the screen.
     Point iconPosition(Currency kind) const;

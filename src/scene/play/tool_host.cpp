@@ -20,6 +20,10 @@ Group ToolHost::visitBar() const {
     return hud.visitBar;
 }
 
+std::optional<double> ToolHost::leftSideIconsEdge() const {
+    return hud.sideIcons.leftStackEdge();
+}
+
 void ToolHost::showEyeToolLabel(std::optional<std::string_view> text) {
     hud.bottomBar.setEyeToolLabel(text.value_or(""));
 }

@@ -19,6 +19,7 @@ public:
     engine::Group uiTopButtons() const override;
     engine::Group uiBottomButtons() const override;
     engine::Group visitBar() const override;
+    std::optional<double> leftSideIconsEdge() const override;
     void showEyeToolLabel(std::optional<std::string_view> text) override;
     void updateNewBuildingsBadge() override;
     void removeBonusBuildingButton() override;

@@ -19,6 +19,8 @@ namespace {
 
 constexpr Point ellipseCentre{0, 60};
 constexpr Point buttonPlace{0, 228};
+/// Low enough to stay clear of the top bar's figures on a screen 540 high.
+constexpr double titleY = -195;
 constexpr double itemAngle = 45;
 constexpr int spinFrames = 150;
 
@@ -45,13 +47,12 @@ void BonusCarousel::showBonusBuildingCarousel() {
         return;
     offer = *drawn;
     isSpun = false;
-    // Its title stands over the top bar's figures.
-    popup = use.popups.open(150ms, {}, use.hud.uiTopButtons);
+    popup = use.popups.open(150ms);
     use.popups.addSunburst(ellipseCentre);
     addItems();
-    use.popups.addTitle({0, -222}, kit.translate("BONUS BUILDING"), 1.2);
+    use.popups.addTitle(popup, {0, titleY}, kit.translate("BONUS BUILDING"), 1.2);
     const int remaining = static_cast<int>(limits::bonusBuildings.size()) + 1 - offer.group;
-    use.popups.addLine({0, 182}, kit.translate("<> remaining", remaining), 18);
+    use.popups.addLine(popup, {0, 182}, kit.translate("<> remaining", remaining), 18);
 
     if (offer.isPending)
         greyLosers();

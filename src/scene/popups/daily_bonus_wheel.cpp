@@ -2,12 +2,14 @@
 
 #include "city/simulation/simulation.hpp"
 #include "city/storage/map_saver.hpp"
+#include "frame/core/numbers.hpp"
 #include "frame/ui/buttons.hpp"
 #include "render/ambient/fireworks.hpp"
 #include "render/pictures/emitters.hpp"
 #include "scene/events/currencies.hpp"
 #include "scene/hud/hud.hpp"
 #include "scene/hud/message_bar.hpp"
+#include "scene/hud/top_bar.hpp"
 #include "scene/popups/reward_popups.hpp"
 #include "state/data_server.hpp"
 
@@ -17,23 +19,54 @@ namespace {
 constexpr double segmentAngle = 30;
 constexpr double restingAngle = segmentAngle / 2;
 constexpr double wheelScale = 0.85;
-constexpr Point wheelCentre{};
 constexpr Point buttonPlace{0, 232};
+constexpr double titleToLine = 50;
+// From the wheel's centre, in its own units.
+constexpr double iconRadius = 200, iconSize = 50, amountRadius = 165;
+/// The coin at the centre, and a little room around it.
+constexpr double hubRadius = 74;
+/// Between an amount and its icon.
+constexpr double amountGap = 3;
+
+// From the wheel's centre, in the pop-up's units.
+constexpr double wheelRadius = 300 * wheelScale;
+constexpr double pointerY = -285 * wheelScale;
+
+// Half the heights of the pointer, of the line under the title with its descenders, and of the title's
+// capitals with their shadow.
+constexpr double pointerHalfHeight = 31, lineHalfHeight = 18, titleHalfHeight = 26;
+/// Where the title stands when its line is to clear the pointer.
+constexpr double raisedTitleY = pointerY - pointerHalfHeight - lineHalfHeight - titleToLine;
+/// From the raised title's top to the wheel's bottom edge.
+constexpr double raisedHeight = wheelRadius - (raisedTitleY - titleHalfHeight);
 
 } // namespace
+
+DailyBonusWheel::Layout DailyBonusWheel::layOut(double screenHeight) {
+    // On a low screen the title and its line would lie over the pointer and the top prizes, with the top
+    // bar's figures showing through the title. There they stand above the pointer, and the whole is scaled
+    // to fit between the figures and the bottom edge.
+    const double room = screenHeight - TopBar::figuresBottom;
+    if (room >= raisedHeight)
+        return {.titleY = -232 - (screenHeight > 600 ? (screenHeight - 560) / 4 : 0)};
+    const double scale = room / raisedHeight;
+    return {
+        .wheelCentre = {0, screenHeight / 2 - wheelRadius * scale}, .scale = scale, .titleY = raisedTitleY};
+}
 
 void DailyBonusWheel::showDailyBonusWheel() {
     const ui::Kit& kit = use.kit;
     draw = drawWheelPrizes(use.gameStats.daysPlayed, use.random);
     isSpun = false;
-    // Its title stands over the top bar's figures.
-    popup = use.popups.open(250ms, {}, use.hud.uiTopButtons);
+    layout = layOut(kit.screen.H);
+    popup = use.popups.open(250ms);
 
-    const Image rays = kit.getImage(popup, "sunburst", wheelCentre).setScale(3.5).setAlpha(0);
+    const Group back = addContents();
+    const Image rays = kit.getImage(back, "sunburst").setScale(3.5).setAlpha(0);
     rays.to(600ms).alpha(0.5);
     rays.to(60s).rotation(-360).repeat();
-    addWheel();
-    kit.getImage(popup, "dailybonusticker", wheelCentre - Point{0, 285 * wheelScale}).setScale(0.5);
+    addWheel(back);
+    kit.getImage(back, "dailybonusticker", {0, pointerY}).setScale(0.5);
     addTexts();
     const auto onButton = [this](const ui::PressEvent& event) {
         if (event.phase != ui::PressPhase::press)
@@ -41,11 +74,15 @@ void DailyBonusWheel::showDailyBonusWheel() {
     };
     spinButton = ui::newButton(
         kit,
-        {.group = popup, .position = buttonPlace, .isPurchase = true, .icon = "next", .onEvent = onButton});
+        {.group = front, .position = buttonPlace, .isPurchase = true, .icon = "next", .onEvent = onButton});
 }
 
-void DailyBonusWheel::addWheel() {
-    wheel = popup.addGroup(wheelCentre).setScale(wheelScale).setRotation(restingAngle);
+Group DailyBonusWheel::addContents() const {
+    return popup.addGroup(layout.wheelCentre).setScale(layout.scale);
+}
+
+void DailyBonusWheel::addWheel(const Group& parent) {
+    wheel = parent.addGroup().setScale(wheelScale).setRotation(restingAngle);
     const Image disc = wheel.addImage("images/dailybonus.png", Size{600, 600});
     segments.clear();
     sparks.clear();
@@ -69,28 +106,38 @@ void DailyBonusWheel::addWheel() {
 
 void DailyBonusWheel::addSegment(const Group& segment, const WheelPrize& prize) const {
     const bool isMoney = prize.kind == Currency::money;
-    use.kit.getImage(segment, frameOf(prize.kind), {0, -200}, Size{50, 50}).setRotation(-90);
-    const Group label = segment.addGroup({0, -165}).setRotation(-90);
+    use.kit.getImage(segment, frameOf(prize.kind), {0, -iconRadius}, Size{iconSize, iconSize})
+        .setRotation(-90);
+    const Group label = segment.addGroup().setRotation(-90);
     const std::string amount = (isMoney ? "$" : "") + use.kit.commaValue(prize.amount);
     const ui::ShadowedText lines(label,
                                  {.text = amount, .font = theme::blackFont, .size = isMoney ? 30.0 : 36.0},
                                  {1, 2}, Colour::grey(0, 0.45));
+    // Centred at its place, an amount of more than one figure would run into its icon: it moves in until it
+    // clears the icon, and one longer than the way from the hub to the icon is squeezed, as the top bar's
+    // counters are.
+    constexpr double iconEdge = iconRadius - iconSize / 2 - amountGap;
+    const double length = lines.text.textWidth();
+    const double squeeze = std::min(1.0, divideOr(iconEdge - hubRadius, length, 1));
+    label.setScale(squeeze, 1).setY(-std::min(amountRadius, iconEdge - length * squeeze / 2));
 }
 
-void DailyBonusWheel::addTexts() const {
+void DailyBonusWheel::addTexts() {
     const ui::Kit& kit = use.kit;
     const double height = kit.screen.H;
+    // The band lies along the bottom edge of the screen, whatever the scale of the rest.
     popup.addRect({0, height / 2 - 80}, {3 * kit.screen.W, 160})
         .setFill(Gradient{engine::transparent, engine::black});
+    front = addContents();
     if (use.gameStats.daysPlayed > 0)
-        use.popups.addLine({-330, buttonPlace.y},
+        use.popups.addLine(front, {-330, buttonPlace.y},
                            kit.translate("days played") + " " + kit.commaValue(use.gameStats.daysPlayed), 18);
-    use.popups.addLine({310, buttonPlace.y}, kit.translate("play daily for bigger bonuses"), 18);
+    use.popups.addLine(front, {310, buttonPlace.y}, kit.translate("play daily for bigger bonuses"), 18);
 
-    const double titleY = -232 - (height > 600 ? (height - 560) / 4 : 0);
-    use.popups.addTitle({0, titleY}, kit.translate("DAILY BONUS"), kit.language.isEnglish() ? 1.4 : 1);
-    use.popups.addLine({0, titleY + 50}, kit.translate("your daily bonus is ready — spin the wheel!"), 34,
-                       theme::headingFont);
+    use.popups.addTitle(front, {0, layout.titleY}, kit.translate("DAILY BONUS"),
+                        kit.language.isEnglish() ? 1.4 : 1);
+    use.popups.addLine(front, {0, layout.titleY + titleToLine},
+                       kit.translate("your daily bonus is ready — spin the wheel!"), 34, theme::headingFont);
 }
 
 void DailyBonusWheel::spin(int turns) {
@@ -105,7 +152,7 @@ void DailyBonusWheel::spin(int turns) {
 
     const auto offerClose = [this] {
         const auto close = [this] { use.popups.close([this] { pay(); }); };
-        ui::addButton(use.kit, popup, buttonPlace, "CLOSE", close).from(150ms).alpha(0);
+        ui::addButton(use.kit, front, buttonPlace, "CLOSE", close).from(150ms).alpha(0);
         use.fireworks.addFireworks(10);
     };
     wheel.to(5500ms)

@@ -37,15 +37,29 @@ public:
     void showDailyBonusWheel();
 
 private:
-    void addWheel();
+    /// Where the wheel stands, from the centre of the screen, and the scale of all but the band at the
+    /// bottom.
+    struct Layout {
+        Point wheelCentre;
+        double scale = 1;
+        double titleY = 0;
+    };
+    static Layout layOut(double screenHeight);
+
+    /// A group with the wheel's centre as its origin, at the layout's scale.
+    Group addContents() const;
+    void addWheel(const Group& parent);
     void addSegment(const Group& segment, const WheelPrize& prize) const;
-    void addTexts() const;
+    void addTexts();
     void spin(int turns);
     void pay() const;
 
     Needs use;
     WheelPrizes draw;
+    Layout layout;
     Group popup;
+    /// Over the band: the texts and the buttons.
+    Group front;
     Group wheel;
     Node spinButton;
     std::vector<Group> segments;

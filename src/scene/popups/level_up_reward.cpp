@@ -45,13 +45,13 @@ void LevelUpReward::showLevelUpReward() {
     const auto dismiss = [this, reward] { close(reward); };
     const Group popup = use.popups.open(150ms, dismiss);
     use.popups.addSunburst({});
-    use.popups.addTitle({0, -212}, engine::utf8::upper(level), 2, 0.7);
-    use.popups.addLine({0, -142},
+    use.popups.addTitle(popup, {0, -212}, engine::utf8::upper(level), 2, 0.7);
+    use.popups.addLine(popup, {0, -142},
                        gained + "\n" + kit.translate("the following new buildings are now unlocked..."), 18);
     const auto buildings = buildingsOfLevel(use.catalogue, gameStats.level);
     addStrip(popup, buildings);
     if (const int count = static_cast<int>(buildings.size()); count > 0)
-        use.popups.addLine({0, 160},
+        use.popups.addLine(popup, {0, 160},
                            count == 1 ? kit.translate("1 new building is available")
                                       : kit.translate("<> new buildings are available", count),
                            18);

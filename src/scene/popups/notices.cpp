@@ -21,6 +21,12 @@ constexpr double alarmWidth = 600, newerSaveWidth = 650;
 /// The version notices' headings are smaller than the titles of other boxes.
 constexpr double updateTitle = 22, oldVersionTitle = 20, newerSaveTitle = 22, boxTitle = 28;
 constexpr std::string_view savingIsOff = "saving has been disabled to protect your city.";
+/// A notice takes longer to go than a message box.
+constexpr Millis fadeOut = 200ms;
+
+bool closeNotice(const ui::DialogBox& box) {
+    return box.close({}, fadeOut);
+}
 
 std::string updateAdvice(const ui::Kit& kit, const engine::DeviceInfo& device) {
     if (device.platform == engine::Platform::ios)
@@ -49,7 +55,7 @@ void Notices::whenPlaying(std::function<void()> show) {
 }
 
 void Notices::showUpdateNotice() {
-    const auto decline = [](const ui::DialogBox& box) { box.close(); };
+    const auto decline = [](const ui::DialogBox& box) { closeNotice(box); };
     const ui::DialogBox box(kit, "GAME UPDATED", theme::UIColour3, decline, alarmWidth, updateTitle);
     const auto addLine = [&](double y, std::string_view text, double size) {
         ui::addText(kit, box.asGroup(), {0, y}, text,
@@ -60,7 +66,7 @@ void Notices::showUpdateNotice() {
     addLine(45, kit.translate("Would you like to see what's new?"), 16);
     ui::addButton(kit, box.asGroup(), {-120, buttonsY}, "NO", [decline, box] { decline(box); });
     ui::addButton(kit, box.asGroup(), {120, buttonsY}, "YES", [this, box] {
-        if (box.close())
+        if (closeNotice(box))
             scope.after(500ms, [this] { device.openOwnUrl(settings.changeLogUrl); });
     });
 }
@@ -106,11 +112,12 @@ void Notices::showAlarm(std::string_view title, double width, double titleSize,
     scope.after(500ms, [this, title, width, titleSize,
                         body = fmt::format("{}", fmt::join(paragraphs, "\n\n"))] {
         const ui::DialogBox box(
-            kit, title, {0.8, 0.2, 0.2}, [](const ui::DialogBox& shown) { shown.close(); }, width, titleSize);
+            kit, title, {0.8, 0.2, 0.2}, [](const ui::DialogBox& shown) { closeNotice(shown); }, width,
+            titleSize);
         box.setAlarming();
         ui::addText(kit, box.asGroup(), {0, 10}, body, {.size = 15, .colour = theme::UIColour3, .width = 560})
             .shrinkToFit({560, 165});
-        ui::addButton(kit, box.asGroup(), {0, buttonsY}, "CLOSE", [box] { box.close(); });
+        ui::addButton(kit, box.asGroup(), {0, buttonsY}, "CLOSE", [box] { closeNotice(box); });
     });
 }
 

@@ -27,15 +27,13 @@ RewardPopups::RewardPopups(const ui::Kit& kit, const WorldLayers& layers, GameSt
       play(play),
       scope(kit.scheduler()) {}
 
-Group RewardPopups::open(Millis fadeTime, std::function<void()> onLockTapped, Group bar) {
+Group RewardPopups::open(Millis fadeTime, std::function<void()> onLockTapped) {
     pause.cancel();
     gameStats.canOnFrame = false;
     camera.resetTouch();
+    // On a screen 540 high the message bar lies under the pop-ups' lower lines, and shows through the lock.
     messages.removeMessage();
     capture.setScreenCapture();
-    crossedBar = bar;
-    crossedBar.cancelTweens();
-    crossedBar.to(fadeTime).alpha(0);
 
     // Its lock takes touches from the first frame, while the fade still holds it transparent: a tap that
     // reached the bars would open a screen above the pop-up, and the back key is ignored while one is up.
@@ -50,7 +48,6 @@ void RewardPopups::close(std::function<void()> onGone) {
     if (!leaving)
         return;
     capture.removeScreenCapture();
-    std::exchange(crossedBar, {}).to(150ms).alpha(1);
     leaving.cancelTweens();
     leaving.to(150ms).alpha(0).removeAtEnd().onComplete([this, onGone = std::move(onGone)] {
         // A city hidden meanwhile, for a visit say, waits for the start of play in the next one; until then
@@ -69,21 +66,26 @@ void RewardPopups::addSunburst(Point centre) const {
     rays.setEffect(effects::grayscale()).setAlpha(0).to(600ms).alpha(0.5);
 }
 
-void RewardPopups::addTitle(Point position, std::string_view text, double xScale, double yScale) const {
-    const Group title = popup.addGroup(position).setScale(xScale, yScale);
+void RewardPopups::addTitle(const Group& parent, Point position, std::string_view text, double xScale,
+                            double yScale) const {
+    const Group title = parent.addGroup(position).setScale(xScale, yScale);
     const ui::ShadowedText lines(title, {.text = text, .font = theme::blackFont, .size = 60}, {1.5, 3},
                                  Colour::grey(0.05, 0.8));
     lines.text.setFill(Gradient{engine::white, Colour{1, 0.82, 0.35}});
 }
 
-void RewardPopups::addLine(Point position, std::string_view text, double size, std::string_view font) const {
+void RewardPopups::addLine(const Group& parent, Point position, std::string_view text, double size,
+                           std::string_view font) const {
     const ui::ShadowedText lines(
-        popup,
+        parent,
         {.text = text, .position = position, .font = font.empty() ? kit.textFont() : font, .size = size},
         {1, 1.5}, Colour::grey(0, 0.8));
-    // A line beside the button has the room from there to the edge of the screen.
+    // A line beside the button has the room from there to the edge of the screen, which a scaled parent
+    // measures in its own units.
     constexpr double margin = 10;
-    const double room = std::min(880.0, kit.screen.W - 2 * (std::abs(position.x) + margin));
+    const double scale = parent.localToContent({1, 0}).x - parent.localToContent({}).x;
+    const double fromCentre = std::abs(parent.localToContent(position).x - kit.screen.centre().x);
+    const double room = std::min(880.0, (kit.screen.W - 2 * (fromCentre + margin)) / scale);
     for (const Text& line : {lines.shadow, lines.text})
         line.shrinkToFit({room, 100});
 }

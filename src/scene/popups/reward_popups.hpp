@@ -22,17 +22,18 @@ public:
                  Camera& camera, MessageBar& messages, const CityPlay& play);
 
     /// An empty pop-up that fades in over a dark screen lock, with its origin at the centre of the screen.
-    /// The bars stay under the lock, but for `crossedBar`, which the pop-up's own texts would run over; it
-    /// fades out with the city and back in with it.
-    Group open(Millis fadeTime, std::function<void()> onLockTapped = {}, Group crossedBar = {});
+    /// The bars stay under the lock.
+    Group open(Millis fadeTime, std::function<void()> onLockTapped = {});
     /// Fades the open pop-up out, and calls back when it has gone. Further calls do nothing.
     void close(std::function<void()> onGone);
 
     /// Grey rays across the whole screen.
     void addSunburst(Point centre) const;
-    /// These come translated.
-    void addTitle(Point position, std::string_view text, double xScale, double yScale = 1) const;
-    void addLine(Point position, std::string_view text, double size, std::string_view font = {}) const;
+    /// These come translated; `parent` is the pop-up or a group in it.
+    void addTitle(const Group& parent, Point position, std::string_view text, double xScale,
+                  double yScale = 1) const;
+    void addLine(const Group& parent, Point position, std::string_view text, double size,
+                 std::string_view font = {}) const;
 
 private:
     const ui::Kit& kit;
@@ -43,7 +44,6 @@ private:
     MessageBar& messages;
     const CityPlay& play;
     Group popup;
-    Group crossedBar;
     Task pause;
     Scope scope;
 };

@@ -59,9 +59,11 @@ void AchievementsScreen::buildList(const Group& page, GoalList& list, DrawRow dr
     addRowList(page, {.box = {panelEdge, 95, kit.screen.W - panelEdge, kit.screen.H - 17},
                       .count = list.goals.size(),
                       .rowHeight = GoalRows::height,
-                      .draw = [this, &list, draw](std::size_t index, const Group& row) {
-                          (*rows.*draw)(list.goals[index], row.addGroup({-panelEdge, 0}));
-                      }});
+                      .draw =
+                          [this, &list, draw](std::size_t index, const Group& row) {
+                              (*rows.*draw)(list.goals[index], row.addGroup({-panelEdge, 0}));
+                          },
+                      .footHeight = 30});
 }
 
 } // namespace plotmere

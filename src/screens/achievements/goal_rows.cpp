@@ -16,7 +16,9 @@ namespace plotmere {
 namespace {
 
 /// The line of the reward, the progress bar and the button.
-constexpr double footY = 118;
+constexpr double footY = 115;
+/// The height of a row's bar, whose middle is on y 71.
+constexpr double barHeight = 140;
 /// The pictures of the required buildings stand on y 110, under the title.
 constexpr double shelfTop = 10;
 constexpr double shelfHeight = 100;
@@ -46,14 +48,16 @@ void GoalRows::addTitle(const Goal& goal, const Group& parent) const {
                        {30, theme::UIColour5, 500, Align::left});
 }
 
+void GoalRows::addBar(const Group& parent) const {
+    ui::addFadedBar(parent, {kit.screen.centreX, 71}, {kit.screen.W - 40, barHeight}, Colour::grey(0.15), 1);
+}
+
 Group GoalRows::addContent(const Goal& goal, const Group& row) const {
-    ui::addFadedBar(row, {kit.screen.centreX, 71}, {kit.screen.W - 44, 140}, Colour::grey(0.15), 1);
+    addBar(row);
     const Group content = row.addGroup().setAlpha(goal.isFinished ? 0.5 : 1);
     addTitle(goal, content);
-    // Two lines at most fit above the reward.
     ui::addText(kit, content, {across(50), 60}, goal.description,
-                {18, theme::UIColour1, 900, Align::left, ui::TextAnchor::top})
-        .shrinkToFit({900, 48});
+                {18, theme::UIColour1, 900, Align::left, ui::TextAnchor::top});
     if (!goal.isFinished) {
         addReward(goal, content);
         addProgress(goal, content);
@@ -81,7 +85,9 @@ void GoalRows::addProgress(const Goal& goal, const Group& content) const {
             .alpha(1);
     cards::addLabel(kit, content, {across(530) - 20, footY}, kit.translate("progress"),
                     {.size = 15, .align = Align::right, .room = 120});
-    cards::addLabel(kit, content, centre, goal.progress, {.align = Align::centre, .room = 200});
+    // Half the back's width past the fill's left edge, which is two points right of the back's centre.
+    cards::addLabel(kit, content, {across(530 + 102), footY + 1}, " " + goal.progress,
+                    {.align = Align::centre, .room = 200});
 }
 
 void GoalRows::addButton(const Group& parent, std::string_view key, std::function<void()> onRelease) const {
@@ -89,8 +95,12 @@ void GoalRows::addButton(const Group& parent, std::string_view key, std::functio
 }
 
 void GoalRows::showRequiredBuildings(const Goal& goal, const Group& row, const Group& content) const {
+    // Hidden, as nothing of it would show through the panel that covers it.
     content.setVisible(false);
     const Group strip = row.addGroup();
+    ui::addPanel(strip, {kit.screen.W - 44, barHeight}, {kit.screen.centreX, 71}, 1, 0)
+        .setFill(theme::UIColour3);
+    addBar(strip);
 
     // Some challenges ask for more buildings than the row has room for: they scroll rather than run off the
     // screen.

@@ -23,6 +23,8 @@ private:
     double across(double x) const { return x * kit.screen.W / contentSize.width; }
 
     void addTitle(const Goal& goal, const Group& parent) const;
+    /// Behind a row's content, and again behind the buildings that a challenge asks for.
+    void addBar(const Group& parent) const;
     /// What both kinds of row show. Returns the group for the rest, which is dimmed once the goal is met.
     Group addContent(const Goal& goal, const Group& row) const;
     void addReward(const Goal& goal, const Group& content) const;

@@ -160,7 +160,7 @@ void AddBuildingScreen::addThumbnail(std::size_t index, const Group& cell) {
             overlays.close(result::Building{row.name, DragOut{touch.position, touch.id}},
                            Overlays::Removal::later);
         };
-    strip->listen(cell, picture, std::move(gestures));
+    strip->listen(picture, std::move(gestures));
 }
 
 void AddBuildingScreen::openBuildingCard(std::size_t index) {

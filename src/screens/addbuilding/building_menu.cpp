@@ -139,10 +139,12 @@ bool isListed(Row row, const BuildingMenu& menu, const GameStats& gameStats, con
     return tabHolds(menu.lastMenu, row) && subCategoryOf(menu).takes(row);
 }
 
+/// The price switches do nothing while the premium tab is the menu's, whatever the mode. A search as it is
+/// entered belongs to no tab, but it turns every switch on.
 bool passesSwitches(Row row, const BuildingMenu& menu) {
     const auto size = static_cast<std::size_t>(row.size - 1);
     return size < menu.buildingSizes.size() && menu.buildingSizes[size] &&
-           ((menu.listsTab && menu.lastMenu == Category::premium) ||
+           (menu.lastMenu == Category::premium ||
             ((menu.includeMoney || row.price <= 0) && (menu.includeGold || row.gold <= 0) &&
              (menu.includeDiamonds || row.diamonds <= 0)));
 }

@@ -123,7 +123,7 @@ Group BuildingPreview::addLayer(const Group& parent, Bounds cardBox, const Build
     layer.scene.setScale(scale, scale * squash)
         .setPosition({cardBox.xMin + (isLongStation ? 155 : 175),
                       cardBox.centre().y + std::clamp(height * firstScale / 2, 0.0, 180.0)});
-    addMotion(layer, scale);
+    addMotion(layer);
     return group;
 }
 
@@ -186,13 +186,14 @@ void BuildingPreview::addProps(const Layer& layer) const {
     }
 }
 
-void BuildingPreview::addMotion(const Layer& layer, double scale) const {
+void BuildingPreview::addMotion(const Layer& layer) const {
     const Group inCityUnits = layer.scene.addGroup().setScale(2);
     needs.animations.getBuildingAnimation(layer.row.name, inCityUnits, layer.isNight).playOnTheBeat();
     if (needs.gameStats.detail == Detail::off)
         return;
+    // Twice the city's particles, whatever the scale of the building on the card.
     for (const Emitter& emitter :
-         getBuildingEmitter(layer.row, inCityUnits, {.isNight = layer.isNight, .sizeFactor = 2 * scale}))
+         getBuildingEmitter(layer.row, inCityUnits, {.isNight = layer.isNight, .sizeFactor = 2}))
         emitter.translate({0, -map::tileH / 2});
 }
 

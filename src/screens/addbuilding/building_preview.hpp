@@ -41,7 +41,7 @@ private:
     /// Gives the picture's height in the layer.
     double addPicture(const Layer& layer) const;
     void addProps(const Layer& layer) const;
-    void addMotion(const Layer& layer, double scale) const;
+    void addMotion(const Layer& layer) const;
 
     Needs needs;
 };

@@ -4,7 +4,6 @@
 #include "screens/advisor/history.hpp"
 #include "screens/advisor/pages.hpp"
 #include "screens/common/buildings/widgets.hpp"
-#include "screens/common/row_list.hpp"
 #include "screens/common/tabs.hpp"
 #include "state/data_server.hpp"
 #include "state/game_stats.hpp"
@@ -46,17 +45,21 @@ private:
 
     void buildActivity(const Group& parent) const {
         page.addTitle(parent, {40, 90}, kit.translate("activity log"), 500);
-        addRowList(parent, {page.listBox(), activity.size(), 40, [this](std::size_t index, const Group& row) {
-                                addAge(activity[index], row, 20);
-                                addMessage(activity[index], row, {150, 20}, 15, 20);
-                            }});
+        page.addList(
+            parent,
+            {.count = activity.size(), .rowHeight = 40, .draw = [this](std::size_t index, const Group& row) {
+                 addAge(activity[index], row, 20);
+                 addMessage(activity[index], row, {150, 20}, 15, page.rowEnd());
+             }});
     }
 
     void buildBuildings(const Group& parent) const {
         page.addTitle(parent, {40, 90}, kit.translate("buildings"), 500);
-        addRowList(parent,
-                   {page.listBox(), buildings.size(), 60,
-                    [this](std::size_t index, const Group& row) { drawBuilding(buildings[index], row); }});
+        page.addList(
+            parent,
+            {.count = buildings.size(), .rowHeight = 60, .draw = [this](std::size_t index, const Group& row) {
+                 drawBuilding(buildings[index], row);
+             }});
     }
 
     void drawBuilding(const HistoryRow& entry, const Group& row) const {
@@ -68,8 +71,8 @@ private:
                 .onTap([this, &entry](const engine::TapEvent&) {
                     return page.showBuildingCard(*entry.picture, entry.cost), true;
                 });
-        addMessage(entry, row, {300, 30}, 16, costRoom + 30);
-        cards::addLabel(kit, row, {page.listBox().width() - 20, 30}, entry.cost.value_or(""),
+        addMessage(entry, row, {300, 30}, 16, page.rowEnd() - costRoom - 10);
+        cards::addLabel(kit, row, {page.rowEnd(), 30}, entry.cost.value_or(""),
                         {.colour = theme::UIColour2, .align = Align::right, .room = costRoom});
     }
 
@@ -79,9 +82,8 @@ private:
         cards::addLabel(kit, row, {20, y}, entry.age, {.size = 14, .colour = theme::UIColour5, .room = 120});
     }
 
-    void addMessage(const HistoryRow& entry, const Group& row, Point left, double size,
-                    double keptFree) const {
-        const double width = page.listBox().width() - left.x - keptFree;
+    void addMessage(const HistoryRow& entry, const Group& row, Point left, double size, double right) const {
+        const double width = right - left.x;
         const Colour colour = colourOf(entry.isDeletion ? Severity::problem : Severity::normal);
         ui::addText(kit, row, left, entry.message, {size, colour, width, Align::left})
             .shrinkToFit({width, 2 * left.y});

@@ -13,8 +13,22 @@ Colour colourOf(Severity severity) {
     return colours[static_cast<std::size_t>(severity)];
 }
 
-Bounds Page::listBox() const {
-    return {22, 114, use.kit.screen.W - 22, use.kit.screen.H - 52};
+namespace {
+
+constexpr Point listTopLeft{20, 110};
+
+} // namespace
+
+void Page::addList(const Group& parent, RowListOptions options) const {
+    const ScreenMetrics& screen = use.kit.screen;
+    options.box = {listTopLeft.x, listTopLeft.y, listTopLeft.x + rowWidth(), screen.H - 50};
+    options.fadeWidth = screen.W - 44;
+    options.fadeCentreX = screen.W / 2;
+    addRowList(parent, options);
+}
+
+double Page::rowWidth() const {
+    return use.kit.screen.W - listTopLeft.x;
 }
 
 void Page::addTitle(const Group& parent, Point position, std::string_view text, double width,
@@ -23,7 +37,7 @@ void Page::addTitle(const Group& parent, Point position, std::string_view text, 
 }
 
 void Page::addDivider(const Group& row) const {
-    row.addLine({{20, 0.5}, {listBox().width() - 20, 0.5}}).setAlpha(0.25);
+    row.addLine({{20, 0.5}, {rowEnd(), 0.5}}).setAlpha(0.25);
 }
 
 void Page::addRowPicture(const Group& row, const BuildingSpec& building) const {

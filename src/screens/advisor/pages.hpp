@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/advisor/verdicts.hpp"
+#include "screens/common/row_list.hpp"
 #include "screens/common/show_me_card.hpp"
 
 namespace engine {
@@ -23,8 +24,11 @@ struct Needs : ShowMeCard {
 struct Page {
     static constexpr double top = 35;
 
-    /// The room for a list under a title.
-    Bounds listBox() const;
+    /// A list under a title, in the room of the page. Rows are as wide as the list.
+    void addList(const Group& parent, RowListOptions options) const;
+    double rowWidth() const;
+    /// Where a row's dividers, and its texts with them, end.
+    double rowEnd() const { return rowWidth() - 40; }
     void addTitle(const Group& parent, Point position, std::string_view text, double width,
                   Align align = Align::left) const;
     /// Along the top of a row of such a list.

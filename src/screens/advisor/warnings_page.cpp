@@ -3,7 +3,6 @@
 #include "scene/overlay/overlays.hpp"
 #include "screens/advisor/pages.hpp"
 #include "screens/advisor/warnings.hpp"
-#include "screens/common/row_list.hpp"
 
 namespace plotmere::advisor {
 namespace {
@@ -47,7 +46,7 @@ void buildWarningsPage(const Page& page) {
     const auto goTo = [page, &warnings](std::size_t index) {
         page.use.overlays.close(result::GotoBuilding{warnings[index].building->name, warnings[index].tile});
     };
-    addRowList(page.group, {page.listBox(), warnings.size(), 60, draw, goTo});
+    page.addList(page.group, {.count = warnings.size(), .rowHeight = 60, .draw = draw, .onTap = goTo});
 }
 
 } // namespace plotmere::advisor

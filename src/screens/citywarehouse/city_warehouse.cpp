@@ -100,17 +100,16 @@ void CityWarehouseScreen::drawBuilding(const WarehouseCell& cell, const Group& g
     if (cell.count > 1) {
         addBadge(kit, group, {width / 2 - 20, -26}, cell.count);
         const auto open = [this, slot = cell.slot] { strip->swap([this, slot] { showSlotVariants(slot); }); };
-        return strip->listen(group, picture, {.onTap = open});
+        return strip->listen(picture, {.onTap = open});
     }
     if (cell.upgrade > 0)
         addLabel(kit, group, {0, Strip::noteY}, kit.translate("level <>", cell.upgrade),
                  {.size = 14, .colour = muted, .align = Align::centre, .room = width - 6});
-    strip->listen(group, picture,
-                  {.onTap = [this, cell] { showWarehouseCard(cell); },
-                   .onDragOut =
-                       [this, cell](const TouchEvent& touch) {
-                           takeOut(cell, DragOut{touch.position, touch.id});
-                       }});
+    strip->listen(picture, {.onTap = [this, cell] { showWarehouseCard(cell); },
+                            .onDragOut =
+                                [this, cell](const TouchEvent& touch) {
+                                    takeOut(cell, DragOut{touch.position, touch.id});
+                                }});
 }
 
 void CityWarehouseScreen::drawPiece(CellPiece piece, const Group& group) {
@@ -126,7 +125,7 @@ void CityWarehouseScreen::drawPiece(CellPiece piece, const Group& group) {
     } else if (piece == CellPiece::back) {
         kit.getImage(picture, "goback", {0, -8}, Size{60, 60});
         strip->addCaption(group, kit.translate("back"), 90);
-        strip->listen(group, picture, {.onTap = [this] { strip->swap([this] { showWarehouseSlots(); }); }});
+        strip->listen(picture, {.onTap = [this] { strip->swap([this] { showWarehouseSlots(); }); }});
     } else {
         addPlot(Colour::grey(0.16));
         kit.getImage(picture, "padlock", {0, -18}, Size{52, 52});
@@ -136,7 +135,7 @@ void CityWarehouseScreen::drawPiece(CellPiece piece, const Group& group) {
                   .colour = needs.gameStats.getGold() < slotPrice ? red : highlight,
                   .align = Align::centre,
                   .room = 94});
-        strip->listen(group, picture, {.onTap = [this] { unlockSlot(); }});
+        strip->listen(picture, {.onTap = [this] { unlockSlot(); }});
     }
 }
 

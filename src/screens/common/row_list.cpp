@@ -6,9 +6,6 @@
 namespace plotmere {
 
 void addRowList(const Group& parent, const RowListOptions& options) {
-    // Lets the last row scroll clear of the fading edge.
-    constexpr double footHeight = 30;
-
     const auto forRows = [count = options.count](auto act) {
         return [count, act](const engine::TableRow& row) {
             if (const auto index = static_cast<std::size_t>(row.id - 1); index < count)
@@ -26,8 +23,10 @@ void addRowList(const Group& parent, const RowListOptions& options) {
                  })});
     for (std::size_t row = 0; row < options.count; ++row)
         list.insertRow(options.rowHeight);
-    list.insertRow(footHeight);
-    addFadeStrip(parent, {box.centre().x, box.yMax}, box.width());
+    if (options.footHeight > 0)
+        list.insertRow(options.footHeight);
+    addFadeStrip(parent, {options.fadeCentreX.value_or(box.centre().x), box.yMax},
+                 options.fadeWidth.value_or(box.width()));
 }
 
 } // namespace plotmere

@@ -67,7 +67,7 @@ bool NotificationsScreen::isLink(const SystemNotification& notice) const {
 NotificationsScreen::Column NotificationsScreen::columnOf(const SystemNotification& notice) const {
     const double scale = kit.screen.W / contentSize.width;
     if (giftOf(notice, use.catalogue))
-        return {150, 550 * scale};
+        return {150, 550 * scale, 660 * scale};
     return isLink(notice) ? Column{150, 750 * scale} : Column{70, 820 * scale};
 }
 
@@ -107,7 +107,7 @@ void NotificationsScreen::drawRow(const engine::TableRow& row) {
                                      .width = 0,
                                      .align = Align::left,
                                      .font = theme::headingFont});
-    header.shrinkToFit({column.width / header.xScale(), 44});
+    header.shrinkToFit({column.headerWidth / header.xScale(), 44});
     addBody(row.group, notice);
 
     const Group icon = row.group.addGroup({iconX, height / 2});

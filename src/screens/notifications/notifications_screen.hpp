@@ -34,10 +34,11 @@ private:
     void build() override;
     void show(const std::vector<SystemNotification>& fromServer);
 
-    /// Where a notice's text begins in its row, and how wide it runs.
+    /// Where a notice's header and text begin in its row, and how wide each runs.
     struct Column {
         double left;
         double width;
+        double headerWidth = width;
     };
     Column columnOf(const SystemNotification& notice) const;
     bool isLink(const SystemNotification& notice) const;

@@ -1,5 +1,7 @@
 #include "screens/settings/reset_wizard.hpp"
 
+#include "engine/core/files.hpp"
+#include "engine/input/input.hpp"
 #include "engine/widgets/scroll_view.hpp"
 #include "frame/ui/buttons.hpp"
 #include "frame/ui/panels.hpp"
@@ -18,6 +20,8 @@ namespace {
 constexpr int stepCount = 3;
 constexpr Size panelSize{800, 400};
 constexpr double buttonsY = 200;
+/// The city map keeps its picture in the same file.
+constexpr std::string_view previewFile = "render.jpg";
 constexpr std::string_view warningKey =
     "this will remove your current city and generate a new landscape.\nare you sure you want to continue?";
 
@@ -98,7 +102,7 @@ private:
                 return true;
             });
         }
-        step.addRect({0, 140}, {798, 60}).setFill(Colour{0.6, 0.2, 0.2});
+        step.addRect({0, 140}, {800, 60}).setFill(Colour{0.6, 0.2, 0.2});
         ui::addText(kit, step, {0, 140}, kit.translate(warningKey), {.width = 780});
         landscapeNext = addArrowButton(step, 200, "next", [this] {
             landscapeNext.setVisible(false);
@@ -160,8 +164,7 @@ private:
             isBusy = false;
         });
         const auto terrain = std::make_shared<Terrain>(generateNewMap(use.random, water, landscape));
-        addTerrainPreview(step, *terrain, use.groundBuffer.getTexture(ground), use.gameStats.yScaleOffset)
-            .setY(15);
+        addPreview(step, *terrain);
         const ui::Button confirm = ui::newButton(
             kit, {.group = step,
                   .position = {200, buttonsY},
@@ -176,6 +179,32 @@ private:
                   }});
         // Long enough that no double tap throws a city away.
         step.scope().after(3s, [confirm] { confirm.setActive(); });
+    }
+
+    /// The preview is also kept as a file, from which it comes back after a suspension, in which a device
+    /// may have dropped the picture.
+    void addPreview(const Group& step, const Terrain& terrain) const {
+        const Group preview = step.addGroup({0, 15});
+        const Image picture = addTerrainPreview(preview, terrain, use.groundBuffer.getTexture(ground),
+                                                use.gameStats.yScaleOffset);
+        // Under the picture, so that the copy is saved on the panel's colour.
+        preview.addRect({}, picture.size()).setFill(theme::UIColour3).toBack();
+        step.scope().after(100ms, [this, preview] {
+            engine::Display& display = kit.display;
+            const engine::Pixels copy = display.capture(
+                preview, Bounds::around(preview.position(), preview.size()), display.pixelScale() / 2);
+            // Without the file the preview is only not restored after a suspension.
+            std::ignore = use.files.write(engine::Folder::temporary, previewFile, engine::encodeJpeg(copy));
+        });
+        kit.input.resumed.connect(step.scope(), [this, picture] {
+            if (!picture.isLive())
+                return;
+            const Picture saved = kit.display.textures().picture(engine::Folder::temporary, previewFile);
+            if (saved)
+                picture.setPicture(saved);
+            else
+                picture.remove();
+        });
     }
 
     const SettingsNeeds& use;

@@ -3,8 +3,9 @@
 #include "frame/ui/kit.hpp"
 
 namespace engine {
+class Files;
 class Random;
-}
+} // namespace engine
 
 namespace plotmere {
 
@@ -56,6 +57,7 @@ struct SettingsNeeds {
     // The reset wizard.
     GroundBuffer& groundBuffer;
     engine::Random& random;
+    const engine::Files& files;
 };
 
 } // namespace plotmere

@@ -126,26 +126,33 @@ TEST_F(DrawingTest, PicturesSurviveTheGrowthOfTheAtlasAndDoNotBleedWhenSmall) {
     EXPECT_THAT(at(0, 0), Looks(red));
 }
 
-TEST_F(DrawingTest, TrimmedPicturesWithAClearRimLieEdgeToEdgeAndStillDoNotBleedWhenSmall) {
-    // A 60-pixel square with a clear rim of two. With a repeated edge too, under 900 would fit a page.
-    const auto square = [](Rgba colour) {
-        Pixels pixels(64, 64);
-        for (int i = 0; i < 60 * 60; ++i)
-            pixels.at(2 + i % 60, 2 + i / 60) = colour;
-        return pixels;
-    };
-    const Pixels reds = square(red), greens = square(green);
-    std::vector<Picture> pictures;
-    for (int i = 0; i < 960; ++i)
-        pictures.push_back(display.textures().fromPixels(i % 2 ? greens : reds, 1, Sampling::trimmed));
-    EXPECT_EQ(display.textures().atlas().texture().pageCount(), 1);
+TEST_F(DrawingTest, TrimmedPicturesWithAClearRimShowNoneOfTheirNeighboursAtAnySize) {
+    // Red squares with a clear rim, packed among green ones whose edges are repeated. Enlarged, the filtering
+    // at the border of each reaches towards its neighbours; reduced, the smaller levels do.
+    Pixels rimmed(64, 64);
+    for (int i = 0; i < 60 * 60; ++i)
+        rimmed.at(2 + i % 60, 2 + i / 60) = red;
+    std::vector<Picture> reds;
+    std::vector<Picture> greens;
+    for (int i = 0; i < 8; ++i) {
+        greens.push_back(plain(green, 60));
+        reds.push_back(display.textures().fromPixels(rimmed, 1, Sampling::trimmed));
+    }
+    EXPECT_LT(reds[0]->storedPart().width(), 1);
 
-    // A quarter of its size, it is drawn from the smallest level, which must hold none of its neighbours.
-    stage.addImage(pictures[64], Size{16, 16}).setAnchor(0, 0);
-    const Pixels drawn = display.captureScreen();
-    for (int i = 0; i < 20 * 20; ++i)
-        ASSERT_LE(drawn.at(i % 20, i / 20).g, 3) << i;
-    EXPECT_THAT(drawn.at(8, 8), Looks(red));
+    for (const double size : {16.0, 19.0, 64.0, 230.0}) {
+        std::vector<Image> shown;
+        for (std::size_t i = 0; i < reds.size(); ++i)
+            shown.push_back(stage.addImage(reds[i], Size{size, size})
+                                .setPosition({120.0 + i % 4 * 240, 135.0 + i / 4 * 270}));
+        const Pixels drawn = display.captureScreen();
+        for (std::size_t i = 0; i < drawn.data.size(); ++i)
+            ASSERT_LE(drawn.data[i].g, 3)
+                << "at " << i % 960 << ", " << i / 960 << " drawn " << size << " wide";
+        EXPECT_THAT(drawn.at(120, 135), Looks(red)) << size;
+        for (const Image& image : shown)
+            image.remove();
+    }
 }
 
 TEST_F(DrawingTest, AHitMaskIsReadWhenFirstAskedAndTakesEveryTouchWhenItCannotBe) {

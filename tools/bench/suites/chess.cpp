@@ -14,16 +14,20 @@ using namespace plotmere::chess;
 Verdict playGame(BySide<Level> levels, engine::Random& random) {
     const engine::SystemClock clock;
     BySide<Game> boards{Game(levels[whiteSide], random, clock), Game(levels[blackSide], random, clock)};
-    for (Side side = whiteSide; !boards[side].verdict(); side = oppositeColour(side)) {
-        const Move move = boards[side].brevickToMove().value().move.value();
-        const auto seen = boards[oppositeColour(side)].enterMove(move.from, move.to, move.promotion);
-        if (const auto& verdict = boards[side].verdict();
-            seen && verdict && verdict->ending == Ending::moveLimit)
-            return *verdict;
-        if (!seen || seen->verdict != boards[side].verdict())
+    for (Side side = whiteSide;; side = oppositeColour(side)) {
+        Game& other = boards[oppositeColour(side)];
+        const MoveReport played = boards[side].brevickToMove().value();
+        const Move move = played.move.value();
+        const auto seen = other.enterMove(move.from, move.to, move.promotion);
+        if (seen && played.verdict && played.verdict->ending == Ending::moveLimit)
+            return *played.verdict;
+        // A side that the other's move leaves without a move finds it out when it is to move.
+        const auto found = seen && !seen->verdict && played.verdict ? other.brevickToMove() : seen;
+        if (!seen || found->verdict != played.verdict)
             throw std::logic_error("the two sides of a chess game disagree");
+        if (played.verdict)
+            return *played.verdict;
     }
-    return *boards[whiteSide].verdict();
 }
 
 /// In per cent, with the colours changing after each game.

@@ -18,6 +18,11 @@ MoveSuffix suffixFor(bool givesCheck, const std::optional<Verdict>& verdict) {
     return verdict ? MoveSuffix::draw : MoveSuffix::none;
 }
 
+Verdict verdictWithoutMoves(const Position& position) {
+    return position.isInCheck() ? Verdict{Ending::checkmate, oppositeColour(position.sideToMove())}
+                                : Verdict{Ending::stalemate};
+}
+
 } // namespace
 
 int pickByLevel(Level level, int moveCount, engine::Random& random) {
@@ -82,6 +87,10 @@ std::optional<MoveReport> Game::enterMove(Square from, Square to, PieceKind prom
 std::optional<MoveReport> Game::brevickToMove() {
     if (outcome)
         return std::nullopt;
+    if (!hasLegalMove(position())) {
+        outcome = verdictWithoutMoves(position());
+        return MoveReport{.verdict = outcome};
+    }
     if (const auto move = chooseMove())
         return play(*move, Mover::computer);
     outcome = Verdict{Ending::resignation, oppositeColour(position().sideToMove())};
@@ -114,9 +123,8 @@ MoveReport Game::play(const Move& move, Mover mover) {
 }
 
 std::optional<Verdict> Game::judge(Mover mover) const {
-    if (!hasLegalMove(position()))
-        return position().isInCheck() ? Verdict{Ending::checkmate, oppositeColour(position().sideToMove())}
-                                      : Verdict{Ending::stalemate};
+    if (mover == Mover::computer && !hasLegalMove(position()))
+        return verdictWithoutMoves(position());
     if (!position().hasMatingMaterial())
         return Verdict{Ending::insufficientMaterial};
     if (countRepetitions(gameRecord) >= drawingRepetitions)

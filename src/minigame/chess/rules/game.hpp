@@ -33,10 +33,10 @@ struct Verdict {
 
 /// All that the board has to show of one turn.
 struct MoveReport {
-    /// Absent when the computer resigns.
+    /// Absent when the computer resigns, or has no move left.
     std::optional<Move> move;
-    /// For the move list.
-    std::string text;
+    /// For the move list; absent when the computer has no move left.
+    std::optional<std::string> text;
     /// The side whose king the move attacks, or `noColour`.
     Side checkedSide = noColour;
     /// Present when the turn has ended the game.
@@ -44,7 +44,9 @@ struct MoveReport {
 };
 
 /// One game of chess. It keeps no timers and calls nobody back: each turn returns its report. Either way of
-/// moving plays for the side whose turn it is, and neither does anything once the game has ended.
+/// moving plays for the side whose turn it is, and neither does anything once the game has ended. A side that
+/// the player's move leaves without a move is mated or stalemated only when the computer is asked to move
+/// for it.
 class Game {
 public:
     Game(Level level, engine::Random& random, const engine::Clock& clock,

@@ -214,15 +214,19 @@ private:
         line.pop_back();
     }
 
+    /// A repetition or the fifty moves end the line in a draw, whatever it would have led to; only a move
+    /// that leaves its own king to be taken keeps its score, so that it is never chosen.
     void judge(int ply, TreeNode& node, Score score) const {
         const Ply& next = plies[ply + 1];
+        const Score ownKingTakenScore = -(kingCaptureScore - (ply + 1));
         const Score noLegalReplyScore = kingCaptureScore - (ply + 2);
-        const bool isDrawnOut = next.repetitions >= 2 || position().quietHalfMoves() >= fiftyMoves;
-        const bool isForced = std::abs(score) > forcedScore;
         const bool isStalemate = score == noLegalReplyScore && !next.isInCheck;
-        const bool isDraw = isForced ? isStalemate : isDrawnOut;
+        const bool isDrawnOut = (next.repetitions >= 2 || position().quietHalfMoves() >= fiftyMoves) &&
+                                score != ownKingTakenScore;
+        const bool isDraw = isStalemate || isDrawnOut;
+        const bool isForced = std::abs(score) > forcedScore;
         node.isFinal = isForced || isDraw;
-        node.score = isDraw ? drawScore : next.repetitions == 1 ? score / 2 : score;
+        node.score = isDraw ? drawScore : !isForced && next.repetitions == 1 ? score / 2 : score;
         node.reply = next.bestLine.empty() ? Move{} : next.bestLine.front();
     }
 

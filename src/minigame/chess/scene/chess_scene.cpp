@@ -162,7 +162,8 @@ void ChessScene::reply() {
 }
 
 void ChessScene::show(const MoveReport& report) {
-    movePanel->updateMoveList(report.text);
+    if (report.text)
+        movePanel->updateMoveList(*report.text);
     if (report.move)
         board->animate(*report.move);
     gameScope.after(500ms, [this] { drawPieces(); });

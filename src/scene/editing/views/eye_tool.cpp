@@ -82,11 +82,12 @@ void EyeTool::showEyeToolLegend(bool animate) {
     const auto rows = legendRows(use.city);
     const double height = rowHeight * static_cast<double>(rows.size()) + 2 * padding;
 
-    // Above the bar's label, and beside the icons along the left edge, which keep the bar's margin.
-    constexpr Point corner{84, -90};
-    eyeToolLegendOverlay = use.hud.uiBottomButtons().addGroup({0, corner.y - height});
-    keepUpdated(eyeToolLegendOverlay, [=, &kit, legend = eyeToolLegendOverlay] {
-        legend.setX(kit.screen.originX + kit.screen.cornerOffset + corner.x);
+    // Above the bar's label, at the left edge, or beside the side icons while any stands there.
+    constexpr double bottom = -90;
+    constexpr double margin = 10;
+    const Group legend = eyeToolLegendOverlay = use.hud.uiBottomButtons().addGroup({0, bottom - height});
+    keepUpdated(legend, [&kit, &hud = use.hud, legend] {
+        legend.setX(hud.leftSideIconsEdge().value_or(kit.screen.originX) + margin);
     });
     const Group panel = eyeToolLegendOverlay.addGroup();
     panel.addRoundedRect({width / 2, height / 2}, {width, height}, 10)
@@ -107,7 +108,7 @@ void EyeTool::showEyeToolLegend(bool animate) {
         y += rowHeight;
     }
     kit.getImage(panel, "close", {width - 20, 20}, Size{32, 32}).onTouchEnded([=, &kit] {
-        panel.to(100ms).x(-width - kit.screen.cornerOffset - corner.x).removeAtEnd();
+        panel.to(100ms).x(kit.screen.originX - legend.x() - width).removeAtEnd();
     });
     if (animate)
         panel.setAlpha(0).to(100ms).alpha(1);

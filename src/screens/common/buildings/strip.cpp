@@ -8,13 +8,8 @@
 namespace plotmere {
 namespace {
 
-/// Of the cells' origins, above the bottom of the screen.
-constexpr double lineHeight = 106;
 /// Cells are kept this far beyond either side of the view.
 constexpr double reach = 1000;
-/// Each cell may have a picture to decode; two a frame keep that from showing as a stutter.
-constexpr std::size_t cellsPerFrame = 2;
-constexpr double narrowestCell = 90;
 constexpr double dragThreshold = 20;
 constexpr double slideDistance = 100;
 constexpr double largestScale = 1.5;
@@ -93,7 +88,6 @@ void Strip::redraw(std::size_t index) {
 
 void Strip::pin(std::size_t index, double x) {
     scrollTo(x - centreOf(index));
-    cellsLayer.cancelTweens();
     cellsLayer.setX(x - centreOf(index) - offset());
     areArrowsAllowed = false;
 }
@@ -103,35 +97,26 @@ Group Strip::addOverCells() const {
 }
 
 void Strip::unpin() {
-    cellsLayer.to(150ms).x(0).easing(ease::outQuad);
+    cellsLayer.setX(0);
     areArrowsAllowed = true;
 }
 
 void Strip::update() {
-    drawNearestCells(cellsPerFrame);
+    fillView();
     leftArrow.setVisible(areArrowsAllowed && view.endPosition().x < 0 && offset() < -1);
     rightArrow.setVisible(areArrowsAllowed && view.endPosition().x < 0 &&
                           offset() > view.endPosition().x + 1);
 }
 
 void Strip::fillView() {
-    drawNearestCells(static_cast<std::size_t>(kit.screen.W / narrowestCell) + 2);
-}
-
-void Strip::drawNearestCells(std::size_t most) {
-    const double middle = std::max(-offset(), 0.0) + kit.screen.centreX;
-    std::vector<std::pair<double, std::size_t>> missing;
+    const double left = std::max(-offset(), 0.0);
     for (std::size_t index = 0; index < cells.size(); ++index) {
-        const double distance = std::abs(cells[index].x - middle);
-        if (distance > kit.screen.centreX + reach)
+        const double x = cells[index].x;
+        if (x <= left - reach || x >= left + kit.screen.W + reach)
             cells[index].object.remove();
         else if (!cells[index].object)
-            missing.emplace_back(distance, index);
+            redraw(index);
     }
-    std::ranges::sort(missing);
-    missing.resize(std::min(missing.size(), most));
-    for (const auto& [distance, index] : missing)
-        redraw(index);
 }
 
 Group Strip::addArrow(const Group& parent, int direction) {
@@ -155,9 +140,9 @@ void Strip::page(int direction, Millis held) const {
              std::clamp<Millis>(std::abs(target - offset()) / kit.screen.W * 250ms, 250ms, longestMove));
 }
 
-void Strip::listen(const Group& cell, const Node& picture, Gestures gestures) const {
-    cell.onTouch([view = view, picture, restY = picture.y(), gestures = std::move(gestures),
-                  isHeld = false](const TouchEvent& event) mutable {
+void Strip::listen(const Node& picture, Gestures gestures) const {
+    picture.onTouch([view = view, picture, restY = picture.y(), gestures = std::move(gestures),
+                     isHeld = false](const TouchEvent& event) mutable {
         if (event.phase == TouchPhase::began) {
             isHeld = true;
             event.target.takeFocus(event.id);
@@ -196,7 +181,6 @@ Group Strip::addBuilding(const Group& cell, const BuildingPictures& pictures, co
 }
 
 void Strip::addCaption(const Group& cell, std::string_view text, double cellWidth) const {
-    cards::addHitArea(cell, {-cellWidth / 2, -30, cellWidth / 2, lineHeight});
     cards::addParagraph(kit, cell, Bounds::around({0, captionY}, {cellWidth - 6, 34}), text, 14);
 }
 

@@ -17,8 +17,11 @@ public:
 
     /// The bar at the top that goes with a strip.
     static constexpr double headingHeight = 46;
-    /// Below the line: the middle of a cell's caption, and of the note under it.
-    static constexpr double captionY = 68, noteY = 92;
+    /// Of the cells' line, above the bottom of the screen.
+    static constexpr double lineHeight = 90;
+    /// Below the line: the middle of a cell's caption, and of the note under it, which ends just above the
+    /// bottom of the screen.
+    static constexpr double captionY = 52, noteY = 76;
 
     /// `parent` has its origin at the screen's corner. No move by an arrow takes longer than `longestMove`.
     Strip(const ui::Kit& kit, const Group& parent, Millis longestMove);
@@ -35,7 +38,8 @@ public:
     /// Slides the strip out, calls back for a new one, and slides that in.
     void swap(std::function<void()> rebuild);
     void redraw(std::size_t index);
-    /// Cells otherwise appear over some frames, which shows as a flicker when a strip is replaced in place.
+    /// Draws the cells that have come near the view and removes those that have left it, as every frame
+    /// does. A strip replaced in place otherwise shows a frame without cells.
     void fillView();
 
     /// 0 at the start, negative further on.
@@ -50,6 +54,8 @@ public:
     /// A group above the cells that scrolls and is pinned with them, whose origin is at the screen's corner
     /// as the strip stands now.
     Group addOverCells() const;
+    /// Puts the cells back where the view holds them, at once: held past an end, the last of them could not
+    /// be scrolled to.
     void unpin();
     void setArrowsAllowed(bool areAllowed) { areArrowsAllowed = areAllowed; }
 
@@ -58,8 +64,9 @@ public:
         /// The cell has been pulled up and out by this touch. Without it the cell stays put.
         std::function<void(const TouchEvent&)> onDragOut;
     };
-    /// Has a cell answer touches, while a sideways drag still scrolls the strip.
-    void listen(const Group& cell, const Node& picture, Gestures gestures) const;
+    /// Has a cell's picture answer touches, while a sideways drag still scrolls the strip. Touches
+    /// elsewhere on the cell go to the strip.
+    void listen(const Node& picture, Gestures gestures) const;
 
     /// Draws a building with its name and the mark `yieldMark` gives of what it yields. Returns the picture.
     Group addBuilding(const Group& cell, const BuildingPictures& pictures, const BuildingSpec& row,
@@ -73,7 +80,6 @@ private:
     };
 
     void update();
-    void drawNearestCells(std::size_t most);
     Group addArrow(const Group& parent, int direction);
     void page(int direction, Millis held) const;
 

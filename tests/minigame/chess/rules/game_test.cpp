@@ -41,9 +41,26 @@ protected:
         std::string texts;
         for (std::string word; words >> word;) {
             const auto report = game.enterMove(at(word.substr(0, 2)), at(word.substr(2)));
-            texts += report ? report->text : "refused ";
+            texts += report ? report->text.value() : "refused ";
         }
         return texts;
+    }
+
+    /// The record of a game from a position and the moves then played, such as "a8a1 g8f6".
+    static std::vector<Position> recordFrom(const char* fen, const std::string& moves) {
+        std::vector<Position> record{Position::fromFen(fen)};
+        std::istringstream words(moves);
+        for (std::string word; words >> word;) {
+            MoveList legal;
+            generateLegalMoves(record.back(), legal);
+            const auto move = std::ranges::find_if(legal, [&](const Move& move) {
+                return move.hasSquaresOf({at(word.substr(0, 2)), at(word.substr(2))});
+            });
+            if (move == legal.end())
+                throw std::invalid_argument("no move " + word);
+            record.push_back(record.back().after(*move));
+        }
+        return record;
     }
 
     engine::Random random{1};
@@ -79,17 +96,32 @@ TEST_F(ChessGame, TellsTheBoardWhatToMark) {
 }
 
 TEST_F(ChessGame, EndsWithTheRightVerdictAndThenStandsStill) {
+    // The player's mate is written as a check, and it, like the player's stalemate, is the computer's to find
+    // when its turn comes. The computer's own mate, and a draw, end the game at once.
     const struct {
-        const char *fen, *move, *text, *verdict;
+        const char* fen;
+        std::string_view move;
+        const char *text, *verdict;
+        bool isFoundAtTheComputersTurn;
     } cases[] = {
-        {"4rkr1/4p1p1/8/8/8/8/8/4K2R w K -", "e1g1", " 1.O-O# ", "checkmate  1-0"},
-        {"8/8/8/8/8/8/6PP/r1k4K b - -", "c1c2", "Kc1-c2# ", "checkmate  0-1"},
-        {"7k/8/8/6Q1/8/8/8/K7 w - -", "g5g6", " 1.Qg5-g6= ", "stalemate 1/2-1/2"},
-        {"7k/8/8/8/8/8/p7/KB6 w - -", "b1a2", " 1.Bb1xa2= ", "draw 1/2-1/2"},
+        {"4rkr1/4p1p1/8/8/8/8/8/4K2R w K -", "e1g1", " 1.O-O+ ", "checkmate  1-0", true},
+        {"8/8/8/8/8/8/6PP/r1k4K b - -", "c1c2", "Kc1-c2+ ", "checkmate  0-1", true},
+        {"7k/8/8/6Q1/8/8/8/K7 w - -", "g5g6", " 1.Qg5-g6 ", "stalemate 1/2-1/2", true},
+        {"7k/8/8/8/8/8/p7/KB6 w - -", "b1a2", " 1.Bb1xa2= ", "draw 1/2-1/2", false},
+        {"8/8/8/8/8/8/6PP/r1k4K b - -", "", "Kc1-c2# ", "checkmate  0-1", false},
     };
-    for (const auto& [fen, move, text, verdict] : cases) {
+    for (const auto& [fen, move, text, verdict, isFoundAtTheComputersTurn] : cases) {
+        SCOPED_TRACE(fen);
         Game ending = gameFrom(fen);
-        EXPECT_EQ(enter(ending, move), text);
+        EXPECT_EQ(move.empty() ? ending.brevickToMove()->text.value() : enter(ending, std::string(move)),
+                  text);
+        EXPECT_EQ(ending.verdict().has_value(), !isFoundAtTheComputersTurn);
+        if (isFoundAtTheComputersTurn) {
+            const auto found = ending.brevickToMove();
+            EXPECT_FALSE(found->move);
+            EXPECT_FALSE(found->text);
+            EXPECT_EQ(found->verdict, ending.verdict());
+        }
         EXPECT_EQ(ending.verdict().value().text(), verdict);
         EXPECT_FALSE(ending.brevickToMove());
         EXPECT_THAT(ending.legalMovesFrom(at("h8")), testing::IsEmpty());
@@ -121,11 +153,40 @@ TEST_F(ChessGame, FiftyQuietMovesDrawTheLinesButHideNoIllegalMoves) {
     const auto drawn = gameFrom("4rkr1/4p1p1/8/8/8/8/8/4K2R w K - 120 90").brevickToMove();
     EXPECT_EQ(drawn->move.value().from, at("h1"));
     EXPECT_FALSE(drawn->verdict);
-    EXPECT_EQ(gameFrom("8/8/8/8/8/8/6PP/r1k4K b - - 120 90").brevickToMove()->verdict.value().ending,
-              Ending::checkmate);
     const auto escape = gameFrom("k2r4/8/8/8/8/8/7P/R3K3 b - - 120 90").brevickToMove();
     EXPECT_EQ(escape->move.value().from, at("a8"));
     EXPECT_FALSE(escape->verdict);
+}
+
+TEST_F(ChessGame, ARepetitionOrFiftyQuietMovesDrawEvenAMateButLeaveAnIllegalMoveIllegal) {
+    // The rook checks from a8 and the knight blocks on g8 three times over; without the third time, the
+    // smothered mate on f7 would follow.
+    const std::string toAndFro = "a8a1 g8f6 a1a8 f6g8 ";
+    // The king is taken at ply 3 after a mate in one, at ply 5 after a mate in two.
+    const struct {
+        const char* fen;
+        std::string played;
+        const char* move;
+        Score score;
+    } cases[] = {
+        {"8/8/8/8/8/8/6PP/r1k4K b - - 98 90", "", "c1c2", kingCaptureScore - 3},
+        {"8/8/8/8/8/8/6PP/r1k4K b - - 99 90", "", "c1c2", drawScore},
+        {"k2r4/8/8/8/8/8/7P/R3K3 b - - 120 90", "", "a8b8", drawScore},
+        {"k2r4/8/8/8/8/8/7P/R3K3 b - - 120 90", "", "d8d1", illegalMoveScore},
+        {"7k/6pp/7n/4N3/8/8/8/R6K w - -", "", "a1a8", kingCaptureScore - 5},
+        {"R5nk/6pp/8/4N3/8/8/8/7K w - -", toAndFro + toAndFro + "a8a1 g8h6", "a1a8", drawScore},
+    };
+    for (const auto& [fen, played, move, score] : cases) {
+        const std::vector<Position> record = recordFrom(fen, played);
+        Evaluator evaluator;
+        MoveOrdering ordering;
+        const std::vector<RankedMove> ranked = searchRoot(record, evaluator, ordering, clock);
+        const auto searched = std::ranges::find_if(ranked, [move](const RankedMove& entry) {
+            return squareName(entry.move.from) + squareName(entry.move.to) == move;
+        });
+        ASSERT_NE(searched, ranked.end()) << fen;
+        EXPECT_EQ(searched->score, score) << fen << " " << move;
+    }
 }
 
 TEST_F(ChessGame, HardMatesInTwoAgainstEveryDefence) {
@@ -140,7 +201,7 @@ TEST_F(ChessGame, HardMatesInTwoAgainstEveryDefence) {
         for (const Move& defence : defences) {
             Game line = puzzle;
             line.enterMove(defence.from, defence.to, defence.promotion);
-            EXPECT_THAT(line.brevickToMove()->text, testing::EndsWith("# ")) << fen;
+            EXPECT_THAT(line.brevickToMove()->text, testing::Optional(testing::EndsWith("# "))) << fen;
         }
     }
 }
@@ -177,12 +238,15 @@ TEST_F(ChessGame, HardBeatsEasyWithEitherColour) {
     for (Side hardSide : bothSides) {
         BySide<Game> games{Game(hardSide == whiteSide ? Level::hard : Level::easy, random, clock),
                            Game(hardSide == blackSide ? Level::hard : Level::easy, random, clock)};
-        while (!games[whiteSide].verdict()) {
+        std::optional<Verdict> verdict;
+        while (!verdict) {
             const Side side = games[whiteSide].position().sideToMove();
-            const Move move = games[side].brevickToMove().value().move.value();
+            const MoveReport report = games[side].brevickToMove().value();
+            const Move move = report.move.value();
             ASSERT_TRUE(games[oppositeColour(side)].enterMove(move.from, move.to, move.promotion));
+            verdict = report.verdict;
         }
-        EXPECT_EQ(games[whiteSide].verdict(), (Verdict{Ending::checkmate, hardSide}));
+        EXPECT_EQ(verdict, (Verdict{Ending::checkmate, hardSide}));
     }
 }
 
