@@ -313,30 +313,29 @@ std::optional<Pixels> decodePlainRgba(std::string_view bytes, Checksums checksum
         return std::nullopt;
 
     // The image data, which may be split among several chunks in a row.
-    std::string_view data;
-    std::string joined;
-    int parts = 0;
+    std::vector<std::string_view> parts;
     for (std::optional<Chunk> chunk = chunks.next(); chunk && chunk->type != "IEND"; chunk = chunks.next()) {
-        if (chunk->type != "IDAT") {
-            if (parts > 0)
-                break;
-            continue;
-        }
-        if (++parts == 1) {
-            data = chunk->data;
-            continue;
-        }
-        if (parts == 2)
-            joined = data;
-        joined += chunk->data;
-        data = joined;
+        if (chunk->type == "IDAT")
+            parts.push_back(chunk->data);
+        else if (!parts.empty())
+            break;
     }
+    std::string joined;
+    if (parts.size() > 1) {
+        std::size_t size = 0;
+        for (const std::string_view part : parts)
+            size += part.size();
+        joined.reserve(size);
+        for (const std::string_view part : parts)
+            joined += part;
+    }
+    const std::string_view data = parts.size() > 1 ? std::string_view(joined) : parts.empty() ? "" : parts[0];
 
     const std::size_t rowSize = std::size_t{header->width} * bytesPerPixel;
     // Each row begins with the number of its filter.
     const std::size_t filteredSize = (1 + rowSize) * header->height;
     const auto filtered = std::make_unique_for_overwrite<std::uint8_t[]>(filteredSize);
-    if (parts == 0 || !inflateWhole(data, filtered.get(), filteredSize, checksums))
+    if (parts.empty() || !inflateWhole(data, filtered.get(), filteredSize, checksums))
         return std::nullopt;
 
     Pixels pixels = Pixels::unfilled(static_cast<int>(header->width), static_cast<int>(header->height));
