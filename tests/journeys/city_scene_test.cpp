@@ -245,6 +245,58 @@ TEST_F(CitySceneJourney, OnALowScreenTheWheelStandsWholeWithItsTextsClearOfThePo
     }
 }
 
+// The message bar shows through a reward pop-up's lock: a message goes when the pop-up's contents would lie
+// over its bar, and stays where they leave it clear.
+TEST_F(CitySceneJourney, ARewardPopUpTakesAwayAMessageOnlyWhereItWouldLieOverItsBar) {
+    drive::Driver& game = playNewCity();
+    const auto hasBuildings = [rows = city().city.catalogue.getBuildings()](int level) {
+        return std::ranges::any_of(
+            rows, [&](const BuildingSpec& row) { return row.display && row.unlock == level; });
+    };
+    int plainLevel = 2;
+    while (hasBuildings(plainLevel))
+        ++plainLevel;
+    const auto levelUp = [&](int level) {
+        return [&, level] {
+            gameStats().level = level;
+            city().levelUp.showLevelUpReward();
+        };
+    };
+    struct Case {
+        std::string_view popup;
+        int width, height;
+        std::function<void()> open;
+        bool isKept;
+    };
+    // The wheel, which cannot be closed unspun, comes last.
+    const Case cases[] = {
+        {"a level's new buildings", 960, 540, levelUp(2), false},
+        {"a level's new buildings", 1280, 540, levelUp(2), false},
+        {"a level without buildings", 960, 540, levelUp(plainLevel), true},
+        {"a level's new buildings", 960, 720, levelUp(2), true},
+        {"the bonus building's countdown", 960, 540, [&] { city().carousel.showBonusBuildingCarousel(); },
+         false},
+        {"the wheel", 960, 720, [&] { city().wheel.showDailyBonusWheel(); }, false},
+    };
+    const std::string advice = "jobs. build more businesses to employ them.";
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.popup << " at " << test.width << "x" << test.height);
+        game.resize(test.width, test.height);
+        game.wait(100ms);
+        city().messages.addMessage({.text = advice, .duration = 60s, .building = "c178"});
+        game.wait(100ms);
+        ASSERT_TRUE(game.shows(advice));
+        test.open();
+        game.wait(700ms);
+        ASSERT_FALSE(gameStats().canOnFrame) << "the pop-up is up";
+        EXPECT_EQ(game.shows(advice), test.isKept);
+        if (game.shows("CLOSE")) {
+            game.tapText("CLOSE");
+            game.waitUntil("the pop-up to close", [&] { return gameStats().canOnFrame; });
+        }
+    }
+}
+
 TEST_F(CitySceneJourney, AVisitLikesRatesAndBefriendsAndLeavesTheOwnFilesAlone) {
     useServer();
     uploadTownAs("neighbour");

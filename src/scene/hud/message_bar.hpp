@@ -3,6 +3,8 @@
 #include "city/simulation/displays.hpp"
 #include "frame/ui/kit.hpp"
 
+#include <optional>
+
 namespace engine {
 class Clock;
 }
@@ -35,6 +37,8 @@ public:
     /// A plain notice, which is also logged.
     void addMessage(std::string text, Millis duration) { addMessage({std::move(text), duration}); }
     void removeMessage() { currentMessage.remove(); }
+    /// The bar of the notice on show, as drawn; none without a notice.
+    std::optional<Bounds> band() const;
     /// Something has come to stand over the bar's left end, as the tutorial's guide does. For as long as it
     /// is there, the text of a notice keeps clear of it; the notice on show is fitted again at once.
     void keepClearOf(Node cover);
@@ -48,6 +52,7 @@ private:
 
     Needs use;
     Group currentMessage;
+    Group messageBand;
     Text messageText;
     Group messagePicture;
     Node leftCover;
