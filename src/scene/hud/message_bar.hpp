@@ -39,8 +39,10 @@ public:
     void removeMessage() { currentMessage.remove(); }
     /// The bar of the notice on show, as drawn; none without a notice.
     std::optional<Bounds> band() const;
-    /// Something has come to stand over the bar's left end, as the tutorial's guide does. For as long as it
-    /// is there, the text of a notice keeps clear of it; the notice on show is fitted again at once.
+    /// Something has come to stand over the bar's left end, as the tutorial's guide does. The text of a
+    /// notice keeps clear of it until the next call, and the notice on show is fitted again at once. Nothing
+    /// watches it go: whoever hands it over says so with an empty handle, and the text is fitted again
+    /// without it.
     void keepClearOf(Node cover);
 
 private:
