@@ -408,5 +408,37 @@ TEST_F(CitySceneJourney, NothingIsSavedOnceAnotherDeviceHasGotFurther) {
     EXPECT_TRUE(savedFiles() == files);
 }
 
+// The notice of a city that could not be loaded is headed as the other alarms are, and its texts lie in its
+// panel on a low screen.
+TEST_F(CitySceneJourney, TheNoDataNoticeIsHeadedAsTheOtherAlarmsAndFitsItsPanel) {
+    drive::Driver& game = playNewCity();
+    game.resize(960, 540);
+    game.wait(100ms);
+    const auto showAlarm = [&](const std::function<void()>& show) {
+        show();
+        game.wait(800ms);
+    };
+    showAlarm([&] { city().notices.showOutdatedMapWarning(); });
+    const engine::Bounds newerSave = textBounds("newer save detected").value();
+    game.tapText("CLOSE");
+    game.wait(400ms);
+
+    showAlarm([&] { city().notices.showNoCityWarning(); });
+    const engine::Bounds heading = textBounds("no data").value();
+    // Neither has a letter below the line, and both rise to the top of a "d".
+    EXPECT_NEAR(heading.height(), newerSave.height(), 0.5);
+    const engine::Bounds panel = engine::Bounds::around(game.game.base.kit.screen.centre(), {600, 250});
+    const std::string body = "your city could not be loaded.";
+    for (const engine::VisibleText& shown : game.texts()) {
+        if (shown.text != "no data" && !shown.text.starts_with(body))
+            continue;
+        SCOPED_TRACE(shown.text);
+        EXPECT_GE(shown.bounds.xMin, panel.xMin);
+        EXPECT_LE(shown.bounds.xMax, panel.xMax);
+        EXPECT_GE(shown.bounds.yMin, panel.yMin);
+        EXPECT_LE(shown.bounds.yMax, panel.yMax);
+    }
+}
+
 } // namespace
 } // namespace plotmere
