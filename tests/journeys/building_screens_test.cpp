@@ -4,6 +4,7 @@
 #include "journeys/pictures_on_screen.hpp"
 #include "screens/addbuilding/building_card.hpp"
 #include "screens/addbuilding/building_menu.hpp"
+#include "screens/common/buildings/facts.hpp"
 
 namespace journeys {
 namespace {
@@ -40,6 +41,17 @@ protected:
     std::string_view overlay() { return player->game.base.vistrel.overlayName(); }
     const BuildingSpec& row(std::string_view id) { return *city().city.catalogue.getBuilding(id); }
 };
+
+/// Every text under `node`, shown or not: a thumbnail beyond the view is there all the same.
+std::vector<engine::Text> allTexts(const engine::Node& node) {
+    if (!node.asGroup().isLive())
+        return engine::Text(node).text().empty() ? std::vector<engine::Text>{}
+                                                 : std::vector{engine::Text(node)};
+    std::vector<engine::Text> found;
+    for (const engine::Node& child : node.asGroup().children())
+        std::ranges::copy(allTexts(child), std::back_inserter(found));
+    return found;
+}
 
 TEST_F(BuildingScreensJourney, TheTutorialLeadsFromANewInstallToANamedCity) {
     playThroughTutorial("Tapton");
@@ -113,18 +125,91 @@ TEST_F(BuildingScreensJourney, TheBuildMenuListsFiltersSearchesAndRemembers) {
     EXPECT_THAT(gameStats().favouriteBuildings, testing::ElementsAre("r1"));
 }
 
-// Every thumbnail near the view is made in the frame that builds the strip, none left for later frames.
+// In the frame that builds the strip, and in each frame that scrolls it far, exactly the thumbnails whose
+// slot centres lie within 1,000 points of the view exist, those beyond them in the strip's reach included.
 TEST_F(BuildingScreensJourney, TheStripIsWholeFromItsFirstFrame) {
     drive::Driver& game = playNewCity();
+    const ScreenMetrics& screen = game.game.base.kit.screen;
+    const std::vector<const BuildingSpec*> entries =
+        selectStripBuildings({}, city().city.catalogue, gameStats(), game.game.base.kit.language);
+    std::vector<std::string> names;
+    // From the first slot's centre: each slot is its picture's width, bounded to 100 to 180, and 10 more.
+    std::vector<double> centres;
+    double slotEnd = 0;
+    for (const BuildingSpec* row : entries) {
+        const double slot = std::clamp(row->width * stripScale(*row), 100.0, 180.0) + 10;
+        centres.push_back(slotEnd + slot / 2);
+        slotEnd += slot;
+        names.push_back(shownName(game.game.base.kit.language, *row));
+    }
+
+    const auto expectWhole = [&](std::string_view when) {
+        const std::vector<engine::Text> texts = allTexts(game.machine.display.root());
+        // A thumbnail's name is a text of its own in the group that stands at the slot's centre.
+        std::vector<std::pair<std::size_t, double>> thumbnails;
+        for (const engine::Text& text : texts)
+            if (const auto named = std::ranges::find(names, text.text()); named != names.end())
+                thumbnails.emplace_back(named - names.begin(),
+                                        text.parent().localToContent().x - screen.originX);
+        // One thumbnail whose name no other entry bears gives where the strip stands.
+        const auto anchor = std::ranges::find_if(thumbnails, [&](const auto& thumbnail) {
+            return std::ranges::count(names, names[thumbnail.first]) == 1;
+        });
+        ASSERT_NE(anchor, thumbnails.end()) << when << ": no thumbnail";
+        // L, the strip's position at the screen's left edge, against the centres here.
+        const double viewLeft = centres[anchor->first] - anchor->second;
+        std::vector<std::size_t> made;
+        for (const auto& [named, x] : thumbnails) {
+            const auto at = std::ranges::find_if(
+                centres, [&](double centre) { return std::abs(centre - viewLeft - x) < 1; });
+            ASSERT_NE(at, centres.end()) << when << ": " << names[named] << " stands between slots";
+            EXPECT_EQ(names[static_cast<std::size_t>(at - centres.begin())], names[named]) << when;
+            made.push_back(static_cast<std::size_t>(at - centres.begin()));
+        }
+        std::ranges::sort(made);
+        std::vector<std::size_t> near;
+        for (std::size_t index = 0; index < centres.size(); ++index)
+            if (centres[index] > viewLeft - 1000 && centres[index] < viewLeft + screen.W + 1000)
+                near.push_back(index);
+        EXPECT_EQ(made, near) << when;
+    };
+
     game.tap(city().hud.bottomBar.button(HudControl::build).localToContent());
-    game.waitUntil("the strip", [&] { return game.shows("caravan"); });
-    for (const std::string_view name : {"deluxe caravan", "log cabin", "bungalow", "large bungalow",
-                                        "large cottage", "small house", "thatched cottage"})
-        EXPECT_TRUE(game.shows(name)) << name;
+    game.waitUntil("the strip", [&] {
+        return std::ranges::any_of(allTexts(game.machine.display.root()), [](const engine::Text& text) {
+            return text.text().ends_with(" buildings");
+        });
+    });
+    expectWhole("first frame");
+    ASSERT_GT(slotEnd, 4 * screen.W + 1000) << "the strip is long enough to scroll far";
+
+    // The first move hands the touch from the thumbnail to the strip, and the next moves the strip all the
+    // way in one frame. The finger rests before it lifts, so that the strip stops there.
+    const auto swipe = [&](double from, double to, std::string_view when) {
+        const double y = screen.originY + screen.H - Strip::lineHeight;
+        game.machine.input.sendTouch(engine::TouchPhase::began, 0, {from, y});
+        game.wait(engine::stepTime);
+        game.machine.input.sendTouch(engine::TouchPhase::moved, 0, {from + (to > from ? 30 : -30), y});
+        game.wait(engine::stepTime);
+        game.machine.input.sendTouch(engine::TouchPhase::moved, 0, {to, y});
+        game.wait(engine::stepTime);
+        expectWhole(when);
+        game.wait(200ms);
+        game.machine.input.sendTouch(engine::TouchPhase::ended, 0, {to, y});
+        game.wait(engine::stepTime);
+    };
+    game.wait(300ms);
+    dismissSubCategories();
+    // Clear of the page arrows at the edges.
+    const double nearRight = screen.originX + screen.W - 150, nearLeft = screen.originX + 150;
+    for (const std::string_view when : {"one swipe on", "two swipes on", "three swipes on"})
+        swipe(nearRight, nearLeft, when);
+    swipe(nearLeft, nearRight, "a swipe back");
 }
 
 // Whichever thumbnail is tapped, the strip brings it under the card's pointer, and the card to the middle.
-// A thumbnail answers on its picture, not on its name.
+// A thumbnail answers on its picture, not on its name. Near the start the strip is carried past its end for
+// the card, and goes back at once when the card closes, so that it still scrolls to its last building.
 TEST_F(BuildingScreensJourney, TheCardStandsInTheMiddleWithItsPointerOnTheThumbnail) {
     drive::Driver& game = playNewCity();
     tap(HudControl::build);
@@ -138,12 +223,23 @@ TEST_F(BuildingScreensJourney, TheCardStandsInTheMiddleWithItsPointerOnTheThumbn
         return middles;
     };
     for (const std::string_view name : {"caravan", "bungalow", "log cabin"}) {
+        const std::vector<double> atRest = middleOf(name);
         tapThumbnail(name);
         EXPECT_THAT(middleOf("BUILD"), testing::ElementsAre(testing::DoubleNear(480, 1))) << name;
         EXPECT_THAT(middleOf(name), testing::Contains(testing::DoubleNear(480 + BuildingCard::pointerX, 1)))
             << name;
-        tapAt({20, 470});
+        game.tap({20, 470});
+        EXPECT_EQ(middleOf(name), atRest) << name << " in the frame that closes the card";
+        game.wait(700ms);
     }
+
+    const std::string last = shownName(
+        game.game.base.kit.language,
+        *selectStripBuildings({}, city().city.catalogue, gameStats(), game.game.base.kit.language).back());
+    // Held, the right arrow takes the strip to its end.
+    game.drag({935, 270}, {935, 270});
+    game.wait(5s);
+    EXPECT_THAT(middleOf(last), testing::ElementsAre(testing::AllOf(testing::Gt(480), testing::Lt(900))));
 }
 
 TEST_F(BuildingScreensJourney, UpgradesAreSavedWhicheverWayTheScreenIsLeft) {

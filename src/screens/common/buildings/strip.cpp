@@ -88,7 +88,6 @@ void Strip::redraw(std::size_t index) {
 
 void Strip::pin(std::size_t index, double x) {
     scrollTo(x - centreOf(index));
-    cellsLayer.cancelTweens();
     cellsLayer.setX(x - centreOf(index) - offset());
     areArrowsAllowed = false;
 }
@@ -98,7 +97,7 @@ Group Strip::addOverCells() const {
 }
 
 void Strip::unpin() {
-    cellsLayer.to(150ms).x(0).easing(ease::outQuad);
+    cellsLayer.setX(0);
     areArrowsAllowed = true;
 }
 

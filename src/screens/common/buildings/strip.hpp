@@ -54,6 +54,8 @@ public:
     /// A group above the cells that scrolls and is pinned with them, whose origin is at the screen's corner
     /// as the strip stands now.
     Group addOverCells() const;
+    /// Puts the cells back where the view holds them, at once: held past an end, the last of them could not
+    /// be scrolled to.
     void unpin();
     void setArrowsAllowed(bool areAllowed) { areArrowsAllowed = areAllowed; }
 
