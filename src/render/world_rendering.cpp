@@ -104,13 +104,16 @@ void WorldRendering::forgetCity() {
 }
 
 // The sheets of the ground and of the pieces on it are needed from the first columns on, while the pictures
-// of the buildings are readied; the sprites and the trees once play begins and the buildings are drawn.
+// of the buildings are readied; the sprites and the trees once play begins and the buildings are drawn. The
+// trees, one large sheet, are decoded first all the same, while the figures are worked out before the first
+// building is drawn: left to the end, they would hold up the start of play.
 void WorldRendering::expectMap() {
     using enum WorldSheet;
     constexpr WorldSheet forTiles[]{roads,         roadLights, transport, subway,
                                     trafficLights, bridges,    vehicles,  cars};
     constexpr WorldSheet forPlay[]{trees};
     textures.expect(sheets.filesToLoad(forTiles));
+    textures.expect(sheets.filesToLoad(forPlay));
     textures.expect(textureBuffer.filesOfMap(), TextureBuffer::sampling);
 
     std::set<std::string_view> ids;
@@ -122,7 +125,6 @@ void WorldRendering::expectMap() {
                 if (sprites.insert(file).second)
                     files.push_back(std::move(file));
     textures.expect(files);
-    textures.expect(sheets.filesToLoad(forPlay));
 }
 
 void WorldRendering::debug() const {

@@ -4,6 +4,7 @@
 
 #include "bench/cities/sample_game.hpp"
 #include "city/storage/tile_record.hpp"
+#include "engine/graphics/pixels.hpp"
 #include "state/cipher.hpp"
 #include "state/upload_form.hpp"
 #include "state/wire_text.hpp"
@@ -143,6 +144,18 @@ void writeReplies(const Folder& folder, const Seeds& seeds) {
         folder.put(name, text);
 }
 
+/// A picture with clear, soft and opaque parts, as the game's own are, written as PNG and JPEG.
+void writePictures(const Folder& folder) {
+    engine::Pixels pixels(23, 11);
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 2; x < pixels.width - 2; ++x)
+            pixels.at(x, y) = engine::premultiplied(
+                {static_cast<float>(x) / 23, static_cast<float>(y) / 11, 0.5f, x == 2 ? 0.5f : 1.0f});
+    folder.put("soft.png", engine::encodePng(pixels));
+    folder.put("opaque.png", engine::encodePng(engine::Pixels(3, 2, {10, 200, 30, 255})));
+    folder.put("photo.jpg", engine::encodeJpeg(pixels));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -171,5 +184,6 @@ int main(int argc, char** argv) {
     }
 
     writeReplies(Folder(root, "server-replies"), seeds);
+    writePictures(Folder(root, "pictures"));
     writeRequests(Folder(root, "server-requests"), seeds);
 }

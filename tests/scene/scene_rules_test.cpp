@@ -75,7 +75,7 @@ TEST(WeatherRoll, SnowsOnlyInWinter) {
         for (int roll = 0; roll < 10'000; ++roll)
             ++rolls[rollWeather(month, random)];
         EXPECT_NEAR(rolls[std::nullopt], 9000, 100);
-        EXPECT_NEAR(rolls[WeatherKind::snow], snows, snows / 8) << month;
+        EXPECT_NEAR(rolls[WeatherKind::snow], snows, snows / 8.0) << month;
     }
 }
 

@@ -23,7 +23,8 @@ void runSuites(const std::vector<std::string>& chosen, bool asJson) {
 } // namespace bench
 
 int main(int argc, char** argv) try {
-    CLI::App program("Measures Plotmere's speed, as processor time.", "plotmere-bench");
+    CLI::App program("Measures Plotmere's speed, as processor time and, for the start, in real time.",
+                     "plotmere-bench");
     program.failure_message([](const CLI::App*, const CLI::Error& error) {
         return fmt::format("plotmere-bench: {}\n", error.what());
     });

@@ -72,6 +72,9 @@ std::optional<std::string> readFile(const std::string& path) {
     if (!file.isOpen())
         return std::nullopt;
     std::string bytes;
+    // Room for a file's size at once; a pipe, or a file that grows meanwhile, makes more as it goes.
+    if (struct stat status{}; ::fstat(file.number, &status) == 0 && S_ISREG(status.st_mode))
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
     char block[1 << 16];
     while (const ssize_t count = ::read(file.number, block, sizeof block)) {
         if (count > 0)

@@ -2,12 +2,27 @@
 
 #include <algorithm>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace engine {
 namespace {
 
+/// Those that the game may run on, which a container, a job control or the user may hold to fewer than the
+/// machine has.
+int processorsAtHand() {
+#if defined(__linux__)
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        return CPU_COUNT(&allowed);
+#endif
+    return static_cast<int>(std::thread::hardware_concurrency());
+}
+
 int threadsFor(int asked) {
-    const int processors = static_cast<int>(std::thread::hardware_concurrency());
-    return asked > 0 ? asked : std::clamp(processors - 1, 1, Workers::mostThreads);
+    return asked > 0 ? asked : std::clamp(processorsAtHand() - 1, 1, Workers::mostThreads);
 }
 
 } // namespace

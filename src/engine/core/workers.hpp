@@ -31,7 +31,7 @@ public:
         runWaiting,  ///< for work that must not be lost, such as writing a save
     };
 
-    /// 0 takes one thread less than the processor has, from 1 to `mostThreads`.
+    /// 0 takes one thread less than there are processors for the game, from 1 to `mostThreads`.
     explicit Workers(int threadCount = 0, AtClose atClose = AtClose::dropWaiting);
     ~Workers();
     Workers(const Workers&) = delete;

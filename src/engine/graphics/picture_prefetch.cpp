@@ -65,27 +65,35 @@ struct PicturePrefetch::State {
     void drain() {
         std::unique_lock guard(lock);
         ++running;
-        while (!isClosed && heldBytes < aheadBytes) {
-            const auto next =
-                std::ranges::find(queue, Stage::waiting, [](const auto& job) { return job->stage; });
-            if (next == queue.end())
-                break;
-            const std::shared_ptr<Job> job = *next;
-            job->stage = Stage::decoding;
-            --waiting;
-            guard.unlock();
-            Decoded decoded = decode(files, job->name, job->packedAs);
-            guard.lock();
-            job->stage = Stage::done;
-            if (!job->isDropped && !isClosed) {
-                heldBytes += bytesOf(decoded);
-                job->decoded = std::move(decoded);
-            }
-            changed.notify_all();
+        while (!isClosed && decodeNext(guard)) {
         }
         --running;
         --drains;
         changed.notify_all();
+    }
+
+    /// Under the lock, which it lets go of meanwhile: decodes the first file that nobody has begun, while
+    /// there is room for it. False when there is none or no room.
+    bool decodeNext(std::unique_lock<std::mutex>& guard) {
+        if (heldBytes >= aheadBytes)
+            return false;
+        const auto next =
+            std::ranges::find(queue, Stage::waiting, [](const auto& job) { return job->stage; });
+        if (next == queue.end())
+            return false;
+        const std::shared_ptr<Job> job = *next;
+        job->stage = Stage::decoding;
+        --waiting;
+        guard.unlock();
+        Decoded decoded = decode(files, job->name, job->packedAs);
+        guard.lock();
+        job->stage = Stage::done;
+        if (!job->isDropped && !isClosed) {
+            heldBytes += bytesOf(decoded);
+            job->decoded = std::move(decoded);
+        }
+        changed.notify_all();
+        return true;
     }
 
     /// Under the lock; the job leaves the queue.
@@ -160,7 +168,11 @@ Decoded PicturePrefetch::take(std::string_view name, std::optional<Sampling> pac
         guard.unlock();
         return decode(files, name, {});
     }
-    state->changed.wait(guard, [&] { return job->stage == Stage::done; });
+    // While a worker decodes it, this thread decodes what comes after it rather than wait: on a machine of
+    // two processors, with one worker, the two then take turns.
+    while (job->stage != Stage::done)
+        if (!state->decodeNext(guard))
+            state->changed.wait(guard, [&] { return job->stage == Stage::done; });
     state->heldBytes -= bytesOf(job->decoded);
     state->startDrains(state);
     return std::move(job->decoded);

@@ -1,9 +1,14 @@
 #include "engine/graphics/pixels.hpp"
 
-#include <SDL_image.h>
-#include <png.h>
+#include "engine/graphics/png_decoder.hpp"
 
-#include <csetjmp>
+#include <SDL_image.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -18,6 +23,21 @@ std::uint8_t multiplied(int channel, int alpha) {
 
 std::uint8_t divided(int channel, int alpha) {
     return static_cast<std::uint8_t>(alpha == 0 ? 0 : std::min(255, (channel * 255 + alpha / 2) / alpha));
+}
+
+/// Each channel the mean of the four, a half rounded up: two channels at a time, each in 16 bits of a word.
+Rgba meanOfFour(Rgba a, Rgba b, Rgba c, Rgba d) {
+    constexpr std::uint32_t everyOther = 0x00FF00FFu;
+    constexpr std::uint32_t halves = 0x00020002u;
+    const std::uint32_t words[]{std::bit_cast<std::uint32_t>(a), std::bit_cast<std::uint32_t>(b),
+                                std::bit_cast<std::uint32_t>(c), std::bit_cast<std::uint32_t>(d)};
+    std::uint32_t evens = halves;
+    std::uint32_t odds = halves;
+    for (const std::uint32_t word : words) {
+        evens += word & everyOther;
+        odds += word >> 8 & everyOther;
+    }
+    return std::bit_cast<Rgba>((evens >> 2 & everyOther) | (odds >> 2 & everyOther) << 8);
 }
 
 /// Runs one of SDL_image's writers into memory.
@@ -40,87 +60,11 @@ std::string encode(Pixels pixels, Save save) {
     return surface && save(surface.get(), &sink) == 0 ? bytes : std::string();
 }
 
-/// libpng leaves a fault by a long jump to where its reading began. Each stage of the reading is therefore a
-/// function of its own that holds nothing with a destructor, which the jump would pass over.
-struct PngReader {
-    explicit PngReader(std::string_view bytes) : left(bytes) {
-        png = png_create_read_struct(
-            PNG_LIBPNG_VER_STRING, nullptr, [](png_structp png, png_const_charp) { png_longjmp(png, 1); },
-            [](png_structp, png_const_charp) {});
-        info = png ? png_create_info_struct(png) : nullptr;
-    }
-    ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
-    PngReader(const PngReader&) = delete;
-    PngReader& operator=(const PngReader&) = delete;
-
-    /// Into eight bits of red, green, blue and alpha a pixel, whatever the file holds.
-    bool readHeader(Checksums checksums, int& width, int& height) {
-        if (!info)
-            return false;
-        if (setjmp(png_jmpbuf(png)))
-            return false;
-        png_set_read_fn(png, this, [](png_structp png, png_bytep into, size_t size) {
-            auto& self = *static_cast<PngReader*>(png_get_io_ptr(png));
-            if (size > self.left.size())
-                png_error(png, "the file ends early");
-            std::memcpy(into, self.left.data(), size);
-            self.left.remove_prefix(size);
-        });
-        // A file larger than any picture of the game or of its sites is refused before its pixels are made
-        // room for.
-        png_set_user_limits(png, maxSide, maxSide);
-        if (checksums == Checksums::skipped) {
-            png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
-            png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
-        }
-        png_read_info(png, info);
-        png_set_expand(png);
-        png_set_strip_16(png);
-        png_set_gray_to_rgb(png);
-        png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-        png_set_interlace_handling(png);
-        png_read_update_info(png, info);
-        width = static_cast<int>(png_get_image_width(png, info));
-        height = static_cast<int>(png_get_image_height(png, info));
-        return png_get_rowbytes(png, info) == static_cast<size_t>(width) * sizeof(Rgba) &&
-               std::int64_t{width} * height <= maxPixels;
-    }
-
-    bool readRows(png_bytepp rows) {
-        if (setjmp(png_jmpbuf(png)))
-            return false;
-        png_read_image(png, rows);
-        return true;
-    }
-
-    static constexpr png_uint_32 maxSide = 16384;
-    /// 64 MiB of pixels.
-    static constexpr std::int64_t maxPixels = std::int64_t{1} << 24;
-
-    png_structp png = nullptr;
-    png_infop info = nullptr;
-    std::string_view left;
-};
-
-std::optional<Pixels> decodePng(std::string_view bytes, Checksums checksums) {
-    PngReader reader(bytes);
-    int width = 0;
-    int height = 0;
-    if (!reader.readHeader(checksums, width, height) || width < 1 || height < 1)
-        return std::nullopt;
-    Pixels pixels(width, height);
-    std::vector<png_bytep> rows(static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y)
-        rows[y] = reinterpret_cast<png_bytep>(&pixels.at(0, y));
-    if (!reader.readRows(rows.data()))
-        return std::nullopt;
-    return pixels;
-}
-
 std::optional<Pixels> decodeJpeg(std::string_view bytes) {
-    Surface surface(
-        IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "JPG"),
-        SDL_FreeSurface);
+    // SDL_image's general loader would try its other decoders on a JPEG that it cannot read.
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    Surface surface(source ? IMG_LoadJPG_RW(source.get()) : nullptr, SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface || surface->w < 1 || surface->h < 1)
@@ -135,8 +79,23 @@ std::optional<Pixels> decodeJpeg(std::string_view bytes) {
 
 } // namespace
 
+Pixels::Pixels(int width, int height, Rgba fill) : Pixels(unfilled(width, height)) {
+    if (fill == Rgba{})
+        std::memset(static_cast<void*>(data.data()), 0, data.size() * sizeof(Rgba));
+    else
+        std::fill(data.begin(), data.end(), fill);
+}
+
+Pixels Pixels::unfilled(int width, int height) {
+    Pixels pixels;
+    pixels.width = width;
+    pixels.height = height;
+    pixels.data.resize(static_cast<std::size_t>(width) * height);
+    return pixels;
+}
+
 Pixels Pixels::cut(PixelRect area, PixelRect limit) const {
-    Pixels result(area.width, area.height);
+    Pixels result = unfilled(area.width, area.height);
     const int before = std::clamp(limit.x - area.x, 0, area.width);
     const int within = std::clamp(limit.x + limit.width - area.x, before, area.width) - before;
     for (int y = 0; y < area.height; ++y) {
@@ -149,19 +108,32 @@ Pixels Pixels::cut(PixelRect area, PixelRect limit) const {
 }
 
 Pixels Pixels::halved() const {
-    Pixels result(std::max(width / 2, 1), std::max(height / 2, 1));
+    Pixels result = unfilled(std::max(width / 2, 1), std::max(height / 2, 1));
     for (int y = 0; y < result.height; ++y) {
         const Rgba* upper = &at(0, 2 * y);
         const Rgba* lower = &at(0, std::min(2 * y + 1, height - 1));
-        for (int x = 0; x < result.width; ++x) {
+        Rgba* row = &result.at(0, y);
+        int x = 0;
+#if defined(__SSE2__)
+        // Two pixels of the result at a time, from four of each row, each channel in 16 bits.
+        const __m128i zero = _mm_setzero_si128();
+        for (; 2 * x + 3 < width; x += 2) {
+            const __m128i above = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + 2 * x));
+            const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + 2 * x));
+            const __m128i first =
+                _mm_add_epi16(_mm_unpacklo_epi8(above, zero), _mm_unpacklo_epi8(below, zero));
+            const __m128i second =
+                _mm_add_epi16(_mm_unpackhi_epi8(above, zero), _mm_unpackhi_epi8(below, zero));
+            const __m128i sums =
+                _mm_add_epi16(_mm_unpacklo_epi64(first, second), _mm_unpackhi_epi64(first, second));
+            const __m128i means = _mm_srli_epi16(_mm_add_epi16(sums, _mm_set1_epi16(2)), 2);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(means, means));
+        }
+#endif
+        for (; x < result.width; ++x) {
             const int left = 2 * x;
             const int right = std::min(left + 1, width - 1);
-            const auto mean = [&](std::uint8_t Rgba::*channel) {
-                return static_cast<std::uint8_t>((upper[left].*channel + upper[right].*channel +
-                                                  lower[left].*channel + lower[right].*channel + 2) /
-                                                 4);
-            };
-            result.at(x, y) = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
+            row[x] = meanOfFour(upper[left], upper[right], lower[left], lower[right]);
         }
     }
     return result;

@@ -3,6 +3,7 @@
 #include "engine/core/colour.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,11 +36,34 @@ struct PixelRect {
     constexpr bool operator==(const PixelRect&) const = default;
 };
 
+/// Makes room for pixels without writing them: a picture that is written whole as soon as it is made need not
+/// be cleared first, which takes about as long as writing it.
+template <class Value>
+struct RoomOnly : std::allocator<Value> {
+    template <class Other>
+    struct rebind {
+        using other = RoomOnly<Other>;
+    };
+    RoomOnly() = default;
+    template <class Other>
+    explicit RoomOnly(const RoomOnly<Other>&) {}
+
+    template <class Other>
+    void construct(Other*) noexcept {}
+    template <class Other, class... Arguments>
+    void construct(Other* place, Arguments&&... arguments) {
+        ::new (static_cast<void*>(place)) Other(std::forward<Arguments>(arguments)...);
+    }
+};
+
 /// A picture in memory, top row first; positions count from 0.
 struct Pixels {
+    using Data = std::vector<Rgba, RoomOnly<Rgba>>;
+
     Pixels() = default;
-    Pixels(int width, int height, Rgba fill = {})
-        : width(width), height(height), data(static_cast<std::size_t>(width) * height, fill) {}
+    Pixels(int width, int height, Rgba fill = {});
+    /// For a picture that is then written whole.
+    static Pixels unfilled(int width, int height);
 
     Rgba& at(int x, int y) { return data[static_cast<std::size_t>(y) * width + x]; }
     const Rgba& at(int x, int y) const { return data[static_cast<std::size_t>(y) * width + x]; }
@@ -54,7 +78,7 @@ struct Pixels {
 
     int width = 0;
     int height = 0;
-    std::vector<Rgba> data;
+    Data data;
 };
 
 /// Whether a picture's checksums are checked as it is decoded. The files that ship with the game are read

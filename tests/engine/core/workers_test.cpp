@@ -8,6 +8,10 @@
 #include <numeric>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -38,6 +42,31 @@ TEST(Workers, RunJobsOnTheirThreadsAndOnClosingFinishOnlyThoseBegun) {
     EXPECT_GE(Workers().threadCount(), 1);
     EXPECT_LE(Workers().threadCount(), Workers::mostThreads);
 }
+
+#if defined(__linux__)
+TEST(Workers, LeaveOneOfTheProcessorsThatTheGameMayRunOnToItsOwnThread) {
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    std::vector<int> processors;
+    for (int processor = 0; processor < CPU_SETSIZE; ++processor)
+        if (CPU_ISSET(processor, &before))
+            processors.push_back(processor);
+    const auto countOn = [&](std::size_t count) {
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (std::size_t i = 0; i < count; ++i)
+            CPU_SET(processors[i], &some);
+        EXPECT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+        return Workers().threadCount();
+    };
+    EXPECT_EQ(countOn(1), 1);
+    if (processors.size() >= 3) {
+        EXPECT_EQ(countOn(2), 1);
+        EXPECT_EQ(countOn(3), 2);
+    }
+    EXPECT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+}
+#endif
 
 TEST(Workers, OnOneThreadRunJobsInTheirOrderAndFinishWaitsForThem) {
     Workers queue(1, Workers::AtClose::runWaiting);

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <future>
+#include <sys/stat.h>
 #include <thread>
 
 namespace engine {
@@ -94,6 +96,37 @@ TEST_F(PicturePrefetchTest, DecodesInTheOrderExpectedAndHoldsNoMoreThanItMay) {
         EXPECT_EQ(ahead.take(name), Decoded(decodedOnTheSpot(name))) << name;
     }
     EXPECT_EQ(ahead.heldBytes(), 0u);
+}
+
+TEST_F(PicturePrefetchTest, WhileAWorkerDecodesWhatIsAskedForTheAskingThreadDecodesWhatComesNext) {
+    const std::vector<std::string> names = writePictures(3);
+    // A file that its writer holds back: the worker that reads it waits for it.
+    const std::string slow = "pictures/slow.png";
+    const std::string slowPath = files.path(Folder::resources, slow);
+    ASSERT_EQ(mkfifo(slowPath.c_str(), 0600), 0);
+    const std::string slowBytes = files.read(Folder::resources, names[0]).value();
+
+    Workers workers(1);
+    PicturePrefetch ahead(workers, files);
+    std::promise<void> begun;
+    std::future<void> writer = std::async(std::launch::async, [&] {
+        // Opening for writing waits for the reader: the worker.
+        std::ofstream fifo(slowPath, std::ios::binary);
+        begun.set_value();
+        try {
+            support::waitUntil("the next two decoded meanwhile",
+                               [&] { return ahead.heldBytes() == bytesOf(names[1]) + bytesOf(names[2]); });
+        } catch (const std::runtime_error& error) {
+            ADD_FAILURE() << error.what();
+        }
+        fifo << slowBytes;
+    });
+    ahead.expect(std::vector<std::string>{slow, names[1], names[2]});
+    begun.get_future().wait();
+    EXPECT_EQ(ahead.take(slow), Decoded(decodedOnTheSpot(names[0])));
+    writer.get();
+    EXPECT_EQ(ahead.take(names[2]), Decoded(decodedOnTheSpot(names[2])));
+    EXPECT_EQ(ahead.take(names[1]), Decoded(decodedOnTheSpot(names[1])));
 }
 
 TEST_F(PicturePrefetchTest, LetsGoOfWhatIsNotTakenAndLeavesNoWorkBehind) {

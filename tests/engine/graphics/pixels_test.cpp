@@ -5,6 +5,7 @@
 
 #include <csetjmp>
 #include <cstring>
+#include <zlib.h>
 
 namespace engine {
 namespace {
@@ -84,7 +85,7 @@ TEST(Pixels, EveryFormOfPngIsReadAsColoursMultipliedByTheirAlpha) {
     for (const PngForm& form : forms)
         EXPECT_EQ(decodePicture(written(form)), expected) << form.name;
 
-    const auto opaque = [](std::vector<Rgba> data) {
+    const auto opaque = [](Pixels::Data data) {
         Pixels pixels(2, 1);
         pixels.data = std::move(data);
         return pixels;
@@ -120,6 +121,83 @@ TEST(Pixels, ADamagedPngIsRefusedUnlessItsChecksumsAreSkipped) {
     EXPECT_FALSE(decodePicture(wide, Checksums::skipped));
 }
 
+/// Written by libpng with one filter for every row, the image data split into chunks of `chunkSize`.
+std::string writtenRgba(const Pixels& straight, int filter, std::size_t chunkSize = 8192) {
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp png, png_bytep data, size_t size) {
+            static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+        },
+        nullptr);
+    png_set_IHDR(png, info, straight.width, straight.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, filter);
+    png_set_compression_buffer_size(png, chunkSize);
+    png_write_info(png, info);
+    for (int y = 0; y < straight.height; ++y)
+        png_write_row(png, reinterpret_cast<png_const_bytep>(&straight.at(0, y)));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+TEST(Pixels, EveryFilterOfAnRgbaPngIsUndone) {
+    // Gradients, few values and noise, so that each filter has work to do, sums overflow and the Paeth
+    // predictor meets its ties; an odd width.
+    Pixels straight(37, 23);
+    for (int y = 0; y < straight.height; ++y)
+        for (int x = 0; x < straight.width; ++x) {
+            const auto noise = static_cast<std::uint8_t>((x * 2654435761u + y * 40503u) >> 13);
+            straight.at(x, y) = {static_cast<std::uint8_t>(x * 7 + y * 3), noise,
+                                 static_cast<std::uint8_t>(x * y % 5 * 40),
+                                 static_cast<std::uint8_t>(x < 3 ? 0 : 255 - y * 9)};
+        }
+    Pixels expected = straight;
+    for (Rgba& p : expected.data) {
+        const auto times = [&](int channel) {
+            return static_cast<std::uint8_t>((channel * p.a + 127) / 255);
+        };
+        p = {times(p.r), times(p.g), times(p.b), p.a};
+    }
+
+    for (const int filter :
+         {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG, PNG_FILTER_PAETH, PNG_ALL_FILTERS})
+        EXPECT_EQ(decodePicture(writtenRgba(straight, filter)), expected) << filter;
+    EXPECT_EQ(decodePicture(writtenRgba(straight, PNG_ALL_FILTERS, 100), Checksums::skipped), expected)
+        << "in many chunks";
+}
+
+TEST(Pixels, ThePixelsOwnSumIsCheckedUnlessChecksumsAreSkipped) {
+    Pixels straight(5, 4, {200, 100, 50, 255});
+    const std::string whole = writtenRgba(straight, PNG_FILTER_SUB);
+    // The sum ends the image data, which ends 12 bytes before the closing chunk; its chunk's checksum
+    // is made anew, so that only the sum is wrong.
+    std::string damaged = whole;
+    const std::size_t dataEnd = damaged.size() - 16;
+    damaged[dataEnd - 1] ^= 1;
+    const auto length = static_cast<std::size_t>(
+        static_cast<std::uint8_t>(damaged[33]) << 24 | static_cast<std::uint8_t>(damaged[34]) << 16 |
+        static_cast<std::uint8_t>(damaged[35]) << 8 | static_cast<std::uint8_t>(damaged[36]));
+    ASSERT_EQ(damaged.substr(37, 4), "IDAT");
+    ASSERT_EQ(41 + length, dataEnd);
+    const uLong sum = crc32(0, reinterpret_cast<const Bytef*>(&damaged[37]), static_cast<uInt>(4 + length));
+    for (int i = 0; i < 4; ++i)
+        damaged[dataEnd + i] = static_cast<char>(sum >> (24 - 8 * i));
+
+    EXPECT_EQ(decodePicture(whole), Pixels(5, 4, {200, 100, 50, 255}));
+    EXPECT_FALSE(decodePicture(damaged));
+    EXPECT_EQ(decodePicture(damaged, Checksums::skipped), Pixels(5, 4, {200, 100, 50, 255}));
+}
+
+TEST(Pixels, AJpegThatCannotBeReadIsRefusedWhateverElseItHolds) {
+    // SDL_image's own choice of decoder would take this for a drawing.
+    EXPECT_FALSE(decodePicture("\xFF\xD8\xFF<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"
+                               "<rect width='4' height='4' fill='red'/></svg>"));
+}
+
 TEST(Pixels, APngOfMorePixelsThanAnyPictureHasIsRefused) {
     // Black, which packs small: 4,097 pixels a side make a file of some 70 kB and 64 MiB of pixels.
     std::string bytes;
@@ -142,6 +220,38 @@ TEST(Pixels, APngOfMorePixelsThanAnyPictureHasIsRefused) {
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     EXPECT_FALSE(decodePicture(bytes));
+}
+
+TEST(Pixels, HalvingTakesTheMeanOfEachFourPixelsAndRepeatsAnOddEdge) {
+    for (const auto& [width, height] : {std::pair{6, 4}, {7, 5}, {1, 3}, {38, 3}, {37, 6}}) {
+        Pixels pixels(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const auto noise = static_cast<std::uint8_t>((x * 2654435761u + y * 40503u) >> 11);
+                pixels.at(x, y) = {noise, static_cast<std::uint8_t>(255 - noise),
+                                   static_cast<std::uint8_t>(x * 50),
+                                   static_cast<std::uint8_t>(y % 2 ? 255 : 1)};
+            }
+        const Pixels half = pixels.halved();
+        ASSERT_EQ(half.width, std::max(width / 2, 1));
+        ASSERT_EQ(half.height, std::max(height / 2, 1));
+        for (int y = 0; y < half.height; ++y)
+            for (int x = 0; x < half.width; ++x) {
+                const int right = std::min(2 * x + 1, width - 1);
+                const int below = std::min(2 * y + 1, height - 1);
+                const auto mean = [&](std::uint8_t Rgba::*channel) {
+                    return (pixels.at(2 * x, 2 * y).*channel + pixels.at(right, 2 * y).*channel +
+                            pixels.at(2 * x, below).*channel + pixels.at(right, below).*channel + 2) /
+                           4;
+                };
+                const Rgba got = half.at(x, y);
+                EXPECT_EQ(got, (Rgba{static_cast<std::uint8_t>(mean(&Rgba::r)),
+                                     static_cast<std::uint8_t>(mean(&Rgba::g)),
+                                     static_cast<std::uint8_t>(mean(&Rgba::b)),
+                                     static_cast<std::uint8_t>(mean(&Rgba::a))}))
+                    << width << "x" << height << " at " << x << ", " << y;
+            }
+    }
 }
 
 } // namespace

@@ -13,7 +13,11 @@ namespace {
 using namespace plotmere;
 
 constexpr double frameBudgetMs = 16;
+/// From the loading screen to play, on a small machine.
 constexpr double startBudgetMs = 500;
+constexpr int smallMachine = 2;
+/// Of which the median is told, since a real time varies with whatever else the machine does.
+constexpr int startRuns = 5;
 constexpr double heapBudgetMiB = 150;
 constexpr double textureBudgetMiB = 256;
 
@@ -65,30 +69,74 @@ void measureTrafficInPlay(Report& report, drive::Driver& player) {
     report.add("pedestrians", player.city().traffic.counts().totalPeople, "");
 }
 
+drive::Options quietIn(const std::string& home) {
+    drive::Options options{.print = [](std::string_view) {}};
+    options.launch.home = home;
+    return options;
+}
+
+/// The waits of start-up are frames on the virtual clock, and cost only what those frames do. Pictures are
+/// decoded on other threads meanwhile, and the main thread may wait for them or decode some itself.
+Span startUp(drive::Driver& player, double* splashMs = nullptr) {
+    const double untilLoadingScreen = processorMs([&] {
+        player.waitUntil("the loading screen", [&] { return player.game.base.loadingScreen.isShown(); });
+    });
+    if (splashMs)
+        *splashMs = untilLoadingScreen;
+    return measureSpan([&] {
+        player.waitUntil(
+            "play to begin", [&] { return player.game.city && player.game.base.gameStats.loaded; }, 120s);
+    });
+}
+
+struct StartOnSmallMachine {
+    int processors = 0;
+    /// Medians.
+    Span span;
+};
+
+/// Each time in a game of its own, on a copy of the city.
+StartOnSmallMachine measureStartOnSmallMachine(const std::string& city) {
+    std::vector<double> wall, ownThread, allThreads;
+    const OnProcessors small(smallMachine);
+    for (int run = 0; run < startRuns; ++run) {
+        const std::string home = engine::makePrivateFolder();
+        std::filesystem::copy(city, home, std::filesystem::copy_options::recursive);
+        {
+            drive::Driver player(quietIn(home));
+            const Span start = startUp(player);
+            wall.push_back(start.wallMs);
+            ownThread.push_back(start.processorMs);
+            allThreads.push_back(start.allThreadsMs);
+        }
+        std::filesystem::remove_all(home);
+    }
+    return {small.count(), {medianOf(ownThread), medianOf(wall), medianOf(allThreads)}};
+}
+
 } // namespace
 
 void measurePlay(Report& report) {
+    const std::string city = engine::makePrivateFolder();
+    writeSampleCity(SampleCity::metropolis, city, {});
+    const StartOnSmallMachine small = measureStartOnSmallMachine(city);
     const std::string home = engine::makePrivateFolder();
-    writeSampleCity(SampleCity::metropolis, home, {});
+    std::filesystem::copy(city, home, std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(city);
     {
-        drive::Options options{.print = [](std::string_view) {}};
-        options.launch.home = home;
-        drive::Driver player(options);
+        drive::Driver player(quietIn(home));
         GameStats& gameStats = player.game.base.gameStats;
 
-        // The waits of start-up are frames on the virtual clock, and cost only what those frames do.
-        const double splashMs = processorMs([&] {
-            player.waitUntil("the loading screen", [&] { return player.game.base.loadingScreen.isShown(); });
-        });
+        double splashMs = 0;
+        const Span start = startUp(player, &splashMs);
         report.add("start-up until the loading screen, within its waits", splashMs, "ms");
-        const Span start = measureSpan([&] {
-            player.waitUntil(
-                "play to begin", [&] { return player.game.city && gameStats.loaded; }, 120s);
-        });
-        report.add("from the loading screen to play", start.processorMs, "ms", startBudgetMs);
-        // Pictures are decoded on other threads meanwhile, and the main thread may wait for them.
-        report.add("and in real time", start.wallMs, "ms");
-        report.add("and on all threads", start.allThreadsMs, "ms", startBudgetMs);
+        report.add(
+            fmt::format("from the loading screen to play on {} processors: real time", small.processors),
+            small.span.wallMs, "ms", startBudgetMs);
+        report.add("and on the game's thread", small.span.processorMs, "ms");
+        report.add("and on all threads", small.span.allThreadsMs, "ms");
+        report.add(fmt::format("and in real time on all {} processors", processorsAtHand()), start.wallMs,
+                   "ms");
 
         // Without public transport the roads are as full as they can be once traffic starts.
         gameStats.detail = Detail::maximum;

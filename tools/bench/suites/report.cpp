@@ -5,7 +5,9 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <ctime>
+#include <sched.h>
 
 namespace bench {
 
@@ -65,8 +67,53 @@ double medianMs(int runs, const std::function<void()>& work) {
     std::vector<double> times(runs);
     for (double& time : times)
         time = processorMs(work);
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return medianOf(std::move(times));
+}
+
+double medianOf(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+namespace {
+
+std::vector<int> allowedProcessors() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    std::vector<int> processors;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        for (int processor = 0; processor < CPU_SETSIZE; ++processor)
+            if (CPU_ISSET(processor, &allowed))
+                processors.push_back(processor);
+    return processors;
+}
+
+void allow(const std::vector<int>& processors) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    for (const int processor : processors)
+        CPU_SET(processor, &allowed);
+    if (!processors.empty())
+        sched_setaffinity(0, sizeof allowed, &allowed);
+}
+
+} // namespace
+
+OnProcessors::OnProcessors(int wanted) : before(allowedProcessors()) {
+    const std::vector<int> chosen(before.begin(),
+                                  before.begin() + std::min<std::ptrdiff_t>(wanted, std::ssize(before)));
+    allow(chosen);
+    held = static_cast<int>(std::ssize(chosen));
+}
+
+OnProcessors::~OnProcessors() {
+    allow(before);
+}
+
+int processorsAtHand() {
+    return static_cast<int>(allowedProcessors().size());
 }
 
 } // namespace bench

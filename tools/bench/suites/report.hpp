@@ -54,5 +54,27 @@ struct Span {
 Span measureSpan(const std::function<void()>& work);
 /// The median of several runs.
 double medianMs(int runs, const std::function<void()>& work);
+/// The median of several measured values.
+double medianOf(std::vector<double> values);
+
+/// Holds the calling thread, and every thread that it starts meanwhile, to the first few of the processors
+/// that it may run on, as on a machine that has no more. A thread started meanwhile stays held.
+class OnProcessors {
+public:
+    explicit OnProcessors(int wanted);
+    ~OnProcessors();
+    OnProcessors(const OnProcessors&) = delete;
+    OnProcessors& operator=(const OnProcessors&) = delete;
+
+    /// Fewer than wanted where the machine has fewer.
+    int count() const { return held; }
+
+private:
+    std::vector<int> before;
+    int held = 0;
+};
+
+/// The processors that the calling thread may run on.
+int processorsAtHand();
 
 } // namespace bench

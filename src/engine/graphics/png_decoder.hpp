@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/graphics/pixels.hpp"
+
+namespace engine {
+
+/// Eight bits of red, green, blue and alpha a pixel, not yet multiplied by the alpha, whatever form the file
+/// holds them in. Nothing for a file that is damaged or larger than any picture of the game or its sites.
+std::optional<Pixels> decodePng(std::string_view bytes, Checksums checksums);
+
+} // namespace engine
