@@ -98,7 +98,8 @@ TEST_F(CityBarsJourney, AMessageLiesOverTheSideIconsWithItsPictureAtTheBarsLeftE
 }
 
 // The tutorial's guide stands over the left end of the bar. While she is there a message keeps clear of her
-// picture, on a narrow screen by moving right, also when she comes while it shows; else it is centred.
+// picture, on a narrow screen by moving right, also when she comes while it shows; else, and from the moment
+// she goes, it is centred.
 TEST_F(CityBarsJourney, AMessageDuringTheTutorialKeepsClearOfTheGuideWhileSheShows) {
     drive::Driver& game = playTutorial();
     const ScreenMetrics& screen = game.game.base.kit.screen;
@@ -160,6 +161,24 @@ TEST_F(CityBarsJourney, AMessageDuringTheTutorialKeepsClearOfTheGuideWhileSheSho
     {
         SCOPED_TRACE("the guide comes again at 960");
         expectClearOfTheGuide();
+    }
+
+    // A message in the moments between the tap on her line and the step that follows, which has no guide.
+    readTutorialUntil(2);
+    game.tap({480, 100});
+    game.wait(200ms);
+    city().messages.addMessage({.text = award, .duration = 6s});
+    game.wait(50ms);
+    {
+        SCOPED_TRACE("as the guide is about to go at 960");
+        expectClearOfTheGuide();
+    }
+    game.wait(200ms);
+    {
+        SCOPED_TRACE("once she has gone at 960");
+        EXPECT_EQ(gameStats().tutorialStep, 3);
+        EXPECT_FALSE(guide());
+        expectCentred();
     }
 
     readTutorialUntil(3);

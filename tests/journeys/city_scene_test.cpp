@@ -245,6 +245,58 @@ TEST_F(CitySceneJourney, OnALowScreenTheWheelStandsWholeWithItsTextsClearOfThePo
     }
 }
 
+// The message bar shows through a reward pop-up's lock: a message goes when the pop-up's contents would lie
+// over its bar, and stays where they leave it clear.
+TEST_F(CitySceneJourney, ARewardPopUpTakesAwayAMessageOnlyWhereItWouldLieOverItsBar) {
+    drive::Driver& game = playNewCity();
+    const auto hasBuildings = [rows = city().city.catalogue.getBuildings()](int level) {
+        return std::ranges::any_of(
+            rows, [&](const BuildingSpec& row) { return row.display && row.unlock == level; });
+    };
+    int plainLevel = 2;
+    while (hasBuildings(plainLevel))
+        ++plainLevel;
+    const auto levelUp = [&](int level) {
+        return [&, level] {
+            gameStats().level = level;
+            city().levelUp.showLevelUpReward();
+        };
+    };
+    struct Case {
+        std::string_view popup;
+        int width, height;
+        std::function<void()> open;
+        bool isKept;
+    };
+    // The wheel, which cannot be closed unspun, comes last.
+    const Case cases[] = {
+        {"a level's new buildings", 960, 540, levelUp(2), false},
+        {"a level's new buildings", 1280, 540, levelUp(2), false},
+        {"a level without buildings", 960, 540, levelUp(plainLevel), true},
+        {"a level's new buildings", 960, 720, levelUp(2), true},
+        {"the bonus building's countdown", 960, 540, [&] { city().carousel.showBonusBuildingCarousel(); },
+         false},
+        {"the wheel", 960, 720, [&] { city().wheel.showDailyBonusWheel(); }, false},
+    };
+    const std::string advice = "jobs. build more businesses to employ them.";
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.popup << " at " << test.width << "x" << test.height);
+        game.resize(test.width, test.height);
+        game.wait(100ms);
+        city().messages.addMessage({.text = advice, .duration = 60s, .building = "c178"});
+        game.wait(100ms);
+        ASSERT_TRUE(game.shows(advice));
+        test.open();
+        game.wait(700ms);
+        ASSERT_FALSE(gameStats().canOnFrame) << "the pop-up is up";
+        EXPECT_EQ(game.shows(advice), test.isKept);
+        if (game.shows("CLOSE")) {
+            game.tapText("CLOSE");
+            game.waitUntil("the pop-up to close", [&] { return gameStats().canOnFrame; });
+        }
+    }
+}
+
 TEST_F(CitySceneJourney, AVisitLikesRatesAndBefriendsAndLeavesTheOwnFilesAlone) {
     useServer();
     uploadTownAs("neighbour");
@@ -354,6 +406,38 @@ TEST_F(CitySceneJourney, NothingIsSavedOnceAnotherDeviceHasGotFurther) {
     game.wait(15s);
     game.quit();
     EXPECT_TRUE(savedFiles() == files);
+}
+
+// The notice of a city that could not be loaded is headed as the other alarms are, and its texts lie in its
+// panel on a low screen.
+TEST_F(CitySceneJourney, TheNoDataNoticeIsHeadedAsTheOtherAlarmsAndFitsItsPanel) {
+    drive::Driver& game = playNewCity();
+    game.resize(960, 540);
+    game.wait(100ms);
+    const auto showAlarm = [&](const std::function<void()>& show) {
+        show();
+        game.wait(800ms);
+    };
+    showAlarm([&] { city().notices.showOutdatedMapWarning(); });
+    const engine::Bounds newerSave = textBounds("newer save detected").value();
+    game.tapText("CLOSE");
+    game.wait(400ms);
+
+    showAlarm([&] { city().notices.showNoCityWarning(); });
+    const engine::Bounds heading = textBounds("no data").value();
+    // Neither has a letter below the line, and both rise to the top of a "d".
+    EXPECT_NEAR(heading.height(), newerSave.height(), 0.5);
+    const engine::Bounds panel = engine::Bounds::around(game.game.base.kit.screen.centre(), {600, 250});
+    const std::string body = "your city could not be loaded.";
+    for (const engine::VisibleText& shown : game.texts()) {
+        if (shown.text != "no data" && !shown.text.starts_with(body))
+            continue;
+        SCOPED_TRACE(shown.text);
+        EXPECT_GE(shown.bounds.xMin, panel.xMin);
+        EXPECT_LE(shown.bounds.xMax, panel.xMax);
+        EXPECT_GE(shown.bounds.yMin, panel.yMin);
+        EXPECT_LE(shown.bounds.yMax, panel.yMax);
+    }
 }
 
 } // namespace

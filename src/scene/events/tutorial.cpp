@@ -62,6 +62,8 @@ void Tutorial::hide() {
     stepScope.cancelAll();
     isGateOpen = false;
     layer.setAlpha(0).clear();
+    // The guide has gone with the step, and a message on show need no longer keep clear of her.
+    use.messages.keepClearOf({});
 }
 
 void Tutorial::showStep() {

@@ -72,7 +72,7 @@ void MessageBar::addMessage(const Announcement& message) {
     place();
     kit.display.resized.connect(currentMessage.scope(), place);
 
-    ui::addFadedBar(currentMessage, {}, {kit.screen.W, 40}, theme::UIColour3, 0.7);
+    messageBand = ui::addFadedBar(currentMessage, {}, {kit.screen.W, 40}, theme::UIColour3, 0.7);
     messageText =
         ui::addText(kit, currentMessage, {0, -2}, text,
                     {.size = 24, .colour = theme::UIColour1, .width = 800, .font = theme::headingFont});
@@ -107,6 +107,12 @@ Group MessageBar::addPicture(const Announcement& message) const {
         picture.remove();
     }
     return picture;
+}
+
+std::optional<Bounds> MessageBar::band() const {
+    if (!messageBand.isLive())
+        return {};
+    return messageBand.contentBounds();
 }
 
 void MessageBar::keepClearOf(Node cover) {

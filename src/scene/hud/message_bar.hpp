@@ -3,6 +3,8 @@
 #include "city/simulation/displays.hpp"
 #include "frame/ui/kit.hpp"
 
+#include <optional>
+
 namespace engine {
 class Clock;
 }
@@ -35,8 +37,12 @@ public:
     /// A plain notice, which is also logged.
     void addMessage(std::string text, Millis duration) { addMessage({std::move(text), duration}); }
     void removeMessage() { currentMessage.remove(); }
-    /// Something has come to stand over the bar's left end, as the tutorial's guide does. For as long as it
-    /// is there, the text of a notice keeps clear of it; the notice on show is fitted again at once.
+    /// The bar of the notice on show, as drawn; none without a notice.
+    std::optional<Bounds> band() const;
+    /// Something has come to stand over the bar's left end, as the tutorial's guide does. The text of a
+    /// notice keeps clear of it until the next call, and the notice on show is fitted again at once. Nothing
+    /// watches it go: whoever hands it over says so with an empty handle, and the text is fitted again
+    /// without it.
     void keepClearOf(Node cover);
 
 private:
@@ -48,6 +54,7 @@ private:
 
     Needs use;
     Group currentMessage;
+    Group messageBand;
     Text messageText;
     Group messagePicture;
     Node leftCover;

@@ -73,6 +73,7 @@ void BonusCarousel::showBonusBuildingCarousel() {
         ui::addButton(kit, popup, buttonPlace, "CLOSE",
                       [this] { use.popups.close([this] { use.hud.sideIcons.fadeBonusBuildingIconIn(); }); });
     }
+    use.popups.removeCoveredMessage();
 }
 
 void BonusCarousel::addItems() {

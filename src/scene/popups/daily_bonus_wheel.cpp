@@ -65,6 +65,7 @@ void DailyBonusWheel::showDailyBonusWheel() {
     const Image rays = kit.getImage(back, "sunburst").setScale(3.5).setAlpha(0);
     rays.to(600ms).alpha(0.5);
     rays.to(60s).rotation(-360).repeat();
+    markBackdrop(rays);
     addWheel(back);
     kit.getImage(back, "dailybonusticker", {0, pointerY}).setScale(0.5);
     addTexts();
@@ -75,6 +76,7 @@ void DailyBonusWheel::showDailyBonusWheel() {
     spinButton = ui::newButton(
         kit,
         {.group = front, .position = buttonPlace, .isPurchase = true, .icon = "next", .onEvent = onButton});
+    use.popups.removeCoveredMessage();
 }
 
 Group DailyBonusWheel::addContents() const {
@@ -126,8 +128,8 @@ void DailyBonusWheel::addTexts() {
     const ui::Kit& kit = use.kit;
     const double height = kit.screen.H;
     // The band lies along the bottom edge of the screen, whatever the scale of the rest.
-    popup.addRect({0, height / 2 - 80}, {3 * kit.screen.W, 160})
-        .setFill(Gradient{engine::transparent, engine::black});
+    markBackdrop(popup.addRect({0, height / 2 - 80}, {3 * kit.screen.W, 160})
+                     .setFill(Gradient{engine::transparent, engine::black}));
     front = addContents();
     if (use.gameStats.daysPlayed > 0)
         use.popups.addLine(front, {-330, buttonPlace.y},

@@ -56,6 +56,7 @@ void LevelUpReward::showLevelUpReward() {
                                       : kit.translate("<> new buildings are available", count),
                            18);
     ui::addButton(kit, popup, {0, 215}, "CLOSE", dismiss);
+    use.popups.removeCoveredMessage();
 
     use.statistics.reCalculateStats();
     scope.after(150ms, [this] { use.mapSaver.saveMap(); });

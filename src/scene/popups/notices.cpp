@@ -18,8 +18,8 @@ namespace {
 
 constexpr double buttonsY = 125;
 constexpr double alarmWidth = 600, newerSaveWidth = 650;
-/// The version notices' headings are smaller than the titles of other boxes.
-constexpr double updateTitle = 22, oldVersionTitle = 20, newerSaveTitle = 22, boxTitle = 28;
+/// The notices' headings are smaller than the titles of other boxes.
+constexpr double updateTitle = 22, oldVersionTitle = 20, newerSaveTitle = 22, noDataTitle = 22;
 constexpr std::string_view savingIsOff = "saving has been disabled to protect your city.";
 /// A notice takes longer to go than a message box.
 constexpr Millis fadeOut = 200ms;
@@ -89,7 +89,7 @@ void Notices::showNewerSaveNotice(const LastDevice& last) {
 void Notices::showNoCityWarning() {
     whenPlaying([this] {
         showAlarm(
-            "no data", alarmWidth, boxTitle,
+            "no data", alarmWidth, noDataTitle,
             {kit.translate("your city could not be loaded."),
              run.gameOnline
                  ? kit.translate(

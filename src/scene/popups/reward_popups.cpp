@@ -12,9 +12,24 @@
 #include "scene/play/screen_capture.hpp"
 #include "state/game_stats.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plotmere {
+namespace {
+
+struct Backdrop {};
+
+/// Whether anything that the node shows, its backdrops aside, meets the band.
+bool covers(const Node& node, const Bounds& band) {
+    if (!node.isVisible() || node.attached<Backdrop>())
+        return false;
+    if (const Group group = node.asGroup())
+        return std::ranges::any_of(group.children(), [&](const Node& child) { return covers(child, band); });
+    return node.contentBounds().overlaps(band);
+}
+
+} // namespace
 
 RewardPopups::RewardPopups(const ui::Kit& kit, const WorldLayers& layers, GameStats& gameStats,
                            ScreenCapture& capture, Camera& camera, MessageBar& messages, const CityPlay& play)
@@ -31,16 +46,22 @@ Group RewardPopups::open(Millis fadeTime, std::function<void()> onLockTapped) {
     pause.cancel();
     gameStats.canOnFrame = false;
     camera.resetTouch();
-    // On a screen 540 high the message bar lies under the pop-ups' lower lines, and shows through the lock.
-    messages.removeMessage();
     capture.setScreenCapture();
 
     // Its lock takes touches from the first frame, while the fade still holds it transparent: a tap that
     // reached the bars would open a screen above the pop-up, and the back key is ignored while one is up.
     popup = ui::addCentredGroup(kit, layers.popupDisplayGroup).setHitTestable(true);
-    ui::createScreenLock(kit, popup, 0.5).onTouchEnded(std::move(onLockTapped)).from(600ms).alpha(0);
+    const Shape lock = ui::createScreenLock(kit, popup, 0.5);
+    lock.onTouchEnded(std::move(onLockTapped)).from(600ms).alpha(0);
+    markBackdrop(lock);
     popup.from(fadeTime).alpha(0);
     return popup;
+}
+
+void RewardPopups::removeCoveredMessage() const {
+    // On a screen 540 high the lower lines and buttons lie over the bar; on a taller one they may not.
+    if (const std::optional<Bounds> band = messages.band(); band && covers(popup, *band))
+        messages.removeMessage();
 }
 
 void RewardPopups::close(std::function<void()> onGone) {
@@ -64,6 +85,7 @@ void RewardPopups::addSunburst(Point centre) const {
     const double reach = 1.2 * kit.screen.W;
     const Image rays = kit.getImage(popup, "sunburstiap", centre, Size{reach, reach});
     rays.setEffect(effects::grayscale()).setAlpha(0).to(600ms).alpha(0.5);
+    markBackdrop(rays);
 }
 
 void RewardPopups::addTitle(const Group& parent, Point position, std::string_view text, double xScale,
@@ -88,6 +110,10 @@ void RewardPopups::addLine(const Group& parent, Point position, std::string_view
     const double room = std::min(880.0, (kit.screen.W - 2 * (fromCentre + margin)) / scale);
     for (const Text& line : {lines.shadow, lines.text})
         line.shrinkToFit({room, 100});
+}
+
+void markBackdrop(const Node& node) {
+    node.attach<Backdrop>();
 }
 
 double scaleToShow(const BuildingSpec& row, Size room, double singleTileScale) {

@@ -24,6 +24,9 @@ public:
     /// An empty pop-up that fades in over a dark screen lock, with its origin at the centre of the screen.
     /// The bars stay under the lock.
     Group open(Millis fadeTime, std::function<void()> onLockTapped = {});
+    /// Once its contents are in. The message bar shows through the lock, so a notice whose bar they would
+    /// cover goes; one that lies clear of them stays.
+    void removeCoveredMessage() const;
     /// Fades the open pop-up out, and calls back when it has gone. Further calls do nothing.
     void close(std::function<void()> onGone);
 
@@ -47,6 +50,10 @@ private:
     Task pause;
     Scope scope;
 };
+
+/// Marks what lies behind a pop-up's contents, as its rays and shades do: it may reach over the message bar
+/// without covering a notice there.
+void markBackdrop(const Node& node);
 
 /// How much a building's picture is scaled to be `room` wide, but no higher; one of a single tile has a scale
 /// of its own.
