@@ -49,6 +49,7 @@ public:
         world.heatMap.clear();
         world.layers.removeMap();
         world.graphics.fill({});
+        world.expectSheets();
     }
 
     void mapPlaced() override { world.expectMap(); }
@@ -104,16 +105,21 @@ void WorldRendering::forgetCity() {
 }
 
 // The sheets of the ground and of the pieces on it are needed from the first columns on, while the pictures
-// of the buildings are readied; the sprites and the trees once play begins and the buildings are drawn. The
-// trees, one large sheet, are decoded first all the same, while the figures are worked out before the first
-// building is drawn: left to the end, they would hold up the start of play.
-void WorldRendering::expectMap() {
+// of the buildings are readied; the trees once play begins and the buildings are drawn. Any map needs them,
+// so they are decoded while the next map is read, and the trees, one large sheet, first all the same: left to
+// the end, they would hold up the start of play.
+void WorldRendering::expectSheets() {
     using enum WorldSheet;
     constexpr WorldSheet forTiles[]{roads,         roadLights, transport, subway,
                                     trafficLights, bridges,    vehicles,  cars};
     constexpr WorldSheet forPlay[]{trees};
     textures.expect(sheets.filesToLoad(forTiles));
     textures.expect(sheets.filesToLoad(forPlay));
+}
+
+// The pictures of the buildings in the order in which the statistics ready them, then the sprites.
+void WorldRendering::expectMap() {
+    expectSheets();
     textures.expect(textureBuffer.filesOfMap(), TextureBuffer::sampling);
 
     std::set<std::string_view> ids;

@@ -86,7 +86,9 @@ public:
 private:
     class Observer;
 
-    /// Has what drawing a new map will load decoded ahead.
+    /// Have what drawing a new map will load decoded ahead: the sheets that any map needs, as soon as the old
+    /// one is gone, and once the new one stands, what it needs.
+    void expectSheets();
     void expectMap();
 
     const City& city;

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -138,9 +139,15 @@ PicturePrefetch::~PicturePrefetch() {
 
 void PicturePrefetch::expect(std::span<const std::string> names, std::optional<Sampling> packedAs) {
     const std::scoped_lock guard(state->lock);
+    std::unordered_set<std::string_view> expected;
+    for (const auto& job : state->queue)
+        if (job->packedAs == packedAs)
+            expected.insert(job->name);
     for (const std::string& name : names)
-        state->queue.push_back(std::make_shared<Job>(Job{.name = name, .packedAs = packedAs}));
-    state->waiting += static_cast<int>(names.size());
+        if (expected.insert(name).second) {
+            state->queue.push_back(std::make_shared<Job>(Job{.name = name, .packedAs = packedAs}));
+            ++state->waiting;
+        }
     state->startDrains(state);
 }
 

@@ -30,7 +30,8 @@ public:
     PicturePrefetch& operator=(const PicturePrefetch&) = delete;
 
     /// These resource files will be asked for, in this order, after those expected already. With a
-    /// sampling, they are made ready to be packed with it where they can be; their pixels are not kept.
+    /// sampling, they are made ready to be packed with it where they can be; their pixels are not kept. A
+    /// file expected already, in the same form, and not taken yet is expected once.
     void expect(std::span<const std::string> names, std::optional<Sampling> packedAs = {});
     /// Drops everything expected and not taken yet.
     void forget();

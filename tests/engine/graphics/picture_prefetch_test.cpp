@@ -98,6 +98,19 @@ TEST_F(PicturePrefetchTest, DecodesInTheOrderExpectedAndHoldsNoMoreThanItMay) {
     EXPECT_EQ(ahead.heldBytes(), 0u);
 }
 
+TEST_F(PicturePrefetchTest, TakesAFileExpectedTwiceInOneFormOnce) {
+    const std::vector<std::string> names = writePictures(3);
+    Workers workers(1);
+    PicturePrefetch ahead(workers, files);
+    ahead.expect(std::vector<std::string>{names[0], names[1], names[0]});
+    ahead.expect(std::vector<std::string>{names[1], names[2]});
+    ahead.expect(std::vector<std::string>{names[2]}, Sampling::trimmed);
+    EXPECT_EQ(ahead.expectedCount(), 4u);
+    for (const std::string& name : names)
+        EXPECT_EQ(ahead.take(name), Decoded(decodedOnTheSpot(name))) << name;
+    EXPECT_EQ(ahead.expectedCount(), 1u) << "the packed form is still expected";
+}
+
 TEST_F(PicturePrefetchTest, WhileAWorkerDecodesWhatIsAskedForTheAskingThreadDecodesWhatComesNext) {
     const std::vector<std::string> names = writePictures(3);
     // A file that its writer holds back: the worker that reads it waits for it.
