@@ -71,21 +71,6 @@ struct PngReader {
     std::string_view left;
 };
 
-std::optional<Pixels> decodeWithLibpng(std::string_view bytes, Checksums checksums) {
-    PngReader reader(bytes);
-    int width = 0;
-    int height = 0;
-    if (!reader.readHeader(checksums, width, height))
-        return std::nullopt;
-    Pixels pixels = Pixels::unfilled(width, height);
-    std::vector<png_bytep> rows(static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y)
-        rows[y] = reinterpret_cast<png_bytep>(&pixels.at(0, y));
-    if (!reader.readRows(rows.data()))
-        return std::nullopt;
-    return pixels;
-}
-
 // The game's own pictures are all of one form: eight bits of red, green, blue and alpha, not interlaced.
 // Those are read without libpng, which inflates the image data row by row through zlib and takes more than
 // twice as long: libdeflate inflates it whole, and the rows are then unfiltered here, a pixel at a time.
@@ -347,10 +332,26 @@ std::optional<Pixels> decodePlainRgba(std::string_view bytes, Checksums checksum
 
 } // namespace
 
+std::optional<Pixels> decodePngThroughLibpng(std::string_view bytes, Checksums checksums) {
+    PngReader reader(bytes);
+    int width = 0;
+    int height = 0;
+    if (!reader.readHeader(checksums, width, height))
+        return std::nullopt;
+    Pixels pixels = Pixels::unfilled(width, height);
+    std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        rows[y] = reinterpret_cast<png_bytep>(&pixels.at(0, y));
+    if (!reader.readRows(rows.data()))
+        return std::nullopt;
+    return pixels;
+}
+
 std::optional<Pixels> decodePng(std::string_view bytes, Checksums checksums) {
     const std::optional<Header> header = headerOf(Chunks(bytes, Checksums::skipped).next());
-    return bytes.starts_with(signature) && header && header->isPlainRgba ? decodePlainRgba(bytes, checksums)
-                                                                         : decodeWithLibpng(bytes, checksums);
+    return bytes.starts_with(signature) && header && header->isPlainRgba
+               ? decodePlainRgba(bytes, checksums)
+               : decodePngThroughLibpng(bytes, checksums);
 }
 
 } // namespace engine

@@ -10,6 +10,26 @@
 namespace engine {
 namespace {
 
+/// A PNG that libpng writes into `bytes`.
+struct PngWriting {
+    PngWriting() {
+        png_set_write_fn(
+            png, &bytes,
+            [](png_structp png, png_bytep data, size_t size) {
+                static_cast<std::string*>(png_get_io_ptr(png))
+                    ->append(reinterpret_cast<const char*>(data), size);
+            },
+            nullptr);
+    }
+    ~PngWriting() { png_destroy_write_struct(&png, &info); }
+    PngWriting(const PngWriting&) = delete;
+    PngWriting& operator=(const PngWriting&) = delete;
+
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+};
+
 /// A file of one of the forms that PNG allows, written by libpng itself.
 struct PngForm {
     const char* name;
@@ -23,19 +43,10 @@ struct PngForm {
 };
 
 std::string written(const PngForm& form) {
-    std::string bytes;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
+    PngWriting writing;
+    const auto [png, info] = std::pair{writing.png, writing.info};
+    if (setjmp(png_jmpbuf(png)))
         return {};
-    }
-    png_set_write_fn(
-        png, &bytes,
-        [](png_structp png, png_bytep data, size_t size) {
-            static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
-        },
-        nullptr);
     const int height = static_cast<int>(form.rows.size());
     png_set_IHDR(png, info, 2, height, form.bitDepth, form.colourType,
                  form.isInterlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
@@ -50,8 +61,7 @@ std::string written(const PngForm& form) {
         rows.push_back(const_cast<png_bytep>(row.data()));
     png_set_rows(png, info, rows.data());
     png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return bytes;
+    return std::move(writing.bytes);
 }
 
 // Red, half-clear green, clear blue and a dark grey, as each form can hold them.
@@ -123,15 +133,8 @@ TEST(Pixels, ADamagedPngIsRefusedUnlessItsChecksumsAreSkipped) {
 
 /// Written by libpng with one filter for every row, the image data split into chunks of `chunkSize`.
 std::string writtenRgba(const Pixels& straight, int filter, std::size_t chunkSize = 8192) {
-    std::string bytes;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_set_write_fn(
-        png, &bytes,
-        [](png_structp png, png_bytep data, size_t size) {
-            static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
-        },
-        nullptr);
+    PngWriting writing;
+    const auto [png, info] = std::pair{writing.png, writing.info};
     png_set_IHDR(png, info, straight.width, straight.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, filter);
@@ -140,8 +143,7 @@ std::string writtenRgba(const Pixels& straight, int filter, std::size_t chunkSiz
     for (int y = 0; y < straight.height; ++y)
         png_write_row(png, reinterpret_cast<png_const_bytep>(&straight.at(0, y)));
     png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return bytes;
+    return std::move(writing.bytes);
 }
 
 TEST(Pixels, EveryFilterOfAnRgbaPngIsUndone) {
@@ -213,15 +215,8 @@ TEST(Pixels, AJpegIsRefusedBeforeItsPixelsWhenItsHeaderClaimsMoreThanAnyPictureH
 
 TEST(Pixels, APngOfMorePixelsThanAnyPictureHasIsRefused) {
     // Black, which packs small: 4,097 pixels a side make a file of some 70 kB and 64 MiB of pixels.
-    std::string bytes;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_set_write_fn(
-        png, &bytes,
-        [](png_structp png, png_bytep data, size_t size) {
-            static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
-        },
-        nullptr);
+    PngWriting writing;
+    const auto [png, info] = std::pair{writing.png, writing.info};
     constexpr int side = 4097;
     png_set_IHDR(png, info, side, side, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -231,8 +226,7 @@ TEST(Pixels, APngOfMorePixelsThanAnyPictureHasIsRefused) {
     for (int y = 0; y < side; ++y)
         png_write_row(png, row.data());
     png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    EXPECT_FALSE(decodePicture(bytes));
+    EXPECT_FALSE(decodePicture(writing.bytes));
 }
 
 TEST(Pixels, HalvingTakesTheMeanOfEachFourPixelsAndRepeatsAnOddEdge) {
