@@ -60,7 +60,33 @@ std::string encode(Pixels pixels, Save save) {
     return surface && save(surface.get(), &sink) == 0 ? bytes : std::string();
 }
 
+/// The width and height of a JPEG's frame header, read without decoding. Nothing for a file that ends, or
+/// begins its image data, before it.
+std::optional<std::pair<int, int>> jpegSize(std::string_view bytes) {
+    const auto byteAt = [&](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
+    // Past the marker that opens the file, each marker is 0xFF and a code; most are followed by their length.
+    for (std::size_t at = 2; at + 4 <= bytes.size();) {
+        const std::uint8_t code = byteAt(at + 1);
+        if (byteAt(at) != 0xFF || code == 0xD9 || code == 0xDA)
+            return std::nullopt;
+        if (code == 0xFF || code == 0x01 || (code >= 0xD0 && code <= 0xD8)) {
+            at += code == 0xFF ? 1 : 2;
+            continue;
+        }
+        const bool isFrameHeader =
+            code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
+        if (isFrameHeader)
+            return at + 9 <= bytes.size() ? std::optional(std::pair{byteAt(at + 7) << 8 | byteAt(at + 8),
+                                                                    byteAt(at + 5) << 8 | byteAt(at + 6)})
+                                          : std::nullopt;
+        at += 2 + (std::size_t{byteAt(at + 2)} << 8 | byteAt(at + 3));
+    }
+    return std::nullopt;
+}
+
 std::optional<Pixels> decodeJpeg(std::string_view bytes) {
+    if (const auto size = jpegSize(bytes); !size || !isWithinPictureLimits(size->first, size->second))
+        return std::nullopt;
     // SDL_image's general loader would try its other decoders on a JPEG that it cannot read.
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);

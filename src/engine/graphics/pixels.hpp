@@ -81,6 +81,16 @@ struct Pixels {
     Data data;
 };
 
+/// Larger than any picture of the game or of its sites: a file that claims more is refused before room is
+/// made for its pixels.
+constexpr int maxPictureSide = 16384;
+/// 64 MiB of pixels.
+constexpr std::int64_t maxPicturePixels = std::int64_t{1} << 24;
+constexpr bool isWithinPictureLimits(std::int64_t width, std::int64_t height) {
+    return width >= 1 && height >= 1 && width <= maxPictureSide && height <= maxPictureSide &&
+           width * height <= maxPicturePixels;
+}
+
 /// Whether a picture's checksums are checked as it is decoded. The files that ship with the game are read
 /// without, which saves a tenth of the work of decoding them.
 enum class Checksums : std::uint8_t { checked, skipped };

@@ -14,14 +14,6 @@
 namespace engine {
 namespace {
 
-constexpr std::uint32_t maxSide = 16384;
-/// 64 MiB of pixels.
-constexpr std::int64_t maxPixels = std::int64_t{1} << 24;
-
-bool isWithinLimits(std::int64_t width, std::int64_t height) {
-    return width >= 1 && height >= 1 && width <= maxSide && height <= maxSide && width * height <= maxPixels;
-}
-
 /// libpng leaves a fault by a long jump to where its reading began. Each stage of the reading is therefore a
 /// function of its own that holds nothing with a destructor, which the jump would pass over.
 struct PngReader {
@@ -49,7 +41,7 @@ struct PngReader {
             self.left.remove_prefix(size);
         });
         // A file larger than any picture is refused before its pixels are made room for.
-        png_set_user_limits(png, maxSide, maxSide);
+        png_set_user_limits(png, maxPictureSide, maxPictureSide);
         if (checksums == Checksums::skipped) {
             png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
             png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
@@ -64,7 +56,7 @@ struct PngReader {
         width = static_cast<int>(png_get_image_width(png, info));
         height = static_cast<int>(png_get_image_height(png, info));
         return png_get_rowbytes(png, info) == static_cast<size_t>(width) * sizeof(Rgba) &&
-               isWithinLimits(width, height);
+               isWithinPictureLimits(width, height);
     }
 
     bool readRows(png_bytepp rows) {
@@ -294,7 +286,7 @@ bool unfilter(std::uint8_t filter, const std::uint8_t* in, const std::uint8_t* p
 std::optional<Pixels> decodePlainRgba(std::string_view bytes, Checksums checksums) {
     Chunks chunks(bytes, checksums);
     const std::optional<Header> header = headerOf(chunks.next());
-    if (!header || !isWithinLimits(header->width, header->height))
+    if (!header || !isWithinPictureLimits(header->width, header->height))
         return std::nullopt;
 
     // The image data, which may be split among several chunks in a row.

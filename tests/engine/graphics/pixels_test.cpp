@@ -200,6 +200,19 @@ TEST(Pixels, AJpegThatCannotBeReadIsRefusedWhateverElseItHolds) {
                                "<rect width='4' height='4' fill='red'/></svg>"));
 }
 
+TEST(Pixels, AJpegIsRefusedBeforeItsPixelsWhenItsHeaderClaimsMoreThanAnyPictureHas) {
+    const std::string whole = encodeJpeg(Pixels(23, 11, {200, 100, 50, 255}));
+    ASSERT_TRUE(decodePicture(whole));
+    const std::size_t frame = whole.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    std::string wide = whole;
+    // 20,000 pixels across.
+    wide[frame + 7] = '\x4E';
+    wide[frame + 8] = '\x20';
+    EXPECT_FALSE(decodePicture(wide));
+    EXPECT_FALSE(decodePicture(whole.substr(0, frame)));
+}
+
 TEST(Pixels, APngOfMorePixelsThanAnyPictureHasIsRefused) {
     // Black, which packs small: 4,097 pixels a side make a file of some 70 kB and 64 MiB of pixels.
     PngWriting writing;
