@@ -5,6 +5,7 @@
 #include "screens/addbuilding/building_card.hpp"
 #include "screens/addbuilding/building_menu.hpp"
 #include "screens/common/buildings/facts.hpp"
+#include "screens/common/buildings/widgets.hpp"
 
 namespace journeys {
 namespace {
@@ -240,6 +241,54 @@ TEST_F(BuildingScreensJourney, TheCardStandsInTheMiddleWithItsPointerOnTheThumbn
     game.drag({935, 270}, {935, 270});
     game.wait(5s);
     EXPECT_THAT(middleOf(last), testing::ElementsAre(testing::AllOf(testing::Gt(480), testing::Lt(900))));
+}
+
+/// The tip of the open card's pointer, found from its button, which sits on the middle of its lower edge.
+std::optional<Point> pointerTip(const drive::Driver& game) {
+    for (const engine::VisibleText& shown : game.texts())
+        if (shown.text == "BUILD")
+            return shown.bounds.centre() + Point{BuildingCard::pointerX, cards::pointerLength};
+    return std::nullopt;
+}
+
+/// Of the thumbnail in the strip that bears this name.
+std::optional<Bounds> thumbnailPicture(drive::Driver& game, std::string_view name) {
+    const ScreenMetrics& screen = game.game.base.kit.screen;
+    for (const engine::Text& text : allTexts(game.machine.display.root()))
+        if (const engine::Group cell = text.parent();
+            text.text() == name &&
+            std::abs(cell.localToContent().y - (screen.originY + screen.H - Strip::lineHeight)) < 0.5)
+            return cell.children().front().contentBounds();
+    return std::nullopt;
+}
+
+void expectPointerOn(drive::Driver& game, std::string_view name) {
+    const std::optional<Point> tip = pointerTip(game);
+    const std::optional<Bounds> picture = thumbnailPicture(game, name);
+    ASSERT_TRUE(tip && picture) << name;
+    EXPECT_NEAR(tip->x, picture->centre().x, 1) << name;
+    EXPECT_TRUE(tip->y > picture->yMin && tip->y < picture->yMax)
+        << name << ": the tip at " << tip->y << ", the picture from " << picture->yMin << " to "
+        << picture->yMax;
+}
+
+// Each window shape keeps the tip of the card's pointer on the picture that opened the card: the first of the
+// strip and, through the chevron, the one after it.
+TEST_F(BuildingScreensJourney, TheCardsPointerEndsOnItsThumbnailAtEveryWindowShape) {
+    drive::Driver& game = playNewCity();
+    const ScreenMetrics& screen = game.game.base.kit.screen;
+    for (const auto& [width, height] :
+         {std::pair{960, 540}, {1024, 768}, {800, 600}, {1280, 720}, {2560, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        game.resize(width, height);
+        game.wait(300ms);
+        tap(HudControl::build);
+        tapThumbnail("caravan");
+        expectPointerOn(game, "caravan");
+        tapAt({screen.originX + screen.W - 25, screen.originY + screen.H / 2});
+        expectPointerOn(game, "deluxe caravan");
+        tapFrame(game, "closetop");
+    }
 }
 
 TEST_F(BuildingScreensJourney, UpgradesAreSavedWhicheverWayTheScreenIsLeft) {

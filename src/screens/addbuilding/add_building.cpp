@@ -171,9 +171,10 @@ void AddBuildingScreen::openBuildingCard(std::size_t index) {
     strip->pin(index, screen.centreX + BuildingCard::pointerX);
     card = strip->addOverCells();
     cards::onPressed(ui::createScreenLock(kit, card, 0), [this] { closeBuildingCard(); });
-    // A taller window shows more of the thumbnails under the card.
+    // Whatever the window's height, the pointer's tip stands on the picture, just above the strip's line.
+    constexpr double tipAboveLine = 8;
     const double y =
-        Strip::headingHeight + 8 - BuildingCard::box.yMin + (screen.H - contentSize.height) * 0.6;
+        screen.H - Strip::lineHeight - tipAboveLine - cards::pointerLength - BuildingCard::box.yMax;
     needs.card.draw(card.addGroup({screen.centreX, y}), row, [this, index] { strip->redraw(index); });
     needs.log.print("viewing {} {}", row.name, row.displayName);
     if (row.yield > 0 && row.timeToYield > 0)
