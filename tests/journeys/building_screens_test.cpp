@@ -291,6 +291,25 @@ TEST_F(BuildingScreensJourney, TheCardsPointerEndsOnItsThumbnailAtEveryWindowSha
     }
 }
 
+// A window that changes shape lays the menu out anew, with the card that was open over the same thumbnail,
+// and the sub-categories do not come up again.
+TEST_F(BuildingScreensJourney, AChangeOfWindowShapeKeepsTheCardOpen) {
+    drive::Driver& game = playNewCity();
+    tap(HudControl::build);
+    tapThumbnail("bungalow");
+    for (const auto& [width, height] : {std::pair{2560, 1080}, {1024, 768}, {960, 540}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        game.resize(width, height);
+        game.wait(700ms);
+        EXPECT_FALSE(game.shows("all"));
+        expectPointerOn(game, "bungalow");
+    }
+    tapFrame(game, "close");
+    EXPECT_FALSE(game.shows("BUILD"));
+    tapThumbnail("log cabin");
+    expectPointerOn(game, "log cabin");
+}
+
 TEST_F(BuildingScreensJourney, UpgradesAreSavedWhicheverWayTheScreenIsLeft) {
     drive::Driver& game = playSample(bench::SampleCity::town);
     gameStats().setMoney(1e9);

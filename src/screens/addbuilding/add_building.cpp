@@ -44,12 +44,21 @@ void AddBuildingScreen::build() {
     chevrons = root.addGroup();
     Strip::addHeadingBar(kit, root);
     needs.gameStats.firstLoad ? buildForTutorial() : buildForPlay();
+    if (takenOver)
+        openCardOf(takenOver->card);
 }
 
 void AddBuildingScreen::exitScene() {
     menu.lastMenuX = std::min(strip->offset(), 0.0);
     needs.textureBuffer.releaseTextures();
     OverlayScreen::exitScene();
+}
+
+void AddBuildingScreen::takeOver(const Scene& previous) {
+    if (const auto* menuShown = dynamic_cast<const AddBuildingScreen*>(&previous))
+        takenOver = Shown{.card = menuShown->cardShown,
+                          .hasCategoryPopup = menuShown->tabBar && menuShown->tabBar->hasCategoryPopup(),
+                          .hasFilterPopup = menuShown->filterPopup && menuShown->filterPopup->isShown()};
 }
 
 void AddBuildingScreen::buildForTutorial() {
@@ -67,7 +76,9 @@ void AddBuildingScreen::buildForTutorial() {
 
 void AddBuildingScreen::buildForPlay() {
     const double y = Strip::headingHeight / 2;
-    menu.open(request, needs.city.catalogue);
+    // The menu's state is the player's since the first opening; the request's part was played then.
+    if (!takenOver)
+        menu.open(request, needs.city.catalogue);
     addCloseIcon();
     countText = cards::addLabel(kit, root, {kit.screen.closeButtonX - kit.screen.originX - 56, y}, "",
                                 {.colour = cards::muted, .align = Align::right});
@@ -87,9 +98,14 @@ void AddBuildingScreen::buildForPlay() {
     buildStrip();
 
     strip->scrollTo(menu.lastMenuX);
-    const auto wanted = std::ranges::find(entries, engine::trim(request.building), &BuildingSpec::name);
-    if (wanted != entries.end())
-        openBuildingCard(static_cast<std::size_t>(wanted - entries.begin()));
+    if (!takenOver) {
+        openCardOf(engine::trim(request.building));
+        return;
+    }
+    if (!takenOver->hasCategoryPopup)
+        tabBar->removeCategoryPopup();
+    if (takenOver->hasFilterPopup)
+        filterPopup->showFilterPopup();
 }
 
 void AddBuildingScreen::startSearch() {
@@ -163,10 +179,17 @@ void AddBuildingScreen::addThumbnail(std::size_t index, const Group& cell) {
     strip->listen(picture, std::move(gestures));
 }
 
+void AddBuildingScreen::openCardOf(std::string_view id) {
+    const auto wanted = std::ranges::find(entries, id, &BuildingSpec::name);
+    if (wanted != entries.end())
+        openBuildingCard(static_cast<std::size_t>(wanted - entries.begin()));
+}
+
 void AddBuildingScreen::openBuildingCard(std::size_t index) {
     const ScreenMetrics& screen = kit.screen;
     const BuildingSpec& row = *entries[index];
     closeBuildingCard();
+    cardShown = row.name;
     // The card stands in the middle of the screen, its pointer on the thumbnail, and scrolls with the strip.
     strip->pin(index, screen.centreX + BuildingCard::pointerX);
     card = strip->addOverCells();
@@ -195,6 +218,7 @@ void AddBuildingScreen::closeBuildingCard() {
     if (!card.isLive())
         return;
     card.remove();
+    cardShown.clear();
     chevrons.clear();
     strip->unpin();
     if (tabBar)
