@@ -310,6 +310,53 @@ TEST_F(BuildingScreensJourney, AChangeOfWindowShapeKeepsTheCardOpen) {
     expectPointerOn(game, "log cabin");
 }
 
+// Under each picture of a strip stand its name, as wide as the picture and 10 more but at least 100, and its
+// price, each clear of what is above it and of the screen's edge; the largest pictures and the longest names
+// in two languages.
+TEST_F(BuildingScreensJourney, AStripsCaptionsStandClearOfTheirPictures) {
+    drive::Driver& game = playNewCity();
+    const ScreenMetrics& screen = game.game.base.kit.screen;
+    const Language& language = game.game.base.language;
+    const auto expectClear = [&](std::string_view strip) {
+        SCOPED_TRACE(strip);
+        int checked = 0;
+        for (const engine::Text& name : allTexts(game.machine.display.root())) {
+            const engine::Group cell = name.parent();
+            const BuildingSpec* row = nullptr;
+            for (const BuildingSpec& each : city().city.catalogue.getBuildings())
+                if (!row && each.display && shownName(language, each) == name.text())
+                    row = &each;
+            if (!row ||
+                std::abs(cell.localToContent().y - (screen.originY + screen.H - Strip::lineHeight)) > 0.5)
+                continue;
+            const std::vector<engine::Text> texts = allTexts(cell);
+            ASSERT_EQ(texts.size(), 2u) << name.text();
+            const Bounds picture = cell.children().front().contentBounds();
+            const Bounds caption = name.contentBounds(), price = texts[1].contentBounds();
+            EXPECT_NEAR(caption.width(),
+                        std::clamp(row->width * std::min(stripScale(*row), 1.5) + 10, 100.0, 300.0), 0.01)
+                << name.text();
+            EXPECT_GE(caption.yMin, picture.yMax) << name.text();
+            // The boxes of the lines reach beyond the letters.
+            EXPECT_GE(price.yMin, caption.yMax - 2) << name.text();
+            EXPECT_LE(price.yMax, screen.originY + screen.H) << name.text();
+            ++checked;
+        }
+        EXPECT_GT(checked, 10);
+    };
+    for (const std::string_view code : {"en", "es"}) {
+        SCOPED_TRACE(code);
+        game.game.base.language.setLanguage(code);
+        for (const std::string_view id : {"g151", "g35", "s36"}) {
+            city().overlays.show(request::AddBuilding{.building = std::string(id)});
+            game.wait(700ms);
+            expectClear(id);
+            city().overlays.close();
+            game.wait(700ms);
+        }
+    }
+}
+
 TEST_F(BuildingScreensJourney, UpgradesAreSavedWhicheverWayTheScreenIsLeft) {
     drive::Driver& game = playSample(bench::SampleCity::town);
     gameStats().setMoney(1e9);

@@ -29,6 +29,11 @@ double slotWidth(const BuildingSpec& row) {
     return std::clamp(row.width * stripScale(row), 100.0, 180.0) + 10;
 }
 
+/// Of the name and the price. It is never wider than the slot.
+double captionWidth(const BuildingSpec& row) {
+    return std::clamp(row.width * std::min(stripScale(row), 1.5) + 10, 100.0, 300.0);
+}
+
 } // namespace
 
 AddBuildingScreen::AddBuildingScreen(const Needs& needs, request::AddBuilding request)
@@ -163,12 +168,13 @@ void AddBuildingScreen::addThumbnail(std::size_t index, const Group& cell) {
     const BuildingSpec& row = *entries[index];
     const BuildPrice price = priceOfNextCopy(needs.city, needs.gameStats, row);
     const bool isAffordable = canAfford(needs.gameStats, price);
-    const Group picture = strip->addBuilding(cell, needs.pictures, row, slotWidth(row), yieldIcon);
-    cards::addLabel(kit, cell, {0, Strip::noteY}, priceTag(kit.language, price),
+    const auto [picture, noteY] =
+        strip->addBuilding(cell, needs.pictures, row, slotWidth(row), captionWidth(row), yieldIcon);
+    cards::addLabel(kit, cell, {0, noteY}, priceTag(kit.language, price),
                     {.size = 15,
                      .colour = isAffordable ? cards::highlight : cards::red,
                      .align = Align::centre,
-                     .room = slotWidth(row) - 6});
+                     .room = captionWidth(row)});
 
     Strip::Gestures gestures{.onTap = [this, index] { openBuildingCard(index); }};
     if (isAffordable && !needs.gameStats.firstLoad)
