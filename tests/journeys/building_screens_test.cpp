@@ -444,5 +444,28 @@ TEST_F(BuildingScreensJourney, StoredBuildingsAreFilteredDeletedAndPlacedAgain) 
     EXPECT_EQ(overlay(), "citywarehouse");
 }
 
+// A window that changes shape lays the warehouse out anew on the filter, the stack of copies and the card
+// that were shown.
+TEST_F(BuildingScreensJourney, AChangeOfWindowShapeKeepsTheWarehouseAsItWas) {
+    drive::Driver& game = playSample(bench::SampleCity::town, [](bench::SampleGame& sample) {
+        sample.gameStats.warehouse.init({{"r1", {2, 7, 4}}, {"c7", {0}}}, 3);
+    });
+    tap(HudControl::warehouse);
+    tapText("all");
+    tapText("residential");
+    tapThumbnail("caravan");
+    tapThumbnail("level 7");
+    for (const auto& [width, height] : {std::pair{2560, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        game.resize(width, height);
+        game.wait(700ms);
+        EXPECT_TRUE(game.shows("DELETE") && game.shows("residential") && game.shows("back"));
+    }
+    tapFrame(game, "close");
+    game.wait(300ms);
+    EXPECT_FALSE(game.shows("DELETE"));
+    EXPECT_TRUE(game.shows("level 4")) << "the copies of the stack";
+}
+
 } // namespace
 } // namespace journeys

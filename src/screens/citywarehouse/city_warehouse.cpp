@@ -47,6 +47,8 @@ void CityWarehouseScreen::build() {
     Strip::addHeadingBar(kit, root);
     setHeading(kit.translate("your warehouse")).setFill(theme::UIColour1);
     addCloseIcon();
+    if (isTakenOver)
+        return showTakenOver();
     showWarehouseSlots();
     if (request.building.empty())
         return;
@@ -55,6 +57,26 @@ void CityWarehouseScreen::build() {
     });
     strip->scrollTo(
         wanted == cells.end() ? 0 : 80 - strip->centreOf(static_cast<std::size_t>(wanted - cells.begin())));
+}
+
+void CityWarehouseScreen::takeOver(const Scene& previous) {
+    if (const auto* shown = dynamic_cast<const CityWarehouseScreen*>(&previous)) {
+        isTakenOver = true;
+        filter = shown->filter;
+        showsStack = shown->showsStack;
+        stackSlot = shown->stackSlot;
+        cardShown = shown->cardShown;
+    }
+}
+
+void CityWarehouseScreen::showTakenOver() {
+    const std::optional<WarehouseCell> card = cardShown;
+    if (showsStack)
+        showSlotVariants(stackSlot);
+    else
+        showWarehouseSlots();
+    if (card)
+        showWarehouseCard(*card);
 }
 
 void CityWarehouseScreen::exitScene() {
@@ -79,6 +101,7 @@ void CityWarehouseScreen::showWarehouseSlots() {
 void CityWarehouseScreen::showSlotVariants(int slot) {
     rememberOffset();
     showsStack = true;
+    stackSlot = slot;
     showCells(contents.stackCells(slot));
     strip->fillView();
 }
@@ -201,7 +224,9 @@ void CityWarehouseScreen::showWarehouseCard(const WarehouseCell& cell) {
     constexpr Bounds pictureBox{-333, -138, -3, 118};
     const BuildingSpec& row = *cell.building;
     const Group card = view.addGroup(kit.screen.centre());
+    cardShown = cell;
     const auto close = [this, card] {
+        cardShown.reset();
         strip->setArrowsAllowed(true);
         // Nothing on the card may act while it fades.
         addHitArea(card, box).swallowTouches();
