@@ -1,6 +1,7 @@
 #include "city/grid/construction.hpp"
 #include "city/grid/placement.hpp"
 #include "city/grid/rebuild.hpp"
+#include "engine/graphics/pixels.hpp"
 #include "journeys/journey.hpp"
 #include "journeys/local_site.hpp"
 #include "journeys/pictures_on_screen.hpp"
@@ -338,6 +339,40 @@ TEST_F(AdvisorScreens, ChallengesLeadToTheBuildMenuAndTheMapToItsPlaces) {
     player->wait(1s);
     EXPECT_EQ(overlay(), "");
     EXPECT_EQ(city().world.layers.masterDisplayGroup.alpha(), 1);
+}
+
+// After a suspension the map shows the copy that it saved, or no picture when that cannot be read back.
+TEST_F(AdvisorScreens, TheMapComesBackFromASuspensionWithItsSavedCopyOrWithout) {
+    playSample(SampleCity::town);
+    open(HudControl::cityMap);
+    const auto afterSuspension = [this](std::string_view file) {
+        EXPECT_FALSE(player->files.write(engine::Folder::temporary, "render.jpg", file));
+        player->suspend();
+        player->resume();
+        player->wait(300ms);
+        return player->machine.display.captureScreen();
+    };
+    const engine::Pixels red =
+        afterSuspension(engine::encodeJpeg(engine::Pixels(480, 270, premultiplied(engine::Colour{1, 0, 0}))));
+    const engine::Rgba middle = red.at(red.width / 2, red.height / 2);
+    EXPECT_GT(middle.r, 200);
+    EXPECT_LT(middle.g + middle.b, 60);
+
+    const engine::Rgba backdrop = premultiplied(Colour::grey(0.2));
+    const auto bare = [&](const engine::Pixels& screen) {
+        int count = 0;
+        for (int y = screen.height / 4; y < screen.height; y += 8)
+            for (int x = screen.width / 2; x < screen.width; x += 8)
+                count += screen.at(x, y) == backdrop ? 1 : 0;
+        return count;
+    };
+    const engine::Pixels none = afterSuspension("not a picture");
+    EXPECT_EQ(none.at(none.width / 2, none.height / 2), backdrop);
+    const int bareBefore = bare(none);
+    choose("transportation");
+    choose("roads");
+    EXPECT_LT(bare(player->machine.display.captureScreen()), bareBefore)
+        << "the roads are drawn all the same";
 }
 
 } // namespace
