@@ -1,6 +1,7 @@
 #include "scene/play/loading_card.hpp"
 
 #include "engine/core/text.hpp"
+#include "frame/core/limits.hpp"
 #include "frame/ui/modal.hpp"
 #include "frame/ui/panels.hpp"
 #include "frame/ui/texts.hpp"
@@ -25,7 +26,7 @@ void addFact(const ui::Kit& kit, const Group& card, Point position, std::string_
 } // namespace
 
 std::string shortNameOf(const CityRow& city) {
-    return engine::utf8::substring(city.name.value_or(""), 0, 30);
+    return engine::utf8::substring(city.name.value_or(""), 0, limits::longestEntry);
 }
 
 Group addLoadingCard(const ui::Kit& kit, const CityRow& city) {
