@@ -12,6 +12,23 @@ namespace {
 
 using namespace std::chrono_literals;
 
+struct Window {
+    int width, height;
+
+    friend std::ostream& operator<<(std::ostream& out, Window window) {
+        return out << window.width << "x" << window.height;
+    }
+};
+
+/// A window, and the one it has become while a pop-up was up.
+struct Resize {
+    Window opened, shown;
+};
+constexpr Resize resizes[] = {
+    {{960, 540}, {960, 540}}, {{1280, 540}, {1280, 540}}, {{960, 720}, {960, 720}},
+    {{960, 540}, {960, 720}}, {{960, 540}, {1280, 540}},  {{960, 720}, {960, 540}},
+};
+
 class CitySceneJourney : public journeys::Journey {
 protected:
     static constexpr Point popupButton{480, 498};
@@ -32,6 +49,16 @@ protected:
         // Its capitals take about two thirds of the height of its line.
         const engine::Bounds line = textBounds(title).value();
         EXPECT_GE(line.centre().y - line.height() / 3, screen.yMin + TopBar::figuresBottom) << title;
+    }
+
+    /// Opens a pop-up in one window, and gives it time to come up in the other.
+    void openAcross(const Resize& resize, const std::function<void()>& open) {
+        player->resize(resize.opened.width, resize.opened.height);
+        player->wait(100ms);
+        open();
+        player->wait(400ms);
+        player->resize(resize.shown.width, resize.shown.height);
+        player->wait(100ms);
     }
 
     std::pair<std::string, std::string> savedFiles() {
@@ -196,23 +223,6 @@ TEST_F(CitySceneJourney, ALevelTheWheelAndABonusBuildingEachPayOnce) {
     EXPECT_EQ(gameStats().bonusBuildingsCollected.size(), 1U);
 }
 
-struct Window {
-    int width, height;
-
-    friend std::ostream& operator<<(std::ostream& out, Window window) {
-        return out << window.width << "x" << window.height;
-    }
-};
-
-/// A window, and the one it has become while a pop-up was up.
-struct Resize {
-    Window opened, shown;
-};
-constexpr Resize resizes[] = {
-    {{960, 540}, {960, 540}}, {{1280, 540}, {1280, 540}}, {{960, 720}, {960, 720}},
-    {{960, 540}, {960, 720}}, {{960, 540}, {1280, 540}},  {{960, 720}, {960, 540}},
-};
-
 double distance(const engine::Bounds& box, Point point) {
     return std::hypot(std::max({box.xMin - point.x, 0.0, point.x - box.xMax}),
                       std::max({box.yMin - point.y, 0.0, point.y - box.yMax}));
@@ -228,16 +238,13 @@ TEST_F(CitySceneJourney, OnEveryScreenTheWheelStandsWholeWithItsTextsClearOfTheP
     const auto framesOf = [&](std::string_view name) {
         return boundsOf(game.game.base.assetsManager.picture(name));
     };
-    for (const auto& [opened, shown] : resizes) {
-        SCOPED_TRACE(testing::Message() << "opened at " << opened << ", shown at " << shown);
-        game.resize(opened.width, opened.height);
-        game.wait(100ms);
-        // Each spin is a day.
-        gameStats().daysPlayed = 200;
-        city().wheel.showDailyBonusWheel();
-        game.wait(400ms);
-        game.resize(shown.width, shown.height);
-        game.wait(100ms);
+    for (const Resize& resize : resizes) {
+        SCOPED_TRACE(testing::Message() << "opened at " << resize.opened << ", shown at " << resize.shown);
+        openAcross(resize, [&] {
+            // Each spin is a day.
+            gameStats().daysPlayed = 200;
+            city().wheel.showDailyBonusWheel();
+        });
         expectClearOfTheTopBar("DAILY BONUS");
         const engine::Bounds line = textBounds("your daily bonus is ready — spin the wheel!").value();
         EXPECT_LE(line.yMax, framesOf("dailybonusticker").at(0).yMin);
@@ -290,15 +297,12 @@ TEST_F(CitySceneJourney, OnEveryScreenTheWheelStandsWholeWithItsTextsClearOfTheP
 
 TEST_F(CitySceneJourney, OnEveryScreenTheLevelUpsTitleStandsClearOfTheTopBar) {
     drive::Driver& game = playNewCity();
-    for (const auto& [opened, shown] : resizes) {
-        SCOPED_TRACE(testing::Message() << "opened at " << opened << ", shown at " << shown);
-        game.resize(opened.width, opened.height);
-        game.wait(100ms);
-        gameStats().level = 2;
-        city().levelUp.showLevelUpReward();
-        game.wait(400ms);
-        game.resize(shown.width, shown.height);
-        game.wait(100ms);
+    for (const Resize& resize : resizes) {
+        SCOPED_TRACE(testing::Message() << "opened at " << resize.opened << ", shown at " << resize.shown);
+        openAcross(resize, [&] {
+            gameStats().level = 2;
+            city().levelUp.showLevelUpReward();
+        });
         expectClearOfTheTopBar("LEVEL 2");
         const std::vector<engine::VisibleText> texts = game.texts();
         const auto reward = std::ranges::find_if(

@@ -94,6 +94,7 @@ void MessageBar::show(const Announcement& message) {
     const ui::Kit& kit = use.kit;
     removeMessage();
     currentMessage = use.layers.uiDisplayGroup.addGroup();
+    ui::addScreenWideBar(kit, currentMessage, {}, barHeight, theme::UIColour3, 0.7);
     messageText =
         ui::addText(kit, currentMessage, {0, -2}, message.text,
                     {.size = textSize, .colour = theme::UIColour1, .width = 800, .font = theme::headingFont});
@@ -104,12 +105,9 @@ void MessageBar::show(const Announcement& message) {
     currentMessage.to(1000ms).delay(message.duration).alpha(0).removeAtEnd();
 }
 
-void MessageBar::layOut() {
+void MessageBar::layOut() const {
     const ScreenMetrics& screen = use.kit.screen;
     currentMessage.setPosition({screen.centre().x, screen.originY + screen.H - barRise});
-    messageBand.remove();
-    messageBand = ui::addFadedBar(currentMessage, {}, {screen.W, barHeight}, theme::UIColour3, 0.7);
-    messageBand.toBack();
     messagePicture.setX(-screen.W / 2);
     tapArea.setSize({screen.W, tapHeight});
     // Fitted afresh: a wider screen may have room for the whole size.
@@ -140,7 +138,7 @@ Group MessageBar::addPicture(const Announcement& message) const {
 }
 
 void MessageBar::coverWith(Group popup) {
-    popupCover = std::move(popup);
+    popupCover = popup;
     if (isCovered())
         removeMessage();
     else

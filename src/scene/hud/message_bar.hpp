@@ -54,8 +54,8 @@ private:
     /// Where a notice's bar lies on the screen, whether one shows or not.
     Bounds barBounds() const;
     bool isCovered() const;
-    /// Follows the screen's width, which the bar, its picture and its tap area span.
-    void layOut();
+    /// Follows the screen, whose width the bar, its picture and its tap area span.
+    void layOut() const;
     /// The picture at the bar's left end; a dead handle for a notice without one.
     Group addPicture(const Announcement& message) const;
     /// Fits the text into the bar to the right of its picture and of the cover.
@@ -64,7 +64,6 @@ private:
 
     Needs use;
     Group currentMessage;
-    Group messageBand;
     Text messageText;
     Group messagePicture;
     Shape tapArea;
