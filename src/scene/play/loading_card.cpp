@@ -32,7 +32,7 @@ std::string shortNameOf(const CityRow& city) {
 Group addLoadingCard(const ui::Kit& kit, const CityRow& city) {
     const Group card = ui::addCentredGroup(kit, kit.display.stage());
     ui::createScreenLock(kit, card, 0);
-    ui::addFadedBar(card, {}, {kit.screen.W + 200, 200}, theme::UIColour3, 0.9);
+    ui::addScreenWideBar(kit, card, {}, 200, theme::UIColour3, 0.9, 100);
     ui::addTextNoWidth(kit, card, {0, -68}, kit.translate("loading, please wait..."), 34);
     if (city.cityRating)
         ui::get5StarRatingImage(kit, card, *city.cityRating).setY(-24);
