@@ -170,6 +170,7 @@ std::vector<SaveFiles::Message> SaveFiles::write(const Commit& commit) {
     if (map)
         mapOnDisk = std::move(map);
     std::vector<Message> outcome;
+    outcome.reserve(written.size());
     for (const Written& file : written)
         outcome.push_back({(file.manner == Manner::immediate ? "save! " : "save ") + std::string(file.name)});
     return outcome;
@@ -199,6 +200,7 @@ std::optional<SaveFiles::Message> SaveFiles::prepareMap(const Commit& commit, st
 
 std::optional<SaveFiles::Message> SaveFiles::commitFiles(const std::vector<Written>& written) const {
     std::vector<engine::Replacement> replacements;
+    replacements.reserve(written.size());
     for (const Written& file : written)
         replacements.push_back({std::string(file.name), temporaryName(file.name), file.contents});
     if (const auto failure = files.replaceTogether(documents, commitFile, replacements)) {

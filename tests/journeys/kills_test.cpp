@@ -345,7 +345,7 @@ TEST_P(KillsWhileEditing, LeaveTheRecordAndTheMapOfOneMoment) {
                 std::uniform_int_distribution(0, isAfterLastTap ? 30'000 : 1'500'000)(chance));
             std::optional<std::jthread> killer;
             const auto startKiller = [&] {
-                killer.emplace([&game, moment](std::stop_token stop) {
+                killer.emplace([&game, moment](const std::stop_token& stop) {
                     for (auto end = std::chrono::steady_clock::now() + moment;
                          !stop.stop_requested() && std::chrono::steady_clock::now() < end;)
                         std::this_thread::sleep_for(100us);
