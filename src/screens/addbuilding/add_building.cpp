@@ -51,6 +51,7 @@ void AddBuildingScreen::build() {
     needs.gameStats.firstLoad ? buildForTutorial() : buildForPlay();
     if (takenOver)
         openCardOf(takenOver->card);
+    takenOver.reset();
 }
 
 void AddBuildingScreen::exitScene() {
@@ -61,13 +62,17 @@ void AddBuildingScreen::exitScene() {
 
 void AddBuildingScreen::takeOver(const Scene& previous) {
     if (const auto* menuShown = dynamic_cast<const AddBuildingScreen*>(&previous))
-        takenOver = Shown{.card = menuShown->cardShown,
-                          .hasCategoryPopup = menuShown->tabBar && menuShown->tabBar->hasCategoryPopup(),
-                          .hasFilterPopup = menuShown->filterPopup && menuShown->filterPopup->isShown()};
+        takenOver =
+            Shown{.card = menuShown->cardShown,
+                  .hasCategoryPopup = menuShown->tabBar && menuShown->tabBar->hasCategoryPopup(),
+                  .hasFilterPopup = menuShown->filterPopup && menuShown->filterPopup->isShown(),
+                  .hasSeenFilterPopup = menuShown->filterPopup && menuShown->filterPopup->hasBeenShown(),
+                  .isStripEmpty = menuShown->entries.empty()};
 }
 
 void AddBuildingScreen::buildForTutorial() {
-    menu = {};
+    // The strip stays where the player left it when the menu is made afresh.
+    menu = {.lastMenuX = takenOver ? menu.lastMenuX : 0};
     const auto task =
         std::ranges::find(tutorialTasks, needs.gameStats.tutorialStep, &TutorialTask::tutorialStep);
     if (task != tutorialTasks.end()) {
@@ -77,6 +82,7 @@ void AddBuildingScreen::buildForTutorial() {
         prompt.shrinkToFit({(kit.screen.W - 40) / prompt.xScale(), Strip::headingHeight});
     }
     buildStrip();
+    strip->scrollTo(menu.lastMenuX);
 }
 
 void AddBuildingScreen::buildForPlay() {
@@ -95,11 +101,14 @@ void AddBuildingScreen::buildForPlay() {
 
     tabBar.emplace(kit, root, menu, [this] { refreshStrip(); });
     tabBar->buildTabBar(needs.pictures, needs.city.catalogue, countBadges(needs.city, needs.gameStats));
-    filterPopup.emplace(kit, root, menu, [this] {
-        // After a search that found nothing, a switch brings the tab's list back.
-        menu.listsTab = menu.lastSearch.empty() && menu.mode == BuildingMenu::Mode::tab;
-        refreshStrip();
-    });
+    filterPopup.emplace(
+        kit, root, menu,
+        [this] {
+            // After a search that found nothing, a switch brings the tab's list back.
+            menu.listsTab = menu.lastSearch.empty() && menu.mode == BuildingMenu::Mode::tab;
+            refreshStrip();
+        },
+        takenOver && takenOver->hasSeenFilterPopup);
     buildStrip();
 
     strip->scrollTo(menu.lastMenuX);
@@ -151,12 +160,14 @@ void AddBuildingScreen::buildStrip() {
 }
 
 void AddBuildingScreen::reportNothingFound() {
+    menu.lastSearch.clear();
+    if (takenOver && takenOver->isStripEmpty)
+        return;
     const Group notice = root.addGroup({kit.screen.centreX, kit.screen.centreY + 60});
     ui::addFadedBar(notice, {}, {420, 56}, engine::black, 0.75);
     cards::addLabel(kit, notice, {}, kit.translate("nothing found"),
                     {.size = 26, .align = Align::centre, .room = 340});
     cards::flash(notice);
-    menu.lastSearch.clear();
     if (!filterPopup->hasBeenShown())
         scope.after(200ms, [this] {
             tabBar->removeCategoryPopup();
