@@ -9,7 +9,7 @@ namespace plotmere {
 namespace {
 
 constexpr double barHeight = 88;
-constexpr double tallestIcon = 76;
+constexpr double tallestIcon = 85;
 constexpr double popupWidth = 200;
 
 } // namespace
