@@ -2,6 +2,7 @@
 #include "city/grid/placement.hpp"
 #include "city/grid/rebuild.hpp"
 #include "engine/graphics/pixels.hpp"
+#include "engine/widgets/scroll_view.hpp"
 #include "journeys/journey.hpp"
 #include "journeys/local_site.hpp"
 #include "journeys/pictures_on_screen.hpp"
@@ -373,6 +374,66 @@ TEST_F(AdvisorScreens, TheMapComesBackFromASuspensionWithItsSavedCopyOrWithout) 
     choose("roads");
     EXPECT_LT(bare(player->machine.display.captureScreen()), bareBefore)
         << "the roads are drawn all the same";
+}
+
+// A window that changes shape lays each report out anew as it was: the advisor and the achievements on the
+// page that they showed, with the list where it stood, and the map with the layers that were switched on.
+TEST_F(AdvisorScreens, AChangeOfWindowShapeKeepsThePagesTheListsAndTheMapsLayers) {
+    options.launch.width = 1024;
+    options.launch.height = 768;
+    playTownWithWarnings();
+    const auto resize = [this](int width, int height) {
+        player->resize(width, height);
+        player->wait(600ms);
+    };
+    const auto listPosition = [this] {
+        const std::vector<engine::ScrollView> lists =
+            engine::ScrollView::shownWithin(overlayView().asGroup());
+        return lists.size() == 1 ? lists[0].getContentPosition() : engine::Point{1, 1};
+    };
+    const auto drag = [this] {
+        const engine::Point middle = kit().screen.centre();
+        player->drag(middle + engine::Point{0, 100}, middle - engine::Point{0, 150}, 300ms);
+        player->wait(2s);
+    };
+    open(HudControl::advisor);
+    choose("WARNINGS");
+    resize(1280, 720);
+    EXPECT_TRUE(player->shows("warnings") && player->shows("buildings needing attention"));
+    close();
+
+    open(HudControl::achievements);
+    choose("CHALLENGES");
+    drag();
+    const engine::Point scrolled = listPosition();
+    ASSERT_LT(scrolled.y, -50);
+    resize(2560, 1080);
+    EXPECT_TRUE(player->shows("challenges"));
+    EXPECT_EQ(listPosition(), scrolled);
+    // The sort toggle stands level with the close icon's middle.
+    EXPECT_THAT(findFrames(*player, "uparrow"),
+                testing::ElementsAre(testing::Field(&engine::Point::y, kit().screen.originY + 60)));
+    close();
+
+    const auto redPixels = [this] {
+        const engine::Pixels screen = player->machine.display.captureScreen();
+        int count = 0;
+        for (int y = 0; y < screen.height; y += 2)
+            for (int x = 0; x < screen.width; x += 2)
+                if (const engine::Rgba pixel = screen.at(x, y); pixel.r > 200 && pixel.g < 90 && pixel.b < 90)
+                    ++count;
+        return count;
+    };
+    resize(1280, 720);
+    open(HudControl::cityMap);
+    choose("transportation");
+    choose("roads");
+    player->wait(1500ms);
+    const int roads = redPixels();
+    ASSERT_GT(roads, 200);
+    resize(1024, 768);
+    player->wait(1500ms);
+    EXPECT_GT(redPixels(), roads / 2) << "the roads are still drawn";
 }
 
 } // namespace

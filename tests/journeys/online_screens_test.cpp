@@ -80,6 +80,28 @@ TEST_F(OnlineScreens, TheLeaderboardsRankSearchDropAFriendAndLeadToAVisit) {
     EXPECT_EQ(gameStats().citiesVisited, 1);
 }
 
+// A window that changes shape lays the leaderboards out anew with the list that they showed.
+TEST_F(OnlineScreens, AChangeOfWindowShapeKeepsTheLeaderboardsList) {
+    playAmongOthers();
+    player->resize(1024, 768);
+    player->wait(300ms);
+    tap(HudControl::leaderboard);
+    waitFor("VISIT");
+    player->wait(400ms);
+    choose("LIKES", "most liked cities");
+    player->resize(1280, 720);
+    player->wait(800ms);
+    EXPECT_TRUE(player->shows("most liked cities") && player->shows("twin peaks"));
+
+    tapFrame(*player, "search");
+    player->type("Twin");
+    choose("SEARCH", "twin peaks");
+    player->resize(960, 540);
+    player->wait(800ms);
+    EXPECT_TRUE(player->shows("search") && player->shows("twin peaks"));
+    EXPECT_FALSE(player->shows("you"));
+}
+
 // A name of a megabyte, as the server may send one, is cut in the list, on the loading card and on the bar,
 // and keeps out of the way of the button even on a narrow screen.
 TEST_F(OnlineScreens, ALongNameFromTheServerIsCutWhereverAVisitShowsIt) {

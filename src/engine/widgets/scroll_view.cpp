@@ -193,6 +193,22 @@ ScrollView::ScrollView(const Group& parent, ScrollOptions options)
         attach<Scroller>(asGroup(), std::move(options));
 }
 
+std::vector<ScrollView> ScrollView::shownWithin(const Group& root) {
+    std::vector<ScrollView> found;
+    const auto walk = [&found](const auto& self, const Node& node) -> void {
+        if (!node.isVisible() || node.alpha() <= 0)
+            return;
+        if (node.attached<Scroller>())
+            return found.push_back(ScrollView(node));
+        if (const Group group = node.asGroup())
+            for (const Node& child : group.children())
+                self(self, child);
+    };
+    for (const Node& child : root.children())
+        walk(walk, child);
+    return found;
+}
+
 Group ScrollView::content() const {
     const auto* scroller = attached<Scroller>();
     return scroller ? scroller->content : Group();

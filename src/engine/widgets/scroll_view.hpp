@@ -28,6 +28,10 @@ public:
     using NodeOf::NodeOf;
     ScrollView(const Group& parent, ScrollOptions options);
 
+    /// The views in `root` that are shown, whether `root` itself is or not, bottom to top, leaving out those
+    /// that lie within another's content.
+    static std::vector<ScrollView> shownWithin(const Group& root);
+
     /// Its origin is the top left of the view when nothing is scrolled.
     Group content() const;
     /// Without one, the view scrolls as far as its content reaches.

@@ -27,7 +27,7 @@ void AchievementsScreen::build() {
 }
 
 void AchievementsScreen::addSortToggle() {
-    const Group toggle = popup.addGroup({kit.screen.closeButtonX, 64});
+    const Group toggle = popup.addGroup({kit.screen.closeButtonX, 60});
     arrow = kit.getImage(toggle, "uparrow", {-13, 0}, Size{25, 25})
                 .setRotation(use.achievementsSortOrder ? 180 : 0);
     counter = ui::addText(kit, toggle, {-40, 0}, "", {.size = 14, .width = 340, .align = Align::right});

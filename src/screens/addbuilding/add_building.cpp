@@ -61,6 +61,7 @@ void AddBuildingScreen::exitScene() {
 }
 
 void AddBuildingScreen::takeOver(const Scene& previous) {
+    OverlayScreen::takeOver(previous);
     if (const auto* menuShown = dynamic_cast<const AddBuildingScreen*>(&previous))
         takenOver =
             Shown{.card = menuShown->cardShown,

@@ -50,7 +50,7 @@ void AdvisorScreen::build() {
     const int warnings = use.gameStats.buildingsWithWarnings;
     if (warnings > 0)
         pages.push_back(tab("WARNINGS", "warnings", advisor::buildWarningsPage));
-    const Tabs tabs(kit, popup, TabRow::strip(kit.screen, pages.size()), pages);
+    const Tabs tabs = addPageTabs(TabRow::strip(kit.screen, pages.size()), pages);
 
     const int problems = verdicts.count(Severity::problem);
     addBadge(kit, tabs.button(0), problems, Severity::problem);

@@ -28,6 +28,12 @@ void CityMapScreen::build() {
     });
 }
 
+void CityMapScreen::takeOver(const Scene& previous) {
+    OverlayScreen::takeOver(previous);
+    if (const auto* shown = dynamic_cast<const CityMapScreen*>(&previous))
+        takenOverLayers = shown->menu ? shown->menu->layers() : shown->takenOverLayers;
+}
+
 void CityMapScreen::onClose() {
     overlays.close(result::CityMap{});
 }
@@ -41,6 +47,8 @@ void CityMapScreen::showMap() {
         return true;
     });
     addInterface();
+    if (takenOverLayers.any())
+        picture->showLayers(takenOverLayers);
     fadeOutStill();
     use.stopwatch.stopTimer("city map generated");
 
@@ -62,7 +70,7 @@ void CityMapScreen::addInterface() {
         addFigure(y + 35, kit.translate("employment"), city.commercial + city.industrial);
         y += 55;
     }
-    menu.emplace(kit, popup, Point{kit.screen.originX + margin, y},
+    menu.emplace(kit, popup, Point{kit.screen.originX + margin, y}, takenOverLayers,
                  std::bind_front(&MapPicture::showLayers, &*picture));
 }
 

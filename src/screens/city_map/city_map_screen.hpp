@@ -22,6 +22,9 @@ public:
 
     explicit CityMapScreen(const Needs& needs);
 
+    /// Each opening starts with every layer off, but a map made afresh for a new window shape keeps them.
+    void takeOver(const Scene& previous) override;
+
 private:
     void build() override;
     void onClose() override;
@@ -37,6 +40,7 @@ private:
     std::optional<MapFit> fit;
     std::optional<MapPicture> picture;
     std::optional<TransportMenu> menu;
+    LayerSwitches takenOverLayers;
 };
 
 } // namespace plotmere

@@ -12,8 +12,9 @@ constexpr double rowHeight = 35;
 
 } // namespace
 
-TransportMenu::TransportMenu(const ui::Kit& kit, const Group& parent, Point topLeft, OnChange onChange)
-    : kit(kit), group(parent.addGroup(topLeft)), onChange(std::move(onChange)) {
+TransportMenu::TransportMenu(const ui::Kit& kit, const Group& parent, Point topLeft, LayerSwitches switches,
+                             OnChange onChange)
+    : kit(kit), group(parent.addGroup(topLeft)), onChange(std::move(onChange)), switches(switches) {
     const Group button = group.addGroup({width / 2, rowHeight / 2});
     button.addRoundedRect({}, {width, rowHeight}, 10).setFill(theme::UIColour4.withAlpha(0.5));
     kit.getImage(button, "dropdownarrow", {-85, 0}, Size{40, 40});

@@ -11,7 +11,10 @@ public:
     /// Told of each flip, and of the layer if it has been switched on.
     using OnChange = std::function<void(LayerSwitches, std::optional<TransportLayer> switchedOn)>;
 
-    TransportMenu(const ui::Kit& kit, const Group& parent, Point topLeft, OnChange onChange);
+    TransportMenu(const ui::Kit& kit, const Group& parent, Point topLeft, LayerSwitches switches,
+                  OnChange onChange);
+
+    LayerSwitches layers() const { return switches; }
 
     /// For a moment after it has closed, so that the touch which closed it does nothing else.
     bool hasJustClosed() const { return closing.isActive(); }

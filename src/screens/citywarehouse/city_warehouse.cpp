@@ -60,6 +60,7 @@ void CityWarehouseScreen::build() {
 }
 
 void CityWarehouseScreen::takeOver(const Scene& previous) {
+    OverlayScreen::takeOver(previous);
     if (const auto* shown = dynamic_cast<const CityWarehouseScreen*>(&previous)) {
         isTakenOver = true;
         filter = shown->filter;

@@ -1,5 +1,6 @@
 #include "screens/common/overlay_screen.hpp"
 
+#include "engine/widgets/scroll_view.hpp"
 #include "frame/ui/panels.hpp"
 #include "frame/ui/texts.hpp"
 #include "scene/hud/top_bar.hpp"
@@ -14,11 +15,21 @@ void OverlayScreen::createScene() {
     popup = view.addGroup();
     ui::centrePopup(kit, popup);
     build();
+    // Lists are matched by their order, so only a screen that shows as many as before takes their places.
+    if (const std::vector<engine::ScrollView> lists = engine::ScrollView::shownWithin(view);
+        lists.size() == takenOverScrolls.size())
+        for (std::size_t list = 0; list < lists.size(); ++list)
+            lists[list].scrollToPosition(takenOverScrolls[list]);
 }
 
 void OverlayScreen::takeOver(const Scene& previous) {
-    if (const auto* screen = dynamic_cast<const OverlayScreen*>(&previous); screen && screen->pageTabs)
+    const auto* screen = dynamic_cast<const OverlayScreen*>(&previous);
+    if (!screen)
+        return;
+    if (screen->pageTabs)
         takenOverPage = screen->pageTabs.current();
+    for (const engine::ScrollView& list : engine::ScrollView::shownWithin(screen->view))
+        takenOverScrolls.push_back(list.getContentPosition());
 }
 
 Tabs OverlayScreen::addPageTabs(const TabRow& row, std::vector<Tab> tabs, std::size_t first) {

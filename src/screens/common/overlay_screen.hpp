@@ -13,7 +13,8 @@ public:
     OverlayScreen(const ui::Kit& kit, Overlays& overlays, ActiveScene label);
 
     void createScene() final;
-    /// A screen made afresh for a new window shape opens on the page of the folder tabs that was shown.
+    /// A screen made afresh for a new window shape opens on the page of the folder tabs that was shown, with
+    /// the lists that it shows at once scrolled as they were. A screen that takes over more calls this too.
     void takeOver(const Scene& previous) override;
 
 protected:
@@ -44,6 +45,8 @@ private:
     Shape headingBand;
     Tabs pageTabs;
     std::optional<std::size_t> takenOverPage;
+    /// Of the lists shown by the screen taken over, bottom to top.
+    std::vector<Point> takenOverScrolls;
 };
 
 } // namespace plotmere

@@ -10,6 +10,7 @@
 #include "state/record_keeper.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace plotmere {
 namespace {
@@ -42,7 +43,27 @@ void LeaderboardScreen::build() {
 
     tabs.emplace(kit, popup, use.gameStats.startVersion, [this](const LeaderboardTab& tab) { choose(tab); });
     status.emplace(kit, popup);
+    if (takenOver)
+        return showTakenOver();
     choose(tabs->first());
+}
+
+void LeaderboardScreen::takeOver(const Scene& previous) {
+    OverlayScreen::takeOver(previous);
+    takenOver = dynamic_cast<const LeaderboardScreen*>(&previous);
+}
+
+/// The screen taken over lasts until this one is built, but its requests end with it.
+void LeaderboardScreen::showTakenOver() {
+    const LeaderboardScreen& was = *std::exchange(takenOver, nullptr);
+    searched = was.searched;
+    shown = was.shown;
+    tabs->highlight(*shown);
+    setHeading(kit.translate(shown->heading));
+    if (was.isLoading || !was.listed)
+        load(*shown);
+    else
+        show(*was.listed, was.listedCities);
 }
 
 void LeaderboardScreen::choose(const LeaderboardTab& tab) {
@@ -54,18 +75,27 @@ void LeaderboardScreen::choose(const LeaderboardTab& tab) {
     setHeading(kit.translate(tab.heading));
     if (tab.source == Source::search)
         askForName(tab);
-    else if (tab.source == Source::friends)
-        use.dataServer.getFriends(scope, beginLoading(tab));
     else
-        use.dataServer.getLeaderboard(scope, tab.sortKey, beginLoading(tab));
+        load(tab);
 }
 
 void LeaderboardScreen::askForName(const LeaderboardTab& tab) {
     const auto search = [this, &tab](const std::optional<std::string>& name) {
-        if (name && !name->empty())
-            use.dataServer.searchLeaderboard(scope, *name, beginLoading(tab));
+        if (!name || name->empty())
+            return;
+        searched = *name;
+        load(tab);
     };
     ui::showTextEntry(kit, scope, {.title = "city name", .button = "SEARCH", .callback = search});
+}
+
+void LeaderboardScreen::load(const LeaderboardTab& tab) {
+    if (tab.source == Source::search)
+        use.dataServer.searchLeaderboard(scope, searched, beginLoading(tab));
+    else if (tab.source == Source::friends)
+        use.dataServer.getFriends(scope, beginLoading(tab));
+    else
+        use.dataServer.getLeaderboard(scope, tab.sortKey, beginLoading(tab));
 }
 
 DataServer::CityRows LeaderboardScreen::beginLoading(const LeaderboardTab& tab) {
@@ -80,6 +110,8 @@ DataServer::CityRows LeaderboardScreen::beginLoading(const LeaderboardTab& tab) 
 
 void LeaderboardScreen::show(const LeaderboardTab& tab, std::vector<CityRow> cities) {
     isLoading = false;
+    listed = &tab;
+    listedCities = cities;
     status->hide(cities.empty());
     footer.cancelTweens();
     footer.setAlpha(0);
@@ -103,7 +135,9 @@ void LeaderboardScreen::showRank(const std::vector<CityRow>& cities) const {
     footer.to(100ms).alpha(1);
 }
 
-void LeaderboardScreen::removeFriend(const CityRow& city) const {
+void LeaderboardScreen::removeFriend(const CityRow& city) {
+    std::erase_if(listedCities,
+                  [&](const CityRow& listedCity) { return listedCity.deviceID == city.deviceID; });
     use.gameStats.removeFriend(city.deviceID);
     use.recordKeeper.saveData();
 }

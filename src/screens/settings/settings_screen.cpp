@@ -37,6 +37,7 @@ void SettingsScreen::exitScene() {
 }
 
 void SettingsScreen::takeOver(const Scene& previous) {
+    OverlayScreen::takeOver(previous);
     if (const auto* screen = dynamic_cast<const SettingsScreen*>(&previous))
         shown = screen->shown;
 }
