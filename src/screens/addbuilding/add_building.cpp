@@ -72,8 +72,7 @@ void AddBuildingScreen::takeOver(const Scene& previous) {
 }
 
 void AddBuildingScreen::buildForTutorial() {
-    // The strip stays where the player left it when the menu is made afresh.
-    menu = {.lastMenuX = takenOver ? menu.lastMenuX : 0};
+    menu = {};
     const auto task =
         std::ranges::find(tutorialTasks, needs.gameStats.tutorialStep, &TutorialTask::tutorialStep);
     if (task != tutorialTasks.end()) {
@@ -83,7 +82,6 @@ void AddBuildingScreen::buildForTutorial() {
         prompt.shrinkToFit({(kit.screen.W - 40) / prompt.xScale(), Strip::headingHeight});
     }
     buildStrip();
-    strip->scrollTo(menu.lastMenuX);
 }
 
 void AddBuildingScreen::buildForPlay() {

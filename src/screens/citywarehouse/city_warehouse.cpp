@@ -67,19 +67,16 @@ void CityWarehouseScreen::takeOver(const Scene& previous) {
         showsStack = shown->showsStack;
         stackSlot = shown->stackSlot;
         cardShown = shown->cardShown;
-        stackOffset = shown->strip->offset();
         hadFilterList = shown->filterList.isLive();
     }
 }
 
 void CityWarehouseScreen::showTakenOver() {
     const std::optional<WarehouseCell> card = cardShown;
-    if (showsStack) {
+    if (showsStack)
         showSlotVariants(stackSlot);
-        strip->scrollTo(stackOffset);
-    } else {
+    else
         showWarehouseSlots();
-    }
     if (hadFilterList)
         showFilterList();
     if (card)

@@ -27,8 +27,8 @@ public:
     CityWarehouseScreen(const Needs& needs, request::CityWarehouse request);
 
     void exitScene() override;
-    /// Made afresh for a new window shape, it shows the filter and its list, the stack where it was scrolled
-    /// and the card that were shown.
+    /// Made afresh for a new window shape, it shows the filter and its list, the stack and the card that were
+    /// shown.
     void takeOver(const Scene& previous) override;
 
 private:
@@ -60,8 +60,7 @@ private:
     int stackSlot = 0;
     std::optional<WarehouseCell> cardShown;
     bool isTakenOver = false;
-    /// Of the screen that this one replaces.
-    double stackOffset = 0;
+    /// The screen that this one replaces had its list of filters open.
     bool hadFilterList = false;
     std::vector<WarehouseCell> cells;
 
