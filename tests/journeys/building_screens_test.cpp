@@ -40,6 +40,12 @@ protected:
     }
 
     std::string_view overlay() { return player->game.base.vistrel.overlayName(); }
+    /// Where the text stands across the screen, if it is shown.
+    std::optional<double> xOf(std::string_view text) {
+        const std::vector<engine::VisibleText> shown = player->texts();
+        const auto found = std::ranges::find(shown, text, &engine::VisibleText::text);
+        return found == shown.end() ? std::nullopt : std::optional(found->bounds.centre().x);
+    }
     const BuildingSpec& row(std::string_view id) { return *city().city.catalogue.getBuilding(id); }
 };
 
@@ -310,6 +316,66 @@ TEST_F(BuildingScreensJourney, AChangeOfWindowShapeKeepsTheCardOpen) {
     expectPointerOn(game, "log cabin");
 }
 
+// A search typed while the window changes shape lists its buildings in the new shape; one that found nothing
+// stays empty, with no notice and no filters coming up again.
+TEST_F(BuildingScreensJourney, AChangeOfWindowShapeKeepsWhatASearchShowed) {
+    drive::Driver& game = playNewCity();
+    tap(HudControl::build);
+    tapTab(Category::sports);
+    tapFrame(game, "searchsmall");
+    game.resize(1024, 768);
+    game.wait(700ms);
+    enter("caravan");
+    tapThumbnail("caravan");
+    EXPECT_TRUE(game.shows("BUILD")) << "the strip stands where the new shape puts it";
+    tapFrame(game, "close");
+
+    tapFrame(game, "searchsmall");
+    enter("towerzzzzq");
+    game.wait(2s);
+    tapFrame(game, "close");
+    ASSERT_FALSE(game.shows("show money"));
+    game.resize(960, 540);
+    game.wait(700ms);
+    EXPECT_TRUE(game.shows(" buildings") && game.shows("search"));
+    EXPECT_FALSE(game.shows("sports") || game.shows("nothing found") || game.shows("show money"));
+
+    tapTab(Category::sports);
+    EXPECT_TRUE(game.shows("sports") && !game.shows(" buildings"));
+}
+
+// The tutorial's strip stays where the player left it when the window changes shape.
+TEST_F(BuildingScreensJourney, AChangeOfWindowShapeKeepsTheTutorialsStripWhereItWas) {
+    drive::Driver& game = playTutorial();
+    readTutorialUntil(3);
+    tap(HudControl::build);
+    game.drag({700, 440}, {200, 440});
+    game.wait(3s);
+    const std::vector<engine::VisibleText> shown = game.texts();
+    const auto middle = std::ranges::min_element(shown, {}, [](const engine::VisibleText& text) {
+        return text.bounds.yMin > 400 ? std::abs(text.bounds.centre().x - 480) : 1e9;
+    });
+    ASSERT_NE(middle, shown.end());
+    const std::string name = middle->text;
+    const double x = middle->bounds.centre().x;
+    ASSERT_GT(xOf("your first task is to boost population, so build a house").value_or(0), 0);
+    game.resize(1024, 768);
+    game.wait(700ms);
+    EXPECT_NEAR(xOf(name).value_or(-1e9), x, 1) << name;
+}
+
+// A pop-up that is fading away does not come back with a new window shape.
+TEST_F(BuildingScreensJourney, AChangeOfWindowShapeLetsTheSubCategoriesGoAsTheyFade) {
+    drive::Driver& game = playNewCity();
+    game.tap(city().hud.bottomBar.button(HudControl::build).localToContent());
+    game.wait(400ms);
+    ASSERT_TRUE(game.shows("houses"));
+    game.wait(4900ms);
+    game.resize(1024, 768);
+    game.wait(300ms);
+    EXPECT_FALSE(game.shows("houses"));
+}
+
 // Under each picture of a strip stand its name, as wide as the picture and 10 more but at least 100, and its
 // price, each clear of what is above it and of the screen's edge; the largest pictures and the longest names
 // in two languages.
@@ -465,6 +531,29 @@ TEST_F(BuildingScreensJourney, AChangeOfWindowShapeKeepsTheWarehouseAsItWas) {
     game.wait(300ms);
     EXPECT_FALSE(game.shows("DELETE"));
     EXPECT_TRUE(game.shows("level 4")) << "the copies of the stack";
+}
+
+// A window that changes shape keeps the list of filters open, and a stack of copies where it was scrolled.
+TEST_F(BuildingScreensJourney, AChangeOfWindowShapeKeepsTheWarehousesListAndItsStackInPlace) {
+    drive::Driver& game = playSample(bench::SampleCity::town, [](bench::SampleGame& sample) {
+        sample.gameStats.warehouse.init({{"r1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3}}, {"c7", {0}}}, 3);
+    });
+    tap(HudControl::warehouse);
+    tapText("all");
+    game.resize(1024, 768);
+    game.wait(700ms);
+    EXPECT_TRUE(game.shows("residential") && game.shows("commercial")) << "the list is still open";
+    tapText("residential");
+    EXPECT_FALSE(game.shows("commercial"));
+
+    tapThumbnail("caravan");
+    game.drag({800, 620}, {200, 620});
+    game.wait(3s);
+    const std::optional<double> x = xOf("level 9");
+    ASSERT_TRUE(x && *x < 700) << "the stack has moved";
+    game.resize(960, 540);
+    game.wait(700ms);
+    EXPECT_NEAR(xOf("level 9").value_or(-1e9), *x, 1);
 }
 
 } // namespace

@@ -143,8 +143,17 @@ bool SceneManager::buildOverlay(std::string name, const OverlayMaker& make, cons
 }
 
 void SceneManager::remakeOverlay() {
-    if (!overlay.scene || !overlay.scene->isRemadeOnResize() || isUserInput)
+    if (!overlay.scene || !overlay.scene->isRemadeOnResize())
         return;
+    if (isUserInput) {
+        // What the player types goes into the overlay as it stands; it is made afresh once that is done,
+        // unless it has gone meanwhile.
+        remaking = scope.after(100ms, [this, typedInto = std::weak_ptr(overlay.scene)] {
+            if (typedInto.lock() == overlay.scene)
+                remakeOverlay();
+        });
+        return;
+    }
     const Overlay replaced = overlay;
     replaced.scene->exitScene();
     const bool isBuilt = buildOverlay(replaced.name, replaced.make, replaced.scene.get());

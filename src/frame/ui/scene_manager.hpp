@@ -47,8 +47,8 @@ public:
                    Millis time = 500ms);
 
     /// The full scene is told at once; the overlay is made 50 ms later, afresh each time, and takes touches
-    /// after another 100 ms. When the window changes shape, the open overlay is made afresh once more, unless
-    /// the player is typing in it; the full scene is not told.
+    /// after another 100 ms. When the window changes shape, the open overlay is made afresh once more, after
+    /// the player has done typing in it; the full scene is not told.
     void showOverlay(std::string_view sceneName, OverlayMaker make);
     void hideOverlay(Removal removal = Removal::now);
 

@@ -51,6 +51,7 @@ void AddBuildingScreen::build() {
     needs.gameStats.firstLoad ? buildForTutorial() : buildForPlay();
     if (takenOver)
         openCardOf(takenOver->card);
+    takenOver.reset();
 }
 
 void AddBuildingScreen::exitScene() {
@@ -62,9 +63,12 @@ void AddBuildingScreen::exitScene() {
 void AddBuildingScreen::takeOver(const Scene& previous) {
     OverlayScreen::takeOver(previous);
     if (const auto* menuShown = dynamic_cast<const AddBuildingScreen*>(&previous))
-        takenOver = Shown{.card = menuShown->cardShown,
-                          .hasCategoryPopup = menuShown->tabBar && menuShown->tabBar->hasCategoryPopup(),
-                          .hasFilterPopup = menuShown->filterPopup && menuShown->filterPopup->isShown()};
+        takenOver =
+            Shown{.card = menuShown->cardShown,
+                  .hasCategoryPopup = menuShown->tabBar && menuShown->tabBar->hasCategoryPopup(),
+                  .hasFilterPopup = menuShown->filterPopup && menuShown->filterPopup->isShown(),
+                  .hasSeenFilterPopup = menuShown->filterPopup && menuShown->filterPopup->hasBeenShown(),
+                  .isStripEmpty = menuShown->entries.empty()};
 }
 
 void AddBuildingScreen::buildForTutorial() {
@@ -96,11 +100,14 @@ void AddBuildingScreen::buildForPlay() {
 
     tabBar.emplace(kit, root, menu, [this] { refreshStrip(); });
     tabBar->buildTabBar(needs.pictures, needs.city.catalogue, countBadges(needs.city, needs.gameStats));
-    filterPopup.emplace(kit, root, menu, [this] {
-        // After a search that found nothing, a switch brings the tab's list back.
-        menu.listsTab = menu.lastSearch.empty() && menu.mode == BuildingMenu::Mode::tab;
-        refreshStrip();
-    });
+    filterPopup.emplace(
+        kit, root, menu,
+        [this] {
+            // After a search that found nothing, a switch brings the tab's list back.
+            menu.listsTab = menu.lastSearch.empty() && menu.mode == BuildingMenu::Mode::tab;
+            refreshStrip();
+        },
+        takenOver && takenOver->hasSeenFilterPopup);
     buildStrip();
 
     strip->scrollTo(menu.lastMenuX);
@@ -152,12 +159,14 @@ void AddBuildingScreen::buildStrip() {
 }
 
 void AddBuildingScreen::reportNothingFound() {
+    menu.lastSearch.clear();
+    if (takenOver && takenOver->isStripEmpty)
+        return;
     const Group notice = root.addGroup({kit.screen.centreX, kit.screen.centreY + 60});
     ui::addFadedBar(notice, {}, {420, 56}, engine::black, 0.75);
     cards::addLabel(kit, notice, {}, kit.translate("nothing found"),
                     {.size = 26, .align = Align::centre, .room = 340});
     cards::flash(notice);
-    menu.lastSearch.clear();
     if (!filterPopup->hasBeenShown())
         scope.after(200ms, [this] {
             tabBar->removeCategoryPopup();

@@ -56,6 +56,10 @@ private:
         std::string card;
         bool hasCategoryPopup = false;
         bool hasFilterPopup = false;
+        /// Once up, the filters do not come up by themselves again during the visit.
+        bool hasSeenFilterPopup = false;
+        /// Its emptiness has been reported already.
+        bool isStripEmpty = false;
     };
 
     const Needs needs;
@@ -74,6 +78,7 @@ private:
     std::vector<const BuildingSpec*> entries;
     /// The building whose card is open, if any.
     std::string cardShown;
+    /// While the menu is being built.
     std::optional<Shown> takenOver;
 };
 

@@ -213,16 +213,18 @@ void BuildingMenu::clearFilters() {
 }
 
 std::string_view BuildingMenu::heading() const {
-    return !lastSearch.empty()            ? "search"
-           : mode == Mode::showNew        ? "new"
-           : mode == Mode::showFavourites ? "my favourites"
-           : lastMenuCategory == all      ? getType(lastMenu)
-                                          : lastMenuCategory;
+    return !lastSearch.empty() || hasDroppedSearch() ? "search"
+           : mode == Mode::showNew                   ? "new"
+           : mode == Mode::showFavourites            ? "my favourites"
+           : lastMenuCategory == all                 ? getType(lastMenu)
+                                                     : lastMenuCategory;
 }
 
 std::vector<const BuildingSpec*> selectStripBuildings(const BuildingMenu& menu, const Catalogue& catalogue,
                                                       const GameStats& gameStats, const Language& language) {
     std::vector<const BuildingSpec*> rows;
+    if (menu.hasDroppedSearch())
+        return rows;
     for (Row row : catalogue.getBuildings())
         if (row.display && isListed(row, menu, gameStats, language) && passesSwitches(row, menu))
             rows.push_back(&row);

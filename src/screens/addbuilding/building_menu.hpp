@@ -57,6 +57,9 @@ struct BuildingMenu {
     void chooseTab(Category tab);
     void toggleMode(Mode toggled);
     void search(std::string text);
+    /// A search that found nothing has been given up: the strip stays empty under its heading until the
+    /// player chooses anew.
+    bool hasDroppedSearch() const { return !listsTab && lastSearch.empty() && mode == Mode::tab; }
 
     /// A translation key.
     std::string_view heading() const;

@@ -17,19 +17,22 @@ constexpr double pitch = cards::switchRowHeight;
 } // namespace
 
 FilterPopup::FilterPopup(const ui::Kit& kit, const Group& parent, BuildingMenu& menu,
-                         std::function<void()> onChange)
+                         std::function<void()> onChange, bool hasBeenShown)
     : kit(kit),
       menu(menu),
       onChange(std::move(onChange)),
-      popup(parent.addGroup({12, Strip::headingHeight + 8}).setAlpha(0)) {}
+      popup(parent.addGroup({12, Strip::headingHeight + 8}).setAlpha(0)),
+      wasShown(hasBeenShown) {}
 
 void FilterPopup::showFilterPopup() {
     draw();
+    wasShown = isStaying = true;
     popup.cancelTweens();
     popup.to(150ms).alpha(1);
 }
 
-void FilterPopup::hide(Millis fade) const {
+void FilterPopup::hide(Millis fade) {
+    isStaying = false;
     popup.cancelTweens();
     popup.to(fade).alpha(0);
 }

@@ -8,13 +8,16 @@ namespace plotmere {
 /// The switches with which the player narrows the build menu's list.
 class FilterPopup {
 public:
-    /// `onChange` is called when a switch has changed `menu`.
-    FilterPopup(const ui::Kit& kit, const Group& parent, BuildingMenu& menu, std::function<void()> onChange);
+    /// `onChange` is called when a switch has changed `menu`. `hasBeenShown` carries on a visit to the menu
+    /// during which it came up.
+    FilterPopup(const ui::Kit& kit, const Group& parent, BuildingMenu& menu, std::function<void()> onChange,
+                bool hasBeenShown);
 
     void showFilterPopup();
-    void hide(Millis fade = {}) const;
-    bool hasBeenShown() const { return popup.childCount() > 0; }
-    bool isShown() const { return popup.alpha() > 0; }
+    void hide(Millis fade = {});
+    bool hasBeenShown() const { return wasShown; }
+    /// Up, and not fading away.
+    bool isShown() const { return isStaying; }
 
 private:
     void draw();
@@ -25,6 +28,8 @@ private:
     BuildingMenu& menu;
     std::function<void()> onChange;
     const Group popup;
+    bool wasShown;
+    bool isStaying = false;
 };
 
 } // namespace plotmere

@@ -9,12 +9,8 @@ namespace plotmere {
 namespace {
 
 constexpr double barHeight = 88;
-constexpr double tallestIcon = 76;
+constexpr double tallestIcon = 85;
 constexpr double popupWidth = 200;
-
-void fadeOut(const Group& popup, Millis time) {
-    popup.to(time).alpha(0).removeAtEnd();
-}
 
 } // namespace
 
@@ -79,11 +75,12 @@ void MenuTabBar::showCategoryPopup() {
         return;
     const double left = std::clamp(xOf(menu.lastMenu) - popupWidth / 2, 8.0, kit.screen.W - popupWidth - 8);
     const Group popup = categoryPopup = bar.addGroup({left, barHeight + 8});
+    isCategoryPopupStaying = true;
     // The touch that dismisses it is spent on that.
     cards::addHitArea(popup, Bounds::around({}, {3 * kit.screen.W, 3 * kit.screen.H}))
-        .onTouch([popup](const TouchEvent& event) {
+        .onTouch([this](const TouchEvent& event) {
             if (event.phase == TouchPhase::began)
-                fadeOut(popup, 150ms);
+                fadeOutCategoryPopup(150ms);
             return true;
         });
     const double height = static_cast<double>(choices.size()) * cards::switchRowHeight + 12;
@@ -98,7 +95,13 @@ void MenuTabBar::showCategoryPopup() {
         cards::onTouchDown(row, [this, &choice] { chooseSubCategory(choice.name); });
         y += cards::switchRowHeight;
     }
-    popup.scope().after(5000ms, [popup] { fadeOut(popup, 500ms); });
+    popup.scope().after(5000ms, [this] { fadeOutCategoryPopup(500ms); });
+}
+
+// Only the pop-up shown can fade: one that is replaced goes at once, and what it scheduled with it.
+void MenuTabBar::fadeOutCategoryPopup(Millis time) {
+    isCategoryPopupStaying = false;
+    categoryPopup.to(time).alpha(0).removeAtEnd();
 }
 
 void MenuTabBar::chooseSubCategory(std::string_view name) {
@@ -107,7 +110,7 @@ void MenuTabBar::chooseSubCategory(std::string_view name) {
     menu.lastMenuCategory = name;
     onChoice();
     showCategoryPopup();
-    fadeOut(categoryPopup, 150ms);
+    fadeOutCategoryPopup(150ms);
 }
 
 void MenuTabBar::hide() {

@@ -19,7 +19,8 @@ public:
     void markTab() const;
     void showCategoryPopup();
     void removeCategoryPopup() const { categoryPopup.remove(); }
-    bool hasCategoryPopup() const { return categoryPopup.isLive(); }
+    /// Up, and not fading away.
+    bool hasCategoryPopup() const { return categoryPopup.isLive() && isCategoryPopupStaying; }
 
     void hide();
     /// It stays deaf for a moment, so that the touch which closed a card chooses no tab.
@@ -31,6 +32,7 @@ private:
     void addIcon(const Group& tab, const BuildingPictures& pictures, const BuildingSpec& row) const;
     void onTabTapped(Category tab);
     void chooseSubCategory(std::string_view name);
+    void fadeOutCategoryPopup(Millis time);
 
     const ui::Kit& kit;
     BuildingMenu& menu;
@@ -38,6 +40,7 @@ private:
     const Group bar;
     Group marker;
     Group categoryPopup;
+    bool isCategoryPopupStaying = false;
     bool takesInput = true;
     Task inputReturn;
 };

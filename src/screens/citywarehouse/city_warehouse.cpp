@@ -67,6 +67,7 @@ void CityWarehouseScreen::takeOver(const Scene& previous) {
         showsStack = shown->showsStack;
         stackSlot = shown->stackSlot;
         cardShown = shown->cardShown;
+        hadFilterList = shown->filterList.isLive();
     }
 }
 
@@ -76,6 +77,8 @@ void CityWarehouseScreen::showTakenOver() {
         showSlotVariants(stackSlot);
     else
         showWarehouseSlots();
+    if (hadFilterList)
+        showFilterList();
     if (card)
         showWarehouseCard(*card);
 }
@@ -200,15 +203,19 @@ void CityWarehouseScreen::updateWarehouseHeader() {
 
 void CityWarehouseScreen::showFilterList() {
     const std::vector<TypeFilter> filters = contents.filters();
-    const Group list =
+    const Group list = filterList =
         root.addGroup(filterCentre(kit.screen) + Point{-filterField.width / 2, filterField.height / 2 + 4});
-    onPressed(ui::createScreenLock(kit, list, 0), [list] { list.to(50ms).alpha(0).removeAtEnd(); });
+    const auto fadeOut = [this, list](Millis time) {
+        filterList = {};
+        list.to(time).alpha(0).removeAtEnd();
+    };
+    onPressed(ui::createScreenLock(kit, list, 0), [fadeOut] { fadeOut(50ms); });
     addCard(list, {0, 0, filterField.width, static_cast<double>(filters.size()) * switchRowHeight + 12});
     for (double y = 6 + switchRowHeight / 2; const TypeFilter choice : filters) {
         const Group row = addSwitchRow(kit, list, {4, y}, filterField.width - 8,
                                        kit.translate(filterName(choice)), choice == filter);
-        onPressed(row, [this, list, choice] {
-            list.to(100ms).alpha(0).removeAtEnd();
+        onPressed(row, [this, fadeOut, choice] {
+            fadeOut(100ms);
             if (std::exchange(filter, choice) == choice)
                 return;
             needs.lastWarehouseX = 0;

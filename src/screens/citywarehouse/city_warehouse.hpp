@@ -27,7 +27,8 @@ public:
     CityWarehouseScreen(const Needs& needs, request::CityWarehouse request);
 
     void exitScene() override;
-    /// Made afresh for a new window shape, it shows the filter, the stack and the card that were shown.
+    /// Made afresh for a new window shape, it shows the filter and its list, the stack and the card that were
+    /// shown.
     void takeOver(const Scene& previous) override;
 
 private:
@@ -59,11 +60,15 @@ private:
     int stackSlot = 0;
     std::optional<WarehouseCell> cardShown;
     bool isTakenOver = false;
+    /// The screen that this one replaces had its list of filters open.
+    bool hadFilterList = false;
     std::vector<WarehouseCell> cells;
 
     /// These have their origin at the screen's corner.
     Group root;
     Group header;
+    /// Only while it stays: not as it fades away.
+    Group filterList;
     std::optional<Strip> strip;
 };
 

@@ -137,5 +137,31 @@ TEST_F(SceneManagerTest, AGameUnderWayOrATypingPlayerKeepsTheOverlayAsItIs) {
     }
 }
 
+// The entry stands over the screen that it types into: that screen is laid out for the new shape once the
+// entry has closed, and an overlay that came after it is left alone.
+TEST_F(SceneManagerTest, AnOverlayThatWasTypedIntoIsRemadeOnceTheTypingEnds) {
+    showNumbered();
+    vistrel.isUserInput = true;
+    display.resize(1280, 540);
+    scheduler.run(1s);
+    EXPECT_THAT(takeDiary(), testing::IsEmpty());
+    vistrel.isUserInput = false;
+    scheduler.run(200ms);
+    EXPECT_THAT(takeDiary(),
+                ElementsAre("menu1 exit", "menu2 takes over menu1", "menu2 create", "menu2 enter"));
+    scheduler.run(1s);
+    EXPECT_THAT(takeDiary(), testing::IsEmpty());
+
+    vistrel.isUserInput = true;
+    display.resize(1100, 540);
+    scheduler.run(200ms);
+    vistrel.hideOverlay();
+    showNumbered();
+    vistrel.isUserInput = false;
+    scheduler.run(1s);
+    tap({100, 100});
+    EXPECT_THAT(takeDiary(), ElementsAre("menu3 touched"));
+}
+
 } // namespace
 } // namespace plotmere
