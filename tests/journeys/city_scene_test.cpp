@@ -367,13 +367,58 @@ TEST_F(CitySceneJourney, ARewardPopUpTakesAwayAMessageOverItsBarAndShowsOneThatC
         game.wait(100ms);
         EXPECT_EQ(game.shows(award), test.isKept);
         EXPECT_EQ(std::ranges::count(gameStats().messageLog, award, &LoggedMessage::message), 1);
-        if (game.shows("CLOSE")) {
-            game.tapText("CLOSE");
-            game.waitUntil("the pop-up to close", [&] { return gameStats().canOnFrame; });
-            EXPECT_TRUE(game.shows(award)) << "once the pop-up has gone";
-            EXPECT_EQ(std::ranges::count(gameStats().messageLog, award, &LoggedMessage::message), 1);
+        const bool isWheel = !game.shows("CLOSE");
+        if (isWheel) {
+            game.tap({480, 400});
+            waitFor("CLOSE");
+            game.wait(200ms);
         }
+        game.tapText("CLOSE");
+        game.waitUntil("the pop-up to close", [&] { return gameStats().canOnFrame; });
+        if (isWheel) {
+            // The prize is told first, and the award once that has had its time.
+            const std::vector<engine::VisibleText> texts = game.texts();
+            EXPECT_TRUE(std::ranges::any_of(texts, [](const engine::VisibleText& text) {
+                return text.text.starts_with("daily bonus: ");
+            }));
+            EXPECT_FALSE(game.shows(award));
+            game.wait(4s);
+            EXPECT_FALSE(game.shows(award));
+            game.waitUntil(
+                "the award", [&] { return game.shows(award); }, 3s);
+        }
+        EXPECT_TRUE(game.shows(award)) << "once the pop-up has gone";
+        EXPECT_EQ(std::ranges::count(gameStats().messageLog, award, &LoggedMessage::message), 1);
     }
+}
+
+// A window made smaller under a pop-up may bring its contents over a message already shown: the message waits
+// for the pop-up to go, and is then shown for the time it had left.
+TEST_F(CitySceneJourney, AMessageThatAResizedPopUpCoversIsShownForItsRemainingTimeOnceThePopUpHasGone) {
+    drive::Driver& game = playNewCity();
+    game.resize(1024, 768);
+    game.wait(100ms);
+    gameStats().level = 2;
+    city().levelUp.showLevelUpReward();
+    game.wait(700ms);
+    const std::string advice = "jobs. build more businesses to employ them.";
+    city().messages.addMessage({.text = advice, .duration = 4s});
+    game.wait(1s);
+    ASSERT_TRUE(game.shows(advice)) << "clear of the pop-up";
+    game.resize(960, 540);
+    game.wait(100ms);
+    EXPECT_FALSE(game.shows(advice)) << "under the pop-up";
+    game.resize(1280, 540);
+    game.wait(100ms);
+    EXPECT_FALSE(game.shows(advice));
+    game.tapText("CLOSE");
+    game.waitUntil("the pop-up to close", [&] { return gameStats().canOnFrame; });
+    EXPECT_TRUE(game.shows(advice));
+    game.wait(2s);
+    EXPECT_TRUE(game.shows(advice));
+    game.wait(2500ms);
+    EXPECT_FALSE(game.shows(advice)) << "three seconds left and the fade";
+    EXPECT_EQ(std::ranges::count(gameStats().messageLog, advice, &LoggedMessage::message), 1);
 }
 
 TEST_F(CitySceneJourney, AVisitLikesRatesAndBefriendsAndLeavesTheOwnFilesAlone) {

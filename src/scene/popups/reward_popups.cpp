@@ -67,8 +67,9 @@ void RewardPopups::close(std::function<void()> onGone) {
             if (play.isPlaying())
                 gameStats.canOnFrame = true;
         });
-        messages.uncover();
+        // What the pop-up tells as it goes comes first; a notice that waited for it follows.
         onGone();
+        messages.uncover();
     });
 }
 
