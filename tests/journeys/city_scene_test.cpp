@@ -295,6 +295,51 @@ TEST_F(CitySceneJourney, OnEveryScreenTheWheelStandsWholeWithItsTextsClearOfTheP
     }
 }
 
+// From the height at which the wheel fits under it, the title stands where the height of the screen puts it,
+// and the wheel moves down as far as the line under the title needs to clear the pointer.
+TEST_F(CitySceneJourney, OnATallScreenTheWheelsTitleStandsWhereTheHeightPutsItAndTheWheelMovesUnderIt) {
+    drive::Driver& game = playNewCity();
+    const Group popups = city().world.layers.popupDisplayGroup;
+    const auto boundsOf = [&](const engine::Picture& picture) {
+        return journeys::findPictureBounds(popups, picture).at(0);
+    };
+    struct Case {
+        Window window;
+        double wheelDown; ///< from the centre of the screen, or none where the whole is scaled to fit
+    };
+    const Case cases[] = {{{960, 610}, -1},     {{960, 680}, 79.25}, {{960, 720}, 69.25},
+                          {{1024, 768}, 69.25}, {{960, 900}, 24.25}, {{960, 1000}, 0}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.window);
+        openAcross({test.window, test.window}, [&] {
+            gameStats().daysPlayed = 200;
+            city().wheel.showDailyBonusWheel();
+        });
+        const engine::Bounds screen = game.machine.display.visibleArea();
+        const double height = screen.height();
+        expectClearOfTheTopBar("DAILY BONUS");
+        const engine::Bounds line = textBounds("your daily bonus is ready — spin the wheel!").value();
+        EXPECT_LE(line.yMax, boundsOf(game.game.base.assetsManager.picture("dailybonusticker")).yMin);
+        const engine::Bounds wheel =
+            boundsOf(game.machine.display.textures().picture("images/dailybonus.png"));
+        const double radius =
+            wheel.width() / 2 / (std::cos(std::numbers::pi / 12) + std::sin(std::numbers::pi / 12));
+        EXPECT_LE(wheel.centre().y + radius, screen.yMax);
+        EXPECT_LE(textBounds("days played 200").value().yMax, screen.yMax);
+        if (test.wheelDown >= 0) {
+            const double titleY = -232 - std::max(0.0, height - 560) / 4;
+            EXPECT_NEAR(textBounds("DAILY BONUS").value().centre().y - screen.centre().y, titleY, 3);
+            EXPECT_NEAR(wheel.centre().y - screen.centre().y, test.wheelDown, 0.5);
+            EXPECT_NEAR(line.centre().y - textBounds("DAILY BONUS").value().centre().y, 50, 3);
+        }
+        game.tap(wheel.centre());
+        waitFor("CLOSE");
+        game.wait(200ms);
+        game.tapText("CLOSE");
+        game.wait(1s);
+    }
+}
+
 TEST_F(CitySceneJourney, OnEveryScreenTheLevelUpsTitleStandsClearOfTheTopBar) {
     drive::Driver& game = playNewCity();
     for (const Resize& resize : resizes) {
