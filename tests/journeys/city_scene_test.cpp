@@ -359,6 +359,30 @@ TEST_F(CitySceneJourney, OnEveryScreenTheLevelUpsTitleStandsClearOfTheTopBar) {
     }
 }
 
+// A long title, as the level-up's of a high level in Russian, is narrowed where it stands beside the level
+// ring and its number, on a screen 540 high, and keeps its width where it stands lower.
+TEST_F(CitySceneJourney, ALongLevelUpTitleKeepsClearOfTheLevelRing) {
+    drive::Driver& game = playNewCity();
+    player->game.base.language.setLanguage("ru");
+    const std::string title = engine::utf8::upper(player->game.base.language.translate("level <>", 1000));
+    for (const Window window : {Window{960, 540}, Window{1280, 540}, Window{960, 720}}) {
+        SCOPED_TRACE(testing::Message() << window);
+        openAcross({window, window}, [&] {
+            gameStats().level = 1000;
+            city().levelUp.showLevelUpReward();
+        });
+        const engine::Bounds ring = TopBar::ringBounds(game.game.base.kit.screen);
+        const engine::Bounds shown = textBounds(title).value();
+        EXPECT_FALSE(shown.overlaps(ring)) << "the title spans " << shown.xMin << " to " << shown.xMax;
+        EXPECT_NEAR(shown.centre().x, game.machine.display.visibleArea().centre().x, 2);
+        if (window.height == 720) {
+            EXPECT_GE(shown.width(), 840) << "at its full width";
+        }
+        game.tapText(player->game.base.language.translate("CLOSE"));
+        game.waitUntil("the pop-up to close", [&] { return gameStats().canOnFrame; });
+    }
+}
+
 // The message bar shows through a reward pop-up's lock: a message goes when the pop-up's contents would lie
 // over its bar, and stays where they leave it clear. One that comes while they would cover it, as a reward
 // paid in the second of a level-up, is shown once the pop-up has gone.

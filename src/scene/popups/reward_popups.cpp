@@ -96,6 +96,18 @@ double RewardPopups::clearOfTheFigures(double y, double yScale) const {
     return std::max(y, TopBar::figuresBottom - kit.screen.H / 2 + titleHalfHeight * yScale);
 }
 
+void RewardPopups::placeTitle(const Group& title, double y, double xScale, double yScale) const {
+    title.setY(clearOfTheFigures(y, yScale)).setScale(xScale, yScale);
+    const Bounds ring = TopBar::ringBounds(kit.screen);
+    const Bounds drawn = title.contentBounds();
+    if (drawn.yMin >= ring.yMax)
+        return;
+    constexpr double gap = 10;
+    const double room = kit.screen.W - 2 * (ring.xMax + gap - kit.screen.originX);
+    if (drawn.width() > room)
+        title.setXScale(xScale * room / drawn.width());
+}
+
 void RewardPopups::addLine(const Group& parent, Point position, std::string_view text, double size,
                            std::string_view font) const {
     const ui::ShadowedText lines(
