@@ -530,6 +530,40 @@ TEST_F(CitySceneJourney, AVisitLikesRatesAndBefriendsAndLeavesTheOwnFilesAlone) 
     EXPECT_TRUE(savedFiles() == files);
 }
 
+// The pop-up that a like opens, and the panel of ratings, stay open when the window changes, beside the like
+// button and above the bar wherever those now stand, and still take a rating.
+TEST_F(CitySceneJourney, TheVisitBarsPopUpsStayOpenAcrossAResize) {
+    useServer();
+    uploadTownAs("neighbour");
+    drive::Driver& game = playNewCity();
+    openLeaderboards(city().hud.bottomBar.button(HudControl::leaderboard).localToContent());
+    visit();
+    game.tap({60, 505});
+    game.wait(300ms);
+    ASSERT_TRUE(game.shows("rate this city?"));
+    for (const Window window : {Window{1280, 720}, Window{2560, 1080}, Window{960, 540}}) {
+        SCOPED_TRACE(testing::Message() << window);
+        game.resize(window.width, window.height);
+        game.wait(100ms);
+        const engine::Bounds screen = game.machine.display.visibleArea();
+        const engine::Bounds title = textBounds("rate this city?").value_or(engine::Bounds{});
+        EXPECT_NEAR(title.centre().x, screen.xMin + 210, 1);
+        EXPECT_NEAR(title.centre().y, screen.yMax - 35 - 115 - 50, 2);
+    }
+    game.tapText("4");
+    game.wait(1s);
+    EXPECT_FALSE(game.shows("rate this city?"));
+
+    game.tap({240, 505});
+    waitFor("1 rating");
+    game.resize(1280, 720);
+    game.wait(100ms);
+    EXPECT_TRUE(game.shows("1 rating"));
+    game.key("back");
+    game.wait(300ms);
+    EXPECT_FALSE(game.shows("1 rating"));
+}
+
 TEST_F(CitySceneJourney, TheBarsFadeOutOnceTheLoadingCardHasComeUp) {
     drive::Driver& game = playNewCity();
     const Group bars[] = {city().hud.uiTopButtons, city().hud.uiBottomButtons};
