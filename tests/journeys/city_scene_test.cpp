@@ -295,6 +295,51 @@ TEST_F(CitySceneJourney, OnEveryScreenTheWheelStandsWholeWithItsTextsClearOfTheP
     }
 }
 
+// From the height at which the wheel fits under it, the title stands where the height of the screen puts it,
+// and the wheel moves down as far as the line under the title needs to clear the pointer.
+TEST_F(CitySceneJourney, OnATallScreenTheWheelsTitleStandsWhereTheHeightPutsItAndTheWheelMovesUnderIt) {
+    drive::Driver& game = playNewCity();
+    const Group popups = city().world.layers.popupDisplayGroup;
+    const auto boundsOf = [&](const engine::Picture& picture) {
+        return journeys::findPictureBounds(popups, picture).at(0);
+    };
+    struct Case {
+        Window window;
+        double wheelDown; ///< from the centre of the screen, or none where the whole is scaled to fit
+    };
+    const Case cases[] = {{{960, 610}, -1},     {{960, 680}, 79.25}, {{960, 720}, 69.25},
+                          {{1024, 768}, 69.25}, {{960, 900}, 24.25}, {{960, 1000}, 0}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.window);
+        openAcross({test.window, test.window}, [&] {
+            gameStats().daysPlayed = 200;
+            city().wheel.showDailyBonusWheel();
+        });
+        const engine::Bounds screen = game.machine.display.visibleArea();
+        const double height = screen.height();
+        expectClearOfTheTopBar("DAILY BONUS");
+        const engine::Bounds line = textBounds("your daily bonus is ready — spin the wheel!").value();
+        EXPECT_LE(line.yMax, boundsOf(game.game.base.assetsManager.picture("dailybonusticker")).yMin);
+        const engine::Bounds wheel =
+            boundsOf(game.machine.display.textures().picture("images/dailybonus.png"));
+        const double radius =
+            wheel.width() / 2 / (std::cos(std::numbers::pi / 12) + std::sin(std::numbers::pi / 12));
+        EXPECT_LE(wheel.centre().y + radius, screen.yMax);
+        EXPECT_LE(textBounds("days played 200").value().yMax, screen.yMax);
+        if (test.wheelDown >= 0) {
+            const double titleY = -232 - std::max(0.0, height - 560) / 4;
+            EXPECT_NEAR(textBounds("DAILY BONUS").value().centre().y - screen.centre().y, titleY, 3);
+            EXPECT_NEAR(wheel.centre().y - screen.centre().y, test.wheelDown, 0.5);
+            EXPECT_NEAR(line.centre().y - textBounds("DAILY BONUS").value().centre().y, 50, 3);
+        }
+        game.tap(wheel.centre());
+        waitFor("CLOSE");
+        game.wait(200ms);
+        game.tapText("CLOSE");
+        game.wait(1s);
+    }
+}
+
 TEST_F(CitySceneJourney, OnEveryScreenTheLevelUpsTitleStandsClearOfTheTopBar) {
     drive::Driver& game = playNewCity();
     for (const Resize& resize : resizes) {
@@ -310,6 +355,30 @@ TEST_F(CitySceneJourney, OnEveryScreenTheLevelUpsTitleStandsClearOfTheTopBar) {
         ASSERT_NE(reward, texts.end());
         EXPECT_LE(textBounds("LEVEL 2").value().yMax, reward->bounds.yMin);
         game.tapText("CLOSE");
+        game.waitUntil("the pop-up to close", [&] { return gameStats().canOnFrame; });
+    }
+}
+
+// A long title, as the level-up's of a high level in Russian, is narrowed where it stands beside the level
+// ring and its number, on a screen 540 high, and keeps its width where it stands lower.
+TEST_F(CitySceneJourney, ALongLevelUpTitleKeepsClearOfTheLevelRing) {
+    drive::Driver& game = playNewCity();
+    player->game.base.language.setLanguage("ru");
+    const std::string title = engine::utf8::upper(player->game.base.language.translate("level <>", 1000));
+    for (const Window window : {Window{960, 540}, Window{1280, 540}, Window{960, 720}}) {
+        SCOPED_TRACE(testing::Message() << window);
+        openAcross({window, window}, [&] {
+            gameStats().level = 1000;
+            city().levelUp.showLevelUpReward();
+        });
+        const engine::Bounds ring = TopBar::ringBounds(game.game.base.kit.screen);
+        const engine::Bounds shown = textBounds(title).value();
+        EXPECT_FALSE(shown.overlaps(ring)) << "the title spans " << shown.xMin << " to " << shown.xMax;
+        EXPECT_NEAR(shown.centre().x, game.machine.display.visibleArea().centre().x, 2);
+        if (window.height == 720) {
+            EXPECT_GE(shown.width(), 840) << "at its full width";
+        }
+        game.tapText(player->game.base.language.translate("CLOSE"));
         game.waitUntil("the pop-up to close", [&] { return gameStats().canOnFrame; });
     }
 }
@@ -367,13 +436,58 @@ TEST_F(CitySceneJourney, ARewardPopUpTakesAwayAMessageOverItsBarAndShowsOneThatC
         game.wait(100ms);
         EXPECT_EQ(game.shows(award), test.isKept);
         EXPECT_EQ(std::ranges::count(gameStats().messageLog, award, &LoggedMessage::message), 1);
-        if (game.shows("CLOSE")) {
-            game.tapText("CLOSE");
-            game.waitUntil("the pop-up to close", [&] { return gameStats().canOnFrame; });
-            EXPECT_TRUE(game.shows(award)) << "once the pop-up has gone";
-            EXPECT_EQ(std::ranges::count(gameStats().messageLog, award, &LoggedMessage::message), 1);
+        const bool isWheel = !game.shows("CLOSE");
+        if (isWheel) {
+            game.tap({480, 400});
+            waitFor("CLOSE");
+            game.wait(200ms);
         }
+        game.tapText("CLOSE");
+        game.waitUntil("the pop-up to close", [&] { return gameStats().canOnFrame; });
+        if (isWheel) {
+            // The prize is told first, and the award once that has had its time.
+            const std::vector<engine::VisibleText> texts = game.texts();
+            EXPECT_TRUE(std::ranges::any_of(texts, [](const engine::VisibleText& text) {
+                return text.text.starts_with("daily bonus: ");
+            }));
+            EXPECT_FALSE(game.shows(award));
+            game.wait(4s);
+            EXPECT_FALSE(game.shows(award));
+            game.waitUntil(
+                "the award", [&] { return game.shows(award); }, 3s);
+        }
+        EXPECT_TRUE(game.shows(award)) << "once the pop-up has gone";
+        EXPECT_EQ(std::ranges::count(gameStats().messageLog, award, &LoggedMessage::message), 1);
     }
+}
+
+// A window made smaller under a pop-up may bring its contents over a message already shown: the message waits
+// for the pop-up to go, and is then shown for the time it had left.
+TEST_F(CitySceneJourney, AMessageThatAResizedPopUpCoversIsShownForItsRemainingTimeOnceThePopUpHasGone) {
+    drive::Driver& game = playNewCity();
+    game.resize(1024, 768);
+    game.wait(100ms);
+    gameStats().level = 2;
+    city().levelUp.showLevelUpReward();
+    game.wait(700ms);
+    const std::string advice = "jobs. build more businesses to employ them.";
+    city().messages.addMessage({.text = advice, .duration = 4s});
+    game.wait(1s);
+    ASSERT_TRUE(game.shows(advice)) << "clear of the pop-up";
+    game.resize(960, 540);
+    game.wait(100ms);
+    EXPECT_FALSE(game.shows(advice)) << "under the pop-up";
+    game.resize(1280, 540);
+    game.wait(100ms);
+    EXPECT_FALSE(game.shows(advice));
+    game.tapText("CLOSE");
+    game.waitUntil("the pop-up to close", [&] { return gameStats().canOnFrame; });
+    EXPECT_TRUE(game.shows(advice));
+    game.wait(2s);
+    EXPECT_TRUE(game.shows(advice));
+    game.wait(2500ms);
+    EXPECT_FALSE(game.shows(advice)) << "three seconds left and the fade";
+    EXPECT_EQ(std::ranges::count(gameStats().messageLog, advice, &LoggedMessage::message), 1);
 }
 
 TEST_F(CitySceneJourney, AVisitLikesRatesAndBefriendsAndLeavesTheOwnFilesAlone) {
@@ -414,6 +528,40 @@ TEST_F(CitySceneJourney, AVisitLikesRatesAndBefriendsAndLeavesTheOwnFilesAlone) 
     EXPECT_EQ(gameStats().citiesVisited, 1);
     EXPECT_FALSE(game.shows("the town"));
     EXPECT_TRUE(savedFiles() == files);
+}
+
+// The pop-up that a like opens, and the panel of ratings, stay open when the window changes, beside the like
+// button and above the bar wherever those now stand, and still take a rating.
+TEST_F(CitySceneJourney, TheVisitBarsPopUpsStayOpenAcrossAResize) {
+    useServer();
+    uploadTownAs("neighbour");
+    drive::Driver& game = playNewCity();
+    openLeaderboards(city().hud.bottomBar.button(HudControl::leaderboard).localToContent());
+    visit();
+    game.tap({60, 505});
+    game.wait(300ms);
+    ASSERT_TRUE(game.shows("rate this city?"));
+    for (const Window window : {Window{1280, 720}, Window{2560, 1080}, Window{960, 540}}) {
+        SCOPED_TRACE(testing::Message() << window);
+        game.resize(window.width, window.height);
+        game.wait(100ms);
+        const engine::Bounds screen = game.machine.display.visibleArea();
+        const engine::Bounds title = textBounds("rate this city?").value_or(engine::Bounds{});
+        EXPECT_NEAR(title.centre().x, screen.xMin + 210, 1);
+        EXPECT_NEAR(title.centre().y, screen.yMax - 35 - 115 - 50, 2);
+    }
+    game.tapText("4");
+    game.wait(1s);
+    EXPECT_FALSE(game.shows("rate this city?"));
+
+    game.tap({240, 505});
+    waitFor("1 rating");
+    game.resize(1280, 720);
+    game.wait(100ms);
+    EXPECT_TRUE(game.shows("1 rating"));
+    game.key("back");
+    game.wait(300ms);
+    EXPECT_FALSE(game.shows("1 rating"));
 }
 
 TEST_F(CitySceneJourney, TheBarsFadeOutOnceTheLoadingCardHasComeUp) {

@@ -72,6 +72,7 @@ bool covers(const Node& node, const Bounds& band) {
 // The bar's middle stands this far above the bottom edge of the screen.
 constexpr double barRise = 100, barHeight = 40, tapHeight = 60;
 constexpr double textSize = 24;
+constexpr Millis fadeTime = 1000ms;
 
 } // namespace
 
@@ -86,13 +87,19 @@ void MessageBar::addMessage(const Announcement& message) {
     if (!isCovered())
         return show(shown);
     // Under a pop-up it would lie beneath the pop-up's texts; it is told once the bar is clear again.
-    removeMessage();
+    takeAway();
     heldBack = std::move(shown);
+}
+
+void MessageBar::removeMessage() {
+    heldBack.reset();
+    holding.cancel();
+    takeAway();
 }
 
 void MessageBar::show(const Announcement& message) {
     const ui::Kit& kit = use.kit;
-    removeMessage();
+    takeAway();
     currentMessage = use.layers.uiDisplayGroup.addGroup();
     ui::addScreenWideBar(kit, currentMessage, {}, barHeight, theme::UIColour3, 0.7);
     messageText =
@@ -102,7 +109,13 @@ void MessageBar::show(const Announcement& message) {
     if (message.warning && lookOf(*message.warning).afflicts)
         armTap(*message.warning);
     ui::followScreen(kit, currentMessage, [this] { layOut(); });
-    currentMessage.to(1000ms).delay(message.duration).alpha(0).removeAtEnd();
+    onShow = message;
+    shownAt = kit.scheduler().now();
+    currentMessage.to(fadeTime).delay(message.duration).alpha(0).removeAtEnd();
+}
+
+Millis MessageBar::timeLeft() const {
+    return std::max(Millis{}, onShow.duration - (use.kit.scheduler().now() - shownAt));
 }
 
 void MessageBar::layOut() const {
@@ -138,16 +151,28 @@ Group MessageBar::addPicture(const Announcement& message) const {
 }
 
 void MessageBar::coverWith(Group popup) {
+    const bool isLaidOutAgain = popup == popupCover;
     popupCover = popup;
-    if (isCovered())
-        removeMessage();
-    else
-        showHeldBack();
+    if (!isCovered()) {
+        if (!holding.isActive())
+            showHeldBack();
+        return;
+    }
+    if (isLaidOutAgain && currentMessage.isLive()) {
+        heldBack = onShow;
+        heldBack->duration = timeLeft();
+    }
+    takeAway();
 }
 
 void MessageBar::uncover() {
     popupCover = {};
-    showHeldBack();
+    if (!heldBack || !currentMessage.isLive())
+        return showHeldBack();
+    holding = scope.after(timeLeft() + fadeTime, [this] {
+        if (!isCovered())
+            showHeldBack();
+    });
 }
 
 void MessageBar::showHeldBack() {

@@ -30,17 +30,21 @@ public:
         const engine::Clock& clock;
     };
 
-    explicit MessageBar(const Needs& needs) : use(needs) {}
+    explicit MessageBar(const Needs& needs) : use(needs), scope(needs.kit.scheduler()) {}
 
     /// The text may be a translation key. An empty one changes nothing.
     void addMessage(const Announcement& message) override;
     /// A plain notice, which is also logged.
     void addMessage(std::string text, Millis duration) { addMessage({std::move(text), duration}); }
-    void removeMessage() { currentMessage.remove(); }
+    /// The notice on show goes, and so does one that waits.
+    void removeMessage();
     /// A pop-up has come over the screen, or has been laid out again. A notice on show that its contents
-    /// cover goes, as it would for a screen; one that comes while they would cover it waits for `uncover`.
+    /// cover as they come goes, as it would for a screen; one that they come to cover when laid out again
+    /// waits with the time it had left, as does one that comes while they would cover it.
     void coverWith(Group popup);
-    /// The pop-up has gone, and the last notice that waited for it is shown now, for its whole time.
+    /// The pop-up has gone, and the last notice that waited for it is shown, for its time: at once, or,
+    /// when the pop-up has told something as it went, once that has had its time and faded, in place of
+    /// whatever shows then.
     void uncover();
     /// Something has come to stand over the bar's left end, as the tutorial's guide does. The text of a
     /// notice keeps clear of it until the next call, and the notice on show is fitted again at once. Nothing
@@ -51,6 +55,10 @@ public:
 private:
     void show(const Announcement& message);
     void showHeldBack();
+    /// The notice on show goes, and one that waits stays.
+    void takeAway() const { currentMessage.remove(); }
+    /// How long the notice on show has still to stay before it fades.
+    Millis timeLeft() const;
     /// Where a notice's bar lies on the screen, whether one shows or not.
     Bounds barBounds() const;
     bool isCovered() const;
@@ -70,6 +78,12 @@ private:
     Node leftCover;
     Group popupCover;
     std::optional<Announcement> heldBack;
+    /// The notice on show, and when it came.
+    Announcement onShow;
+    Millis shownAt{};
+    /// Until the notice that a pop-up told as it went has had its time.
+    Task holding;
+    Scope scope;
 };
 
 /// Marks what lies behind a pop-up's contents, as its rays and shades do: it may reach over the message bar

@@ -13,6 +13,9 @@ namespace {
 constexpr double lineY = 24;
 // Where the last figure on the left ends and the first on the right starts, from the bar's edges.
 constexpr double happinessX = 368, happinessRoom = 52, diamondsX = -363;
+// The ring's middle, from the bar's left edge and top, and the reach of its tap area around it.
+constexpr Point ringCentre{40, 45};
+constexpr double ringReach = 30;
 
 double leftEdge(const ScreenMetrics& screen) {
     return screen.originX + screen.cornerOffset;
@@ -77,12 +80,12 @@ void TopBar::layOut() const {
 }
 
 void TopBar::buildLevel() {
-    const Group level = left.addGroup({40, 45});
+    const Group level = left.addGroup(ringCentre);
     xpRing = ui::ProgressRing(kit, level);
     levelText = {level, {.font = theme::headingFont, .size = 32}, {1, 1.5}, Colour::grey(0, 0.7)};
     topLevelStar = kit.getImage(level, "whitestar", {}, Size{36, 36}).setFill(theme::UIColour5);
     visitsBadge = Badge(kit, level, {28, -26}, 13);
-    onControlTap(level.addRect({}, {60, 60}).setAlpha(0).setHitTestable(true),
+    onControlTap(level.addRect({}, {2 * ringReach, 2 * ringReach}).setAlpha(0).setHitTestable(true),
                  [this](const TouchEvent&) { tapped.emit(HudControl::levelRing); });
 }
 
@@ -117,6 +120,11 @@ void TopBar::buildPurse() {
 
 TopBar::FigureReach TopBar::figureReach(const ScreenMetrics& screen) {
     return {leftEdge(screen) + happinessX + happinessRoom, rightEdge(screen) + diamondsX};
+}
+
+Bounds TopBar::ringBounds(const ScreenMetrics& screen) {
+    const Point centre = Point{leftEdge(screen), screen.originY} + ringCentre;
+    return {centre.x - ringReach, centre.y - ringReach, centre.x + ringReach, centre.y + ringReach};
 }
 
 Point TopBar::iconPosition(Currency kind) const {

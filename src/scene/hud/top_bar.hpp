@@ -46,6 +46,8 @@ public:
     static FigureReach figureReach(const ScreenMetrics& screen);
     /// How far down from the bar's top its figures and their backgrounds reach, but for the level ring.
     static constexpr double figuresBottom = 50;
+    /// Where the level ring and its number stand on the screen, while the bar is shown.
+    static Bounds ringBounds(const ScreenMetrics& screen);
 
     /// Where a currency's icons fly to, on the screen.
     Point iconPosition(Currency kind) const;

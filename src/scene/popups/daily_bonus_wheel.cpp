@@ -46,12 +46,18 @@ constexpr double bandHeight = 160;
 
 DailyBonusWheel::Layout DailyBonusWheel::layOut(double screenHeight) {
     const double titleY = -232 - (screenHeight > 600 ? (screenHeight - 560) / 4 : 0);
-    if (titleY + titleToLine + lineHalfHeight <= pointerY - pointerHalfHeight)
+    // How far the line under the title reaches down over the pointer.
+    const double overlap = titleY + titleToLine + lineHalfHeight - (pointerY - pointerHalfHeight);
+    if (overlap <= 0)
         return {.titleY = titleY};
-    // Lower, the title and its line would lie over the pointer and the top prizes, and on a screen 540 high
-    // the top bar's figures would show through the title. They stand above the pointer instead, the whole
-    // scaled to fit between the figures and the bottom edge where it must, and moved down from the centre
-    // as far as the title needs to clear the figures.
+    // Where the screen has room, the title stays where its height puts it, and the wheel moves down under
+    // it as far as the line needs to clear the pointer.
+    if (overlap + wheelRadius <= screenHeight / 2)
+        return {.wheelCentre = {0, overlap}, .titleY = titleY - overlap};
+    // Lower, the wheel would leave the screen, and on a screen 540 high the top bar's figures would show
+    // through the title. The title and its line stand above the pointer instead, the whole scaled to fit
+    // between the figures and the bottom edge where it must, and moved down from the centre as far as the
+    // title needs to clear the figures.
     const double scale = std::min(1.0, (screenHeight - TopBar::figuresBottom) / raisedHeight);
     const double wheelY = std::max(0.0, TopBar::figuresBottom - screenHeight / 2 +
                                             (RewardPopups::titleHalfHeight - raisedTitleY) * scale);

@@ -67,8 +67,9 @@ void RewardPopups::close(std::function<void()> onGone) {
             if (play.isPlaying())
                 gameStats.canOnFrame = true;
         });
-        messages.uncover();
+        // What the pop-up tells as it goes comes first; a notice that waited for it follows.
         onGone();
+        messages.uncover();
     });
 }
 
@@ -93,6 +94,18 @@ Group RewardPopups::addTitle(const Group& parent, Point position, std::string_vi
 
 double RewardPopups::clearOfTheFigures(double y, double yScale) const {
     return std::max(y, TopBar::figuresBottom - kit.screen.H / 2 + titleHalfHeight * yScale);
+}
+
+void RewardPopups::placeTitle(const Group& title, double y, double xScale, double yScale) const {
+    title.setY(clearOfTheFigures(y, yScale)).setScale(xScale, yScale);
+    const Bounds ring = TopBar::ringBounds(kit.screen);
+    const Bounds drawn = title.contentBounds();
+    if (drawn.yMin >= ring.yMax)
+        return;
+    constexpr double gap = 10;
+    const double room = kit.screen.W - 2 * (ring.xMax + gap - kit.screen.originX);
+    if (drawn.width() > room)
+        title.setXScale(xScale * room / drawn.width());
 }
 
 void RewardPopups::addLine(const Group& parent, Point position, std::string_view text, double size,

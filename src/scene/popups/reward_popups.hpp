@@ -43,6 +43,9 @@ public:
     /// The y, from the centre of the screen, of a title at `y` or as much lower as its capitals need to stand
     /// below the top bar's figures.
     double clearOfTheFigures(double y, double yScale) const;
+    /// Sets a title at `y`, or as much lower as `clearOfTheFigures` asks, at its scales; one so long that it
+    /// would reach the level ring beside it is narrowed to keep clear of the ring on both sides.
+    void placeTitle(const Group& title, double y, double xScale, double yScale) const;
 
 private:
     const ui::Kit& kit;

@@ -39,8 +39,8 @@ Point starPlace(int star) {
 
 } // namespace
 
-void showRatingPopup(const ui::Kit& kit, const Group& parent, Point centre,
-                     std::function<void(int)> onRated) {
+Group showRatingPopup(const ui::Kit& kit, const Group& parent, Point centre,
+                      std::function<void(int)> onRated) {
     struct Rated {};
     const Group panel = addClosablePanel(kit, parent, centre, {360, 150}, 100ms);
     const Text title =
@@ -66,6 +66,7 @@ void showRatingPopup(const ui::Kit& kit, const Group& parent, Point centre,
         ui::addText(kit, panel, starPlace(star) + Point{0, 46}, verdictOf(kit, star),
                     {.size = 12, .width = 110});
     }
+    return panel;
 }
 
 void showRatingsPanel(const ui::Kit& kit, const Group& parent, Point centre,

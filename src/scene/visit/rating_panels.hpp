@@ -9,7 +9,8 @@
 namespace plotmere {
 
 /// Asks for one to five stars, and calls back at most once.
-void showRatingPopup(const ui::Kit& kit, const Group& parent, Point centre, std::function<void(int)> onRated);
+Group showRatingPopup(const ui::Kit& kit, const Group& parent, Point centre,
+                      std::function<void(int)> onRated);
 
 /// How a city has been rated; without ratings, it says that they could not be fetched.
 void showRatingsPanel(const ui::Kit& kit, const Group& parent, Point centre,

@@ -13,7 +13,12 @@ namespace plotmere {
 VisitBar::VisitBar(const Needs& needs, const Group& group, CityRow row, std::function<void()> goHome)
     : use(needs), group(group), city(std::move(row)), goHome(std::move(goHome)) {
     build();
-    use.kit.display.resized.connect(group.scope(), [this] { build(); });
+    use.kit.display.resized.connect(group.scope(), [this] {
+        build();
+        // It stays beside the like button, at the bar's left end.
+        if (ratingPopup.isLive())
+            ratingPopup.setX(ratingPopupX());
+    });
     use.dataServer.hasLikedCity(group.scope(), city.deviceID, [this](std::optional<bool> answer) {
         if (answer == true && !std::exchange(isLiked, true))
             build();
@@ -23,19 +28,20 @@ VisitBar::VisitBar(const Needs& needs, const Group& group, CityRow row, std::fun
 void VisitBar::build() {
     const ui::Kit& kit = use.kit;
     const ScreenMetrics& screen = kit.screen;
-    group.setPosition({screen.centre().x, screen.originY + screen.H - 35}).clear();
+    group.setPosition({screen.centre().x, screen.originY + screen.H - 35});
+    bar.clear();
     // Its top edge 30 above the bar's centre, and down to the edge of the screen, which 30 below would miss.
-    group.addRect({0, 2.5}, {screen.W + 2, 65}).setFill(theme::UIFill).swallowTouches();
+    bar.addRect({0, 2.5}, {screen.W + 2, 65}).setFill(theme::UIFill).swallowTouches();
     const Point banner{0, 60 - screen.H};
-    ui::addFadedBar(group, banner, {500, 40}, Colour::grey(0.1), 0.7);
-    const Text name = ui::addTextNoWidth(kit, group, banner, shortNameOf(city), 28);
+    ui::addFadedBar(bar, banner, {500, 40}, Colour::grey(0.1), 0.7);
+    const Text name = ui::addTextNoWidth(kit, bar, banner, shortNameOf(city), 28);
     name.shrinkToFit({440 / name.xScale(), 40});
     addFigure(-100, kit.translate("population"), city.residential);
     addFigure(100, kit.translate("likes"), city.likes);
 
     const double edge = screen.W / 2;
     const auto addButton = [&](double x, Icon icon, const std::function<void()>& action) {
-        const Image button = addIcon(kit, group, icon, {x, 0});
+        const Image button = addIcon(kit, bar, icon, {x, 0});
         if (action)
             onControlTap(button, [action](const TouchEvent&) { action(); });
         else
@@ -62,9 +68,9 @@ void VisitBar::build() {
 }
 
 void VisitBar::addFigure(double x, std::string_view label, double value) const {
-    const Text heading = ui::addTextNoWidth(use.kit, group, {x, -15}, label, 22, theme::UIColour3);
+    const Text heading = ui::addTextNoWidth(use.kit, bar, {x, -15}, label, 22, theme::UIColour3);
     heading.shrinkToFit({180 / heading.xScale(), 30});
-    ui::addTextNoWidth(use.kit, group, {x, 12}, use.kit.commaValue(value), 24);
+    ui::addTextNoWidth(use.kit, bar, {x, 12}, use.kit.commaValue(value), 24);
 }
 
 void VisitBar::like() {
@@ -72,7 +78,11 @@ void VisitBar::like() {
     ++city.likes;
     use.dataServer.likeMap(city.deviceID);
     build();
-    showRatingPopup(use.kit, group, {210 - use.kit.screen.W / 2, -115}, [this](int stars) { rate(stars); });
+    ratingPopup = showRatingPopup(use.kit, group, {ratingPopupX(), -115}, [this](int stars) { rate(stars); });
+}
+
+double VisitBar::ratingPopupX() const {
+    return 210 - use.kit.screen.W / 2;
 }
 
 void VisitBar::rate(int stars) {

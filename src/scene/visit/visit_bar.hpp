@@ -26,12 +26,18 @@ private:
     void build();
     void addFigure(double x, std::string_view label, double value) const;
     void like();
+    /// From the bar's centre.
+    double ratingPopupX() const;
     void rate(int stars);
     void addFriend();
     void openRatings();
 
     Needs use;
+    /// Holds the bar, and its pop-ups above it.
     const Group group;
+    /// Built afresh when the window or a button changes; the pop-ups stay.
+    const Group bar = group.addGroup();
+    Group ratingPopup;
     CityRow city;
     const std::function<void()> goHome;
     bool isLiked = false;
