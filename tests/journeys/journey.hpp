@@ -9,8 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <ranges>
 
 namespace journeys {
 
@@ -182,7 +182,9 @@ protected:
     /// stands on the strip's line above the cell's texts, answers.
     void tapThumbnail(std::string_view text) {
         const std::vector<engine::VisibleText> shown = player->texts();
-        const auto found = std::ranges::find(shown | std::views::reverse, text, &engine::VisibleText::text);
+        const auto found =
+            std::find_if(shown.rbegin(), shown.rend(),
+                         [text](const engine::VisibleText& each) { return each.text == text; });
         ASSERT_NE(found, shown.rend()) << text;
         const plotmere::ScreenMetrics& screen = player->game.base.kit.screen;
         player->tap({found->bounds.centre().x, screen.originY + screen.H - plotmere::Strip::lineHeight});

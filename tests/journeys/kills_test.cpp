@@ -162,7 +162,7 @@ TEST_F(Kills, LoseNoCity) {
             // The first answer comes once the game has been made; from then on it starts, plays and saves.
             ASSERT_TRUE(game.run("status")) << "kill " << kill;
             const auto moment = std::chrono::milliseconds(std::uniform_int_distribution(0, 6000)(chance));
-            std::jthread killer([&game, moment](std::stop_token stop) {
+            std::jthread killer([&game, moment](const std::stop_token& stop) {
                 for (auto end = std::chrono::steady_clock::now() + moment;
                      !stop.stop_requested() && std::chrono::steady_clock::now() < end;)
                     std::this_thread::sleep_for(1ms);

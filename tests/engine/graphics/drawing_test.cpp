@@ -161,9 +161,11 @@ TEST_F(DrawingTest, TrimmedPicturesWithAClearRimShowNoneOfTheirNeighboursAtAnySi
 
     for (const double size : {16.0, 19.0, 64.0, 230.0}) {
         std::vector<Image> shown;
-        for (std::size_t i = 0; i < reds.size(); ++i)
+        for (std::size_t i = 0; i < reds.size(); ++i) {
+            const std::size_t column = i % 4, row = i / 4;
             shown.push_back(stage.addImage(reds[i], Size{size, size})
-                                .setPosition({120.0 + i % 4 * 240, 135.0 + i / 4 * 270}));
+                                .setPosition({120.0 + column * 240, 135.0 + row * 270}));
+        }
         const Pixels drawn = display.captureScreen();
         for (std::size_t i = 0; i < drawn.data.size(); ++i)
             ASSERT_LE(drawn.data[i].g, 3)
