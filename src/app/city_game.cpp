@@ -15,6 +15,7 @@ CityGame::CityGame(Foundation& base)
       mapNotices(base.sfx, world.floatingTexts, base.language, hud),
       mapSaver(base.host.scheduler, {city, base.gameStats, base.recordKeeper, base.saveFiles, base.dataServer,
                                      base.run, mapNotices, base.host.log}),
+      mapLink(base.saveFiles, mapSaver),
       simulation(base.host.scheduler,
                  {city, base.gameStats, mapSaver, base.recordKeeper, base.connection, mapNotices,
                   base.language, base.host.files, base.host.clock, base.host.random, base.host.log}),

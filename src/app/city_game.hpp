@@ -51,6 +51,7 @@ struct CityGame {
     Hud hud;
     MapNotices mapNotices;
     MapSaver mapSaver;
+    OwnMapLink mapLink;
     Simulation simulation;
     VisitPoll visitPoll;
 

@@ -97,8 +97,18 @@ void RecordKeeper::unlockAllBuildings() {
 }
 
 void RecordKeeper::saveData() {
+    if (makeSavedGameStats())
+        saveFiles.saveRecord(lastSaved);
+}
+
+void RecordKeeper::saveData(MapRecords map) {
+    if (makeSavedGameStats())
+        saveFiles.saveImmediate(lastSaved, std::move(map));
+}
+
+bool RecordKeeper::makeSavedGameStats() {
     if (!gameStats.myMap || gameStats.firstLoad)
-        return;
+        return false;
     for (double* figure : {&gameStats.score, &gameStats.residential, &gameStats.commercial,
                            &gameStats.industrial, &gameStats.xp})
         *figure = std::max(0.0, roundHalfUp(*figure));
@@ -109,7 +119,7 @@ void RecordKeeper::saveData() {
                                          .language = language.getLanguage(),
                                          .lastDailyBonus = dateText(clock, gameStats.timeLastDailyBonus),
                                          .currentGameTime = dateText(clock, gameStats.gameTime)});
-    saveFiles.saveRecord(lastSaved);
+    return true;
 }
 
 } // namespace plotmere

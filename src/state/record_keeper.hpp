@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/own_map.hpp"
 #include "state/saved_record.hpp"
 
 namespace engine {
@@ -43,8 +44,13 @@ public:
     /// Returns the record to where a new city starts. Writes no file.
     void reset(ResetMode mode);
 
-    /// Writes the record to its file at once. Does nothing during a visit or the introduction.
+    /// Writes the record to its file at once, with the own map where the map file lacks what the record
+    /// counts. Does nothing during a visit or the introduction.
     void saveData();
+    /// The same, with this map, which is written too.
+    void saveData(MapRecords map);
+    /// Builds the record as `saveData` does, without writing it. False during a visit or the introduction.
+    bool makeSavedGameStats();
     /// The JSON text that the last `saveData` built, which is what an upload sends.
     const std::string& savedGameStats() const { return lastSaved; }
 

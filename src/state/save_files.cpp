@@ -14,9 +14,18 @@ namespace {
 
 constexpr auto documents = engine::Folder::documents;
 constexpr int mapReadAttempts = 3;
+/// Lists the drafts of a save of both files once they are whole, until they are in place.
+constexpr std::string_view commitFile = "commit";
 
 std::string temporaryName(std::string_view name) {
     return std::string(name) + "tmp";
+}
+
+/// What a save cut short may have left of a file: its draft, or the draft of that of an older build.
+bool isDraftOf(std::string_view file, std::string_view name) {
+    const std::string draft = temporaryName(name);
+    return file == draft || file.starts_with(std::string(name) + ".draft-") ||
+           file.starts_with(draft + ".draft-");
 }
 
 } // namespace
@@ -31,11 +40,19 @@ SaveFiles::SaveFiles(const engine::Files& files, engine::Workers& writer, engine
       cipher(settings.savePassPhrase),
       scope(scheduler) {
     assert(writer.threadCount() == 1);
+    clearInterruptedSaves();
 }
 
 // The saves still queued use this object. Their messages go unprinted: the game is ending.
 SaveFiles::~SaveFiles() {
     writer.finish();
+}
+
+void SaveFiles::clearInterruptedSaves() const {
+    files.finishReplacing(documents, commitFile);
+    for (const std::string& file : files.names(documents))
+        if (isDraftOf(file, recordFile) || isDraftOf(file, mapFile))
+            files.remove(documents, file);
 }
 
 std::optional<SavedRecord> SaveFiles::loadRecord() {
@@ -56,23 +73,27 @@ std::optional<SavedMap> SaveFiles::loadMap() {
 }
 
 void SaveFiles::saveRecord(std::string savedGameStats) {
-    if (!run.customerDebug)
-        post(recordFile, Manner::immediate, [text = std::move(savedGameStats)] { return text; });
+    if (run.customerDebug || (ownMap && ownMap->holdsRecord()))
+        return;
+    post({.record = std::move(savedGameStats),
+          .map = ownMap ? ownMap->takeOwnMap() : MapRecords{},
+          .mapManner = Manner::staged,
+          .isMapAlwaysWritten = false});
 }
 
-void SaveFiles::save(SavedMap map) {
+void SaveFiles::save(std::string savedGameStats, MapRecords map) {
     if (!run.customerDebug)
-        post(mapFile, Manner::staged, [map = std::move(map)] { return encodeMap(map); });
+        post({.record = std::move(savedGameStats), .map = std::move(map), .mapManner = Manner::staged});
+}
+
+void SaveFiles::saveImmediate(std::string savedGameStats, MapRecords map) {
+    if (!run.customerDebug)
+        post({.record = std::move(savedGameStats), .map = std::move(map)});
 }
 
 void SaveFiles::saveImmediate(SavedMap map) {
     if (!run.customerDebug)
-        post(mapFile, Manner::immediate, [map = std::move(map)] { return encodeMap(map); });
-}
-
-void SaveFiles::saveImmediate(std::function<SavedMap()> take) {
-    if (!run.customerDebug)
-        post(mapFile, Manner::immediate, [take = std::move(take)] { return encodeMap(take()); });
+        post({.map = [map = std::move(map)] { return map; }});
 }
 
 void SaveFiles::finishWrites() {
@@ -84,6 +105,7 @@ void SaveFiles::finishWrites() {
 // record would be taken for that of whichever record came next.
 void SaveFiles::retireCity() {
     finishWrites();
+    mapOnDisk.reset();
     setAside(mapFile, "replaced");
     setAside(recordFile, "replaced");
 }
@@ -105,15 +127,19 @@ std::optional<std::string> SaveFiles::encrypt(std::string_view jsonText) const {
     return bytes ? std::optional(toBase64(*bytes)) : std::nullopt;
 }
 
-void SaveFiles::post(std::string_view name, Manner manner, std::function<std::string()> jsonText) {
-    std::atomic<std::uint64_t>& latest = latestSave[name == recordFile ? 0 : 1];
+void SaveFiles::post(Commit commit) {
     const std::uint64_t number = ++savesAskedFor;
-    latest = number;
+    const bool hasRecord = commit.record.has_value();
+    const bool hasMap = static_cast<bool>(commit.map);
+    if (hasRecord)
+        latestSave[0] = number;
+    if (hasMap)
+        latestSave[1] = number;
     ++undelivered;
-    writer.post([this, name, manner, number, &latest, jsonText = std::move(jsonText)] {
-        std::optional<Message> outcome;
-        if (latest == number)
-            outcome = write(name, manner, jsonText);
+    writer.post([this, number, hasRecord, hasMap, commit = std::move(commit)] {
+        const bool isOvertaken =
+            (!hasRecord || latestSave[0] > number) && (!hasMap || latestSave[1] > number);
+        std::vector<Message> outcome = isOvertaken ? std::vector<Message>{} : write(commit);
         const std::scoped_lock lock(messagesMutex);
         messages.push_back(std::move(outcome));
     });
@@ -124,47 +150,85 @@ void SaveFiles::post(std::string_view name, Manner manner, std::function<std::st
         });
 }
 
-SaveFiles::Message SaveFiles::write(std::string_view name, Manner manner,
-                                    const std::function<std::string()>& jsonText) const {
+std::vector<SaveFiles::Message> SaveFiles::write(const Commit& commit) {
+    std::vector<Written> written;
+    if (commit.record) {
+        std::optional<std::string> contents = encrypt(*commit.record);
+        if (!contents)
+            return {{fmt::format("warning: encryption failed for {}", recordFile), true}};
+        written.push_back({recordFile, Manner::immediate, std::move(*contents)});
+    }
+    std::optional<SavedMap> map;
+    if (commit.map)
+        if (std::optional<Message> failure = prepareMap(commit, map, written))
+            return {std::move(*failure)};
+
+    if (std::optional<Message> failure = commitFiles(written)) {
+        mapOnDisk.reset(); // it may be either
+        return {std::move(*failure)};
+    }
+    if (map)
+        mapOnDisk = std::move(map);
+    std::vector<Message> outcome;
+    outcome.reserve(written.size());
+    for (const Written& file : written)
+        outcome.push_back({(file.manner == Manner::immediate ? "save! " : "save ") + std::string(file.name)});
+    return outcome;
+}
+
+std::optional<SaveFiles::Message> SaveFiles::prepareMap(const Commit& commit, std::optional<SavedMap>& map,
+                                                        std::vector<Written>& written) const {
+    const bool isReported = commit.mapManner == Manner::immediate;
     try {
-        return writeFile(name, manner, jsonText());
+        map = commit.map();
+        // The record alone is enough when the map on the disk is this one already.
+        if (!commit.isMapAlwaysWritten && map == mapOnDisk && !written.empty()) {
+            map.reset();
+            return std::nullopt;
+        }
+        const std::optional<std::string> contents = encrypt(encodeMap(*map));
+        if (!contents)
+            return Message{fmt::format("warning: encryption failed for {}", mapFile), isReported};
+        written.push_back({mapFile, commit.mapManner, *contents});
+        return std::nullopt;
     } catch (const std::exception&) {
         // Only memory can run out here: the values are all of the game's own making.
-        return manner == Manner::staged
-                   ? Message{fmt::format("warning: JSON encoding failed for {}", name)}
-                   : Message{fmt::format("warning: failed to encode JSON for {}", name), true};
+        return isReported ? Message{fmt::format("warning: failed to encode JSON for {}", mapFile), true}
+                          : Message{fmt::format("warning: JSON encoding failed for {}", mapFile)};
     }
 }
 
-SaveFiles::Message SaveFiles::writeFile(std::string_view name, Manner manner,
-                                        std::string_view jsonText) const {
-    const bool isReported = manner == Manner::immediate;
-    const std::optional<std::string> contents = encrypt(jsonText);
-    if (!contents)
-        return {fmt::format("warning: encryption failed for {}", name), isReported};
-    if (const std::error_code error = files.write(documents, temporaryName(name), *contents))
-        return isReported ? Message{fmt::format("warning: could not open temp file for {}", name), true}
-                          : Message{"warning: cannot write temp file - " + error.message()};
-    if (const std::error_code error = files.rename(documents, temporaryName(name), name))
-        return {"warning: rename failed - " + error.message(), isReported};
-    return {(isReported ? "save! " : "save ") + std::string(name)};
+std::optional<SaveFiles::Message> SaveFiles::commitFiles(const std::vector<Written>& written) const {
+    std::vector<engine::Replacement> replacements;
+    replacements.reserve(written.size());
+    for (const Written& file : written)
+        replacements.push_back({std::string(file.name), temporaryName(file.name), file.contents});
+    if (const auto failure = files.replaceTogether(documents, commitFile, replacements)) {
+        const Written& file = written[failure->file];
+        const bool isReported = file.manner == Manner::immediate;
+        if (failure->isRename)
+            return Message{"warning: rename failed - " + failure->error.message(), isReported};
+        return isReported ? Message{fmt::format("warning: could not open temp file for {}", file.name), true}
+                          : Message{"warning: cannot write temp file - " + failure->error.message()};
+    }
+    return std::nullopt;
 }
 
 void SaveFiles::deliverMessages() {
-    std::vector<std::optional<Message>> arrived;
+    std::vector<std::vector<Message>> arrived;
     {
         const std::scoped_lock lock(messagesMutex);
         arrived.swap(messages);
     }
     undelivered -= arrived.size();
-    for (const std::optional<Message>& message : arrived) {
-        if (message && message->isReported)
-            warn(message->text);
-        else if (message)
-            log.print("{}", message->text);
-    }
+    for (const std::vector<Message>& outcome : arrived)
+        for (const Message& message : outcome) {
+            if (message.isReported)
+                warn(message.text);
+            else
+                log.print("{}", message.text);
+        }
 }
-
 void SaveFiles::setAside(std::string_view name, std::string_view reason) {
     if (run.customerDebug || !files.exists(documents, name))
         return;

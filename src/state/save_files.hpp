@@ -2,6 +2,7 @@
 
 #include "engine/core/scope.hpp"
 #include "state/cipher.hpp"
+#include "state/own_map.hpp"
 #include "state/saved_map.hpp"
 #include "state/saved_record.hpp"
 
@@ -24,35 +25,43 @@ struct Settings;
 /// The two encrypted files in the documents folder: "config" for the record and "data" for the map.
 ///
 /// A file is only ever replaced by a whole new one, and one that cannot be read is moved aside rather than
-/// overwritten. Failures are printed, never raised. While `customerDebug` is set nothing new is written.
+/// overwritten. A record and a map saved together replace both files as one: after a crash at any moment,
+/// the next start finds both from that save or both from the one before. Failures are printed, never raised.
+/// While `customerDebug` is set nothing new is written.
 ///
 /// Saves are encrypted and written on a thread of their own, one after another in the order asked for, so
-/// that a frame never waits for the disk. Of two saves of a file the later stands; one that a later save of
-/// its file overtakes in the queue is dropped unwritten. Reading a file, and `finishWrites`, wait for every
-/// save asked for before.
+/// that a frame never waits for the disk. Of two saves of a file the later stands; one that later saves
+/// overtake in the queue, for every file that it holds, is dropped unwritten. Reading a file, and
+/// `finishWrites`, wait for every save asked for before.
 class SaveFiles {
 public:
     static constexpr std::string_view recordFile = "config";
     static constexpr std::string_view mapFile = "data";
 
     /// The writer runs the saves. It must have one thread, so that they are written in order, and it must
-    /// outlive this object, which waits for it when it goes.
+    /// outlive this object, which waits for it when it goes. Finishes, or clears away, a save that the end
+    /// of an earlier run cut short, before any file can be read.
     SaveFiles(const engine::Files& files, engine::Workers& writer, engine::Scheduler& scheduler,
               const Settings& settings, RunState& run, DataServer& dataServer, const engine::Log& log);
     ~SaveFiles();
     SaveFiles(const SaveFiles&) = delete;
     SaveFiles& operator=(const SaveFiles&) = delete;
 
+    /// The record is then saved with the map that the source gives, which must outlive its use here.
+    void followOwnMap(OwnMapSource* source) { ownMap = source; }
+
     std::optional<SavedRecord> loadRecord();
     std::optional<SavedMap> loadMap();
 
+    /// With the own map as it stands, whose file is rewritten when it differs from the last one saved. The
+    /// map's messages are printed only, as those of the periodic save.
     void saveRecord(std::string savedGameStats);
-    /// The periodic save. Its messages are printed only.
-    void save(SavedMap map);
-    /// A failure of this one is also reported to the data server.
+    /// The periodic save: the record with this map, always written. The map's messages are printed only.
+    void save(std::string savedGameStats, MapRecords map);
+    /// The same, but a failure is also reported to the data server.
+    void saveImmediate(std::string savedGameStats, MapRecords map);
+    /// The map alone. A failure is also reported to the data server.
     void saveImmediate(SavedMap map);
-    /// The same for a map that `take` makes on the writing thread, from nothing but what it holds itself.
-    void saveImmediate(std::function<SavedMap()> take);
 
     /// Returns once every save asked for so far has reached the disk, or failed, and its messages are out.
     /// For the moments after which the game may be stopped without warning, or the files are touched.
@@ -69,13 +78,29 @@ private:
         std::string text;
         bool isReported = false; ///< sent to the data server as well as printed
     };
+    struct Commit {
+        std::optional<std::string> record; ///< its JSON text
+        MapRecords map;
+        Manner mapManner = Manner::immediate;
+        bool isMapAlwaysWritten = true; ///< rather than only when it differs from the last one saved
+    };
+    /// A file of a commit, encrypted.
+    struct Written {
+        std::string_view name;
+        Manner manner;
+        std::string contents;
+    };
 
+    void clearInterruptedSaves() const;
     std::optional<std::string> load(std::string_view name) const;
     std::optional<std::string> encrypt(std::string_view jsonText) const;
-    void post(std::string_view name, Manner manner, std::function<std::string()> jsonText);
-    /// These two run on the writing thread.
-    Message write(std::string_view name, Manner manner, const std::function<std::string()>& jsonText) const;
-    Message writeFile(std::string_view name, Manner manner, std::string_view jsonText) const;
+    void post(Commit commit);
+    /// These run on the writing thread.
+    std::vector<Message> write(const Commit& commit);
+    std::optional<Message> prepareMap(const Commit& commit, std::optional<SavedMap>& map,
+                                      std::vector<Written>& written) const;
+    /// The failure, if any.
+    std::optional<Message> commitFiles(const std::vector<Written>& written) const;
     void deliverMessages();
     void setAside(std::string_view name, std::string_view reason);
     void warn(const std::string& text);
@@ -87,14 +112,33 @@ private:
     const engine::Log& log;
     const SaveCipher cipher;
     engine::Scope scope;
+    OwnMapSource* ownMap = nullptr;
 
-    /// By file, the number of its latest save; a save that finds a higher one is dropped.
+    /// By file, the number of its latest save; a save that finds a higher one for each of its files is
+    /// dropped.
     std::array<std::atomic<std::uint64_t>, 2> latestSave{};
     std::uint64_t savesAskedFor = 0;
+    /// What the map file holds, as far as this run has written it. Only the writing thread touches it, or
+    /// another while no save is under way.
+    std::optional<SavedMap> mapOnDisk;
     std::size_t undelivered = 0; ///< saves whose outcome has not been taken in yet
     engine::Task delivery;
     std::mutex messagesMutex;
-    std::vector<std::optional<Message>> messages; ///< an outcome a save, empty for one that was dropped
+    std::vector<std::vector<Message>> messages; ///< the outcomes of a save, none for one that was dropped
+};
+
+/// While it lives, the record is saved with the map of the source.
+class OwnMapLink {
+public:
+    OwnMapLink(SaveFiles& saveFiles, OwnMapSource& source) : saveFiles(saveFiles) {
+        saveFiles.followOwnMap(&source);
+    }
+    ~OwnMapLink() { saveFiles.followOwnMap(nullptr); }
+    OwnMapLink(const OwnMapLink&) = delete;
+    OwnMapLink& operator=(const OwnMapLink&) = delete;
+
+private:
+    SaveFiles& saveFiles;
 };
 
 } // namespace plotmere

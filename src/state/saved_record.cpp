@@ -53,7 +53,8 @@ void restoreFigures(GameStats& stats, const JsonReader& in) {
 void restoreIdentityAndSettings(GameStats& stats, const JsonReader& in) {
     stats.startdeviceID = in.id("startdeviceID");
     stats.firstInstall = in.text("firstInstall");
-    stats.cityName = in.text("cityName").value_or("");
+    // Cut as the entry cuts what the player types, whatever wrote the record.
+    stats.cityName = engine::utf8::substring(in.text("cityName").value_or(""), 0, limits::longestEntry);
     stats.currentVersion = in.number("currentVersion").value_or(0);
     stats.hasInternetSave = in.isTrue("hasInternetSave");
     stats.notRewardedForAdView = in.isTrue("notRewardedForAdView");

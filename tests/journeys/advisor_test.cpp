@@ -1,6 +1,7 @@
 #include "city/grid/construction.hpp"
 #include "city/grid/placement.hpp"
 #include "city/grid/rebuild.hpp"
+#include "engine/graphics/pixels.hpp"
 #include "journeys/journey.hpp"
 #include "journeys/local_site.hpp"
 #include "journeys/pictures_on_screen.hpp"
@@ -98,6 +99,35 @@ struct AdvisorScreens : Journey {
         EXPECT_EQ(overlay(), "");
     }
 
+    /// The town without trash collection, and with a power plant away from its roads, which this gives.
+    TilePos playTownWithWarnings() {
+        TilePos stranded;
+        playSample(SampleCity::town, [&](bench::SampleGame& sample) {
+            for (const TilePos tile : wholeMap)
+                if (const BuildingSpec* row = sample.city.buildings[tile].building; row && row->trash > 0)
+                    removeBuilding(sample.city, tile);
+            const BuildingSpec& plant = *sample.catalogue.getBuilding("u7");
+            stranded = getFreeTile(sample.city, {plant}, {30, 100}).value();
+            placeBuilding(sample.city, stranded, plant, false, sample.gameStats.gameTime);
+        });
+        return stranded;
+    }
+
+    /// The open overlay's, the last one made; the city's bars lie under it.
+    engine::Node overlayView() {
+        const auto views = kit().vistrel.stage.children();
+        const auto view = std::ranges::find_if(views.rbegin(), views.rend(), [](const engine::Node& node) {
+            return node.asGroup().childCount() > 0;
+        });
+        return view == views.rend() ? engine::Node() : *view;
+    }
+
+    /// Where the foot of a list fades into the panel.
+    std::vector<engine::Bounds> fadeStrips() {
+        const engine::Gradient fade{theme::UIColour3Transparent, theme::UIColour3};
+        return findShown(overlayView(), [&](const engine::Node& node) { return node.gradient() == fade; });
+    }
+
     const ui::Kit& kit() { return player->game.base.kit; }
     std::string_view overlay() { return kit().vistrel.overlayName(); }
     /// The first picture of the left list or of the right one.
@@ -119,18 +149,6 @@ TEST_F(AdvisorScreens, OpenOnANewCityAndOnAnEmptyMap) {
     openEveryPage();
 }
 
-/// The bounds of the shown images under `node` that reach into `area`.
-void collectImagesIn(const engine::Node& node, engine::Bounds area, std::vector<engine::Bounds>& found) {
-    if (!node.isVisible() || node.alpha() == 0)
-        return;
-    // A building's picture, not a panel behind the list.
-    if (const engine::Bounds bounds = node.contentBounds();
-        engine::Image(node).picture() && bounds.width() < 200 && bounds.overlaps(area))
-        found.push_back(node.contentBounds());
-    for (const engine::Node& child : node.asGroup().children())
-        collectImagesIn(child, area, found);
-}
-
 TEST_F(AdvisorScreens, OpenOnTheMetropolisOnAWideScreen) {
     options.launch.width = 1280;
     playSample(SampleCity::metropolis);
@@ -148,29 +166,21 @@ TEST_F(AdvisorScreens, OpenOnTheMetropolisOnAWideScreen) {
     for (int swipe = 0; swipe < 40; ++swipe)
         player->drag(foot - engine::Point{0, 60}, foot - engine::Point{0, 360}, 100ms);
     player->wait(3s);
-    std::vector<engine::Bounds> covered;
-    // The overlay's view is the last one made; the city's bar lies under it.
-    const auto views = kit().vistrel.stage.children();
-    const auto overlayView = std::ranges::find_if(views.rbegin(), views.rend(), [](const engine::Node& view) {
-        return view.asGroup().childCount() > 0;
-    });
-    ASSERT_NE(overlayView, views.rend());
-    collectImagesIn(*overlayView, engine::Bounds::around(foot, {300, 35}), covered);
-    EXPECT_EQ(covered.size(), 0U);
+    const engine::Bounds count = engine::Bounds::around(foot, {300, 35});
+    // A building's picture, not a panel behind the list.
+    EXPECT_THAT(findShown(overlayView(),
+                          [&](const engine::Node& node) {
+                              const engine::Bounds bounds = node.contentBounds();
+                              return engine::Image(node).picture() && bounds.width() < 200 &&
+                                     bounds.overlaps(count);
+                          }),
+                testing::IsEmpty());
 }
 
 TEST_F(AdvisorScreens, TheAdvisorLeadsToWhatItSpeaksOf) {
     LocalSite site;
     useSettings(site.settings());
-    TilePos stranded;
-    playSample(SampleCity::town, [&](bench::SampleGame& sample) {
-        for (const TilePos tile : wholeMap)
-            if (const BuildingSpec* row = sample.city.buildings[tile].building; row && row->trash > 0)
-                removeBuilding(sample.city, tile);
-        const BuildingSpec& plant = *sample.catalogue.getBuilding("u7");
-        stranded = getFreeTile(sample.city, {plant}, {30, 100}).value();
-        placeBuilding(sample.city, stranded, plant, false, sample.gameStats.gameTime);
-    });
+    const TilePos stranded = playTownWithWarnings();
     player->game.base.dataServer.logBuilding("r186", 0, 77, 0);
     player->game.base.dataServer.logBuilding("-u8", 0, 0, 0);
     gameStats().logMessage("a fire has broken out", static_cast<double>(player->clock.unixTime()));
@@ -225,6 +235,46 @@ TEST_F(AdvisorScreens, TheAdvisorLeadsToWhatItSpeaksOf) {
     expectTidy("price");
     choose("SHOW ME");
     EXPECT_EQ(overlay(), request::AddBuilding::sceneName);
+}
+
+// HISTORY and BUILDINGS fade the foot of their lists into the panel. The warnings and the achievements end at
+// their lists' edges, the last achievement at the foot of its list.
+TEST_F(AdvisorScreens, OnlyTheHistoryAndTheBuildingsFadeAtTheirFoot) {
+    options.launch.width = 2560;
+    options.launch.height = 1080;
+    playTownWithWarnings();
+    const ScreenMetrics& screen = kit().screen;
+    const auto expectOneStrip = [&](double bottom) {
+        const std::vector<engine::Bounds> strips = fadeStrips();
+        ASSERT_EQ(strips.size(), 1U);
+        EXPECT_NEAR(strips[0].width(), screen.W - 44, 0.01);
+        EXPECT_NEAR(strips[0].centre().x, screen.centreX + screen.originX, 0.01);
+        EXPECT_NEAR(strips[0].yMax, screen.originY + bottom, 0.01);
+    };
+    open(HudControl::advisor);
+    choose("HISTORY");
+    expectOneStrip(screen.H - 15);
+    choose("BUILDINGS");
+    expectOneStrip(screen.H - 20);
+    choose("WARNINGS");
+    EXPECT_THAT(fadeStrips(), testing::IsEmpty());
+    close();
+
+    open(HudControl::achievements);
+    for (const char* tab : {"CHALLENGES", "ACHIEVEMENTS"}) {
+        choose(tab);
+        EXPECT_THAT(fadeStrips(), testing::IsEmpty()) << tab;
+    }
+    for (int swipe = 0; swipe < 40; ++swipe)
+        player->drag(screen.centre() + engine::Point{0, 150}, screen.centre() - engine::Point{0, 150}, 100ms);
+    player->wait(3s);
+    // The middle of a row's bar, which ends 9 points above the row.
+    const std::vector<engine::Bounds> bars = findShown(overlayView(), [](const engine::Node& node) {
+        return !node.gradient() && node.fill() == Colour::grey(0.15) && node.height() == 140;
+    });
+    ASSERT_THAT(bars, Not(testing::IsEmpty()));
+    EXPECT_NEAR(std::ranges::max(bars, {}, &engine::Bounds::yMax).yMax, screen.originY + screen.H - 25 - 9,
+                0.5);
 }
 
 TEST_F(AdvisorScreens, ChallengesLeadToTheBuildMenuAndTheMapToItsPlaces) {
@@ -289,6 +339,40 @@ TEST_F(AdvisorScreens, ChallengesLeadToTheBuildMenuAndTheMapToItsPlaces) {
     player->wait(1s);
     EXPECT_EQ(overlay(), "");
     EXPECT_EQ(city().world.layers.masterDisplayGroup.alpha(), 1);
+}
+
+// After a suspension the map shows the copy that it saved, or no picture when that cannot be read back.
+TEST_F(AdvisorScreens, TheMapComesBackFromASuspensionWithItsSavedCopyOrWithout) {
+    playSample(SampleCity::town);
+    open(HudControl::cityMap);
+    const auto afterSuspension = [this](std::string_view file) {
+        EXPECT_FALSE(player->files.write(engine::Folder::temporary, "render.jpg", file));
+        player->suspend();
+        player->resume();
+        player->wait(300ms);
+        return player->machine.display.captureScreen();
+    };
+    const engine::Pixels red =
+        afterSuspension(engine::encodeJpeg(engine::Pixels(480, 270, premultiplied(engine::Colour{1, 0, 0}))));
+    const engine::Rgba middle = red.at(red.width / 2, red.height / 2);
+    EXPECT_GT(middle.r, 200);
+    EXPECT_LT(middle.g + middle.b, 60);
+
+    const engine::Rgba backdrop = premultiplied(Colour::grey(0.2));
+    const auto bare = [&](const engine::Pixels& screen) {
+        int count = 0;
+        for (int y = screen.height / 4; y < screen.height; y += 8)
+            for (int x = screen.width / 2; x < screen.width; x += 8)
+                count += screen.at(x, y) == backdrop ? 1 : 0;
+        return count;
+    };
+    const engine::Pixels none = afterSuspension("not a picture");
+    EXPECT_EQ(none.at(none.width / 2, none.height / 2), backdrop);
+    const int bareBefore = bare(none);
+    choose("transportation");
+    choose("roads");
+    EXPECT_LT(bare(player->machine.display.captureScreen()), bareBefore)
+        << "the roads are drawn all the same";
 }
 
 } // namespace

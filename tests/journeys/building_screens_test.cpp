@@ -5,6 +5,7 @@
 #include "screens/addbuilding/building_card.hpp"
 #include "screens/addbuilding/building_menu.hpp"
 #include "screens/common/buildings/facts.hpp"
+#include "screens/common/buildings/widgets.hpp"
 
 namespace journeys {
 namespace {
@@ -242,6 +243,120 @@ TEST_F(BuildingScreensJourney, TheCardStandsInTheMiddleWithItsPointerOnTheThumbn
     EXPECT_THAT(middleOf(last), testing::ElementsAre(testing::AllOf(testing::Gt(480), testing::Lt(900))));
 }
 
+/// The tip of the open card's pointer, found from its button, which sits on the middle of its lower edge.
+std::optional<Point> pointerTip(const drive::Driver& game) {
+    for (const engine::VisibleText& shown : game.texts())
+        if (shown.text == "BUILD")
+            return shown.bounds.centre() + Point{BuildingCard::pointerX, cards::pointerLength};
+    return std::nullopt;
+}
+
+/// Of the thumbnail in the strip that bears this name.
+std::optional<Bounds> thumbnailPicture(drive::Driver& game, std::string_view name) {
+    const ScreenMetrics& screen = game.game.base.kit.screen;
+    for (const engine::Text& text : allTexts(game.machine.display.root()))
+        if (const engine::Group cell = text.parent();
+            text.text() == name &&
+            std::abs(cell.localToContent().y - (screen.originY + screen.H - Strip::lineHeight)) < 0.5)
+            return cell.children().front().contentBounds();
+    return std::nullopt;
+}
+
+void expectPointerOn(drive::Driver& game, std::string_view name) {
+    const std::optional<Point> tip = pointerTip(game);
+    const std::optional<Bounds> picture = thumbnailPicture(game, name);
+    ASSERT_TRUE(tip && picture) << name;
+    EXPECT_NEAR(tip->x, picture->centre().x, 1) << name;
+    EXPECT_TRUE(tip->y > picture->yMin && tip->y < picture->yMax)
+        << name << ": the tip at " << tip->y << ", the picture from " << picture->yMin << " to "
+        << picture->yMax;
+}
+
+// Each window shape keeps the tip of the card's pointer on the picture that opened the card: the first of the
+// strip and, through the chevron, the one after it.
+TEST_F(BuildingScreensJourney, TheCardsPointerEndsOnItsThumbnailAtEveryWindowShape) {
+    drive::Driver& game = playNewCity();
+    const ScreenMetrics& screen = game.game.base.kit.screen;
+    for (const auto& [width, height] :
+         {std::pair{960, 540}, {1024, 768}, {800, 600}, {1280, 720}, {2560, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        game.resize(width, height);
+        game.wait(300ms);
+        tap(HudControl::build);
+        tapThumbnail("caravan");
+        expectPointerOn(game, "caravan");
+        tapAt({screen.originX + screen.W - 25, screen.originY + screen.H / 2});
+        expectPointerOn(game, "deluxe caravan");
+        tapFrame(game, "closetop");
+    }
+}
+
+// A window that changes shape lays the menu out anew, with the card that was open over the same thumbnail,
+// and the sub-categories do not come up again.
+TEST_F(BuildingScreensJourney, AChangeOfWindowShapeKeepsTheCardOpen) {
+    drive::Driver& game = playNewCity();
+    tap(HudControl::build);
+    tapThumbnail("bungalow");
+    for (const auto& [width, height] : {std::pair{2560, 1080}, {1024, 768}, {960, 540}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        game.resize(width, height);
+        game.wait(700ms);
+        EXPECT_FALSE(game.shows("all"));
+        expectPointerOn(game, "bungalow");
+    }
+    tapFrame(game, "close");
+    EXPECT_FALSE(game.shows("BUILD"));
+    tapThumbnail("log cabin");
+    expectPointerOn(game, "log cabin");
+}
+
+// Under each picture of a strip stand its name, as wide as the picture and 10 more but at least 100, and its
+// price, each clear of what is above it and of the screen's edge; the largest pictures and the longest names
+// in two languages.
+TEST_F(BuildingScreensJourney, AStripsCaptionsStandClearOfTheirPictures) {
+    drive::Driver& game = playNewCity();
+    const ScreenMetrics& screen = game.game.base.kit.screen;
+    const Language& language = game.game.base.language;
+    const auto expectClear = [&](std::string_view strip) {
+        SCOPED_TRACE(strip);
+        int checked = 0;
+        for (const engine::Text& name : allTexts(game.machine.display.root())) {
+            const engine::Group cell = name.parent();
+            const BuildingSpec* row = nullptr;
+            for (const BuildingSpec& each : city().city.catalogue.getBuildings())
+                if (!row && each.display && shownName(language, each) == name.text())
+                    row = &each;
+            if (!row ||
+                std::abs(cell.localToContent().y - (screen.originY + screen.H - Strip::lineHeight)) > 0.5)
+                continue;
+            const std::vector<engine::Text> texts = allTexts(cell);
+            ASSERT_EQ(texts.size(), 2u) << name.text();
+            const Bounds picture = cell.children().front().contentBounds();
+            const Bounds caption = name.contentBounds(), price = texts[1].contentBounds();
+            EXPECT_NEAR(caption.width(),
+                        std::clamp(row->width * std::min(stripScale(*row), 1.5) + 10, 100.0, 300.0), 0.01)
+                << name.text();
+            EXPECT_GE(caption.yMin, picture.yMax) << name.text();
+            // The boxes of the lines reach beyond the letters.
+            EXPECT_GE(price.yMin, caption.yMax - 2) << name.text();
+            EXPECT_LE(price.yMax, screen.originY + screen.H) << name.text();
+            ++checked;
+        }
+        EXPECT_GT(checked, 10);
+    };
+    for (const std::string_view code : {"en", "es"}) {
+        SCOPED_TRACE(code);
+        game.game.base.language.setLanguage(code);
+        for (const std::string_view id : {"g151", "g35", "s36"}) {
+            city().overlays.show(request::AddBuilding{.building = std::string(id)});
+            game.wait(700ms);
+            expectClear(id);
+            city().overlays.close();
+            game.wait(700ms);
+        }
+    }
+}
+
 TEST_F(BuildingScreensJourney, UpgradesAreSavedWhicheverWayTheScreenIsLeft) {
     drive::Driver& game = playSample(bench::SampleCity::town);
     gameStats().setMoney(1e9);
@@ -327,6 +442,29 @@ TEST_F(BuildingScreensJourney, StoredBuildingsAreFilteredDeletedAndPlacedAgain) 
     tapThumbnail("caravan");
     tapFrame(game, "warehouse");
     EXPECT_EQ(overlay(), "citywarehouse");
+}
+
+// A window that changes shape lays the warehouse out anew on the filter, the stack of copies and the card
+// that were shown.
+TEST_F(BuildingScreensJourney, AChangeOfWindowShapeKeepsTheWarehouseAsItWas) {
+    drive::Driver& game = playSample(bench::SampleCity::town, [](bench::SampleGame& sample) {
+        sample.gameStats.warehouse.init({{"r1", {2, 7, 4}}, {"c7", {0}}}, 3);
+    });
+    tap(HudControl::warehouse);
+    tapText("all");
+    tapText("residential");
+    tapThumbnail("caravan");
+    tapThumbnail("level 7");
+    for (const auto& [width, height] : {std::pair{2560, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        game.resize(width, height);
+        game.wait(700ms);
+        EXPECT_TRUE(game.shows("DELETE") && game.shows("residential") && game.shows("back"));
+    }
+    tapFrame(game, "close");
+    game.wait(300ms);
+    EXPECT_FALSE(game.shows("DELETE"));
+    EXPECT_TRUE(game.shows("level 4")) << "the copies of the stack";
 }
 
 } // namespace

@@ -97,6 +97,42 @@ TEST_F(CityBarsJourney, AMessageLiesOverTheSideIconsWithItsPictureAtTheBarsLeftE
     EXPECT_NEAR(line.centre().x, screen.centre().x, 1) << "nothing at the left end is in its way";
 }
 
+// Laid out for the window, whatever it was when the message came.
+TEST_F(CityBarsJourney, AMessageFollowsAChangeOfTheWindowAsTheBarsDo) {
+    drive::Driver& game = playNewCity();
+    const ScreenMetrics& screen = game.game.base.kit.screen;
+    const std::string advice = "jobs. build more businesses to employ them.";
+    showMessage(game, {.text = advice, .duration = 60s, .building = "c178"});
+    for (const auto& [width, height] : {std::pair{1280, 540}, {960, 720}, {960, 540}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        game.resize(width, height);
+        game.wait(100ms);
+        const double barY = screen.originY + screen.H - 100;
+        std::optional<engine::Bounds> band;
+        const std::function<void(const Node&)> findBand = [&](const Node& node) {
+            if (const Group group = node.asGroup()) {
+                for (const Node& child : group.children())
+                    findBand(child);
+            } else if (const Bounds drawn = node.contentBounds();
+                       std::abs(drawn.height() - 40) < 0.5 && std::abs(drawn.centre().y - barY) < 0.5) {
+                band = band ? band->united(drawn) : drawn;
+            }
+        };
+        findBand(city().world.layers.uiDisplayGroup);
+        ASSERT_TRUE(band);
+        EXPECT_NEAR(band->xMin, screen.originX, 0.5);
+        EXPECT_NEAR(band->xMax, screen.originX + screen.W, 0.5);
+        for (const engine::VisibleText& shown : game.texts()) {
+            if (shown.text == "+") {
+                EXPECT_NEAR(shown.bounds.centre().x, screen.originX + 70 - 30, 5);
+            } else if (shown.text == advice) {
+                EXPECT_NEAR(shown.bounds.centre().x, screen.centre().x, 1);
+                EXPECT_NEAR(shown.bounds.centre().y, barY, 5);
+            }
+        }
+    }
+}
+
 // The tutorial's guide stands over the left end of the bar. While she is there a message keeps clear of her
 // picture, on a narrow screen by moving right, also when she comes while it shows; else, and from the moment
 // she goes, it is centred.

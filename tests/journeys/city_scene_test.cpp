@@ -12,6 +12,23 @@ namespace {
 
 using namespace std::chrono_literals;
 
+struct Window {
+    int width, height;
+
+    friend std::ostream& operator<<(std::ostream& out, Window window) {
+        return out << window.width << "x" << window.height;
+    }
+};
+
+/// A window, and the one it has become while a pop-up was up.
+struct Resize {
+    Window opened, shown;
+};
+constexpr Resize resizes[] = {
+    {{960, 540}, {960, 540}}, {{1280, 540}, {1280, 540}}, {{960, 720}, {960, 720}},
+    {{960, 540}, {960, 720}}, {{960, 540}, {1280, 540}},  {{960, 720}, {960, 540}},
+};
+
 class CitySceneJourney : public journeys::Journey {
 protected:
     static constexpr Point popupButton{480, 498};
@@ -32,6 +49,16 @@ protected:
         // Its capitals take about two thirds of the height of its line.
         const engine::Bounds line = textBounds(title).value();
         EXPECT_GE(line.centre().y - line.height() / 3, screen.yMin + TopBar::figuresBottom) << title;
+    }
+
+    /// Opens a pop-up in one window, and gives it time to come up in the other.
+    void openAcross(const Resize& resize, const std::function<void()>& open) {
+        player->resize(resize.opened.width, resize.opened.height);
+        player->wait(100ms);
+        open();
+        player->wait(400ms);
+        player->resize(resize.shown.width, resize.shown.height);
+        player->wait(100ms);
     }
 
     std::pair<std::string, std::string> savedFiles() {
@@ -196,9 +223,14 @@ TEST_F(CitySceneJourney, ALevelTheWheelAndABonusBuildingEachPayOnce) {
     EXPECT_EQ(gameStats().bonusBuildingsCollected.size(), 1U);
 }
 
-TEST_F(CitySceneJourney, OnALowScreenTheWheelStandsWholeWithItsTextsClearOfThePointerAndTheIcons) {
+double distance(const engine::Bounds& box, Point point) {
+    return std::hypot(std::max({box.xMin - point.x, 0.0, point.x - box.xMax}),
+                      std::max({box.yMin - point.y, 0.0, point.y - box.yMax}));
+}
+
+TEST_F(CitySceneJourney, OnEveryScreenTheWheelStandsWholeWithItsTextsClearOfThePointerAndTheIcons) {
     drive::Driver& game = playNewCity();
-    gameStats().daysPlayed = 200;
+    game.waitUntil("the side icons", [&] { return city().hud.sideIcons.leftStackEdge().has_value(); });
     const Group popups = city().world.layers.popupDisplayGroup;
     const auto boundsOf = [&](const engine::Picture& picture) {
         return journeys::findPictureBounds(popups, picture);
@@ -206,11 +238,13 @@ TEST_F(CitySceneJourney, OnALowScreenTheWheelStandsWholeWithItsTextsClearOfThePo
     const auto framesOf = [&](std::string_view name) {
         return boundsOf(game.game.base.assetsManager.picture(name));
     };
-    for (const auto& [width, height] : {std::pair{960, 540}, {1280, 540}}) {
-        game.resize(width, height);
-        game.wait(100ms);
-        city().wheel.showDailyBonusWheel();
-        game.wait(400ms);
+    for (const Resize& resize : resizes) {
+        SCOPED_TRACE(testing::Message() << "opened at " << resize.opened << ", shown at " << resize.shown);
+        openAcross(resize, [&] {
+            // Each spin is a day.
+            gameStats().daysPlayed = 200;
+            city().wheel.showDailyBonusWheel();
+        });
         expectClearOfTheTopBar("DAILY BONUS");
         const engine::Bounds line = textBounds("your daily bonus is ready — spin the wheel!").value();
         EXPECT_LE(line.yMax, framesOf("dailybonusticker").at(0).yMin);
@@ -223,19 +257,35 @@ TEST_F(CitySceneJourney, OnALowScreenTheWheelStandsWholeWithItsTextsClearOfThePo
         const engine::Bounds screen = game.machine.display.visibleArea();
         EXPECT_GE(centre.y - radius, screen.yMin);
         EXPECT_LE(centre.y + radius, screen.yMax);
+        // The dark band, the one thing of its height, lies along the bottom edge.
+        const std::vector<Node> parts = popups.children().back().asGroup().children();
+        const auto band = std::ranges::find_if(
+            parts, [](const Node& node) { return std::abs(node.contentBounds().height() - 160) < 0.5; });
+        ASSERT_NE(band, parts.end());
+        EXPECT_NEAR(band->contentBounds().yMax, screen.yMax, 0.5);
+        EXPECT_LE(band->contentBounds().xMin, screen.xMin);
+        EXPECT_GE(band->contentBounds().xMax, screen.xMax);
 
         // The amounts straight above, below and beside the hub, whose bounds are those of their letters.
         int upright = 0;
-        for (const engine::VisibleText& shown : game.texts()) {
-            const Point offset = shown.bounds.centre() - centre;
+        for (const engine::VisibleText& text : game.texts()) {
+            const Point offset = text.bounds.centre() - centre;
             if (offset.length() > radius || std::min(std::abs(offset.x), std::abs(offset.y)) > 1)
                 continue;
             ++upright;
             for (const std::string_view icon : {"money", "gold", "diamond"})
                 for (const engine::Bounds& drawn : framesOf(icon))
-                    EXPECT_FALSE(drawn.overlaps(shown.bounds)) << shown.text << " runs into an icon";
+                    EXPECT_FALSE(drawn.overlaps(text.bounds)) << text.text << " runs into an icon";
         }
         EXPECT_EQ(upright, 4);
+
+        // The round side icons and their red dots show through the lock, beside the line under the wheel.
+        const engine::Bounds days = textBounds("days played 200").value();
+        for (const Point dot : journeys::findFrames(game, "roundallredwarning"))
+            EXPECT_GE(distance(days, dot), 10) << "on a red dot";
+        for (const std::string_view icon : {"freebuilding", "securecity"})
+            for (const Point middle : journeys::findFrames(game, icon))
+                EXPECT_GE(distance(days, middle), 65 / 2.0) << "on " << icon;
 
         game.tap(centre);
         waitFor("CLOSE");
@@ -245,9 +295,29 @@ TEST_F(CitySceneJourney, OnALowScreenTheWheelStandsWholeWithItsTextsClearOfThePo
     }
 }
 
+TEST_F(CitySceneJourney, OnEveryScreenTheLevelUpsTitleStandsClearOfTheTopBar) {
+    drive::Driver& game = playNewCity();
+    for (const Resize& resize : resizes) {
+        SCOPED_TRACE(testing::Message() << "opened at " << resize.opened << ", shown at " << resize.shown);
+        openAcross(resize, [&] {
+            gameStats().level = 2;
+            city().levelUp.showLevelUpReward();
+        });
+        expectClearOfTheTopBar("LEVEL 2");
+        const std::vector<engine::VisibleText> texts = game.texts();
+        const auto reward = std::ranges::find_if(
+            texts, [](const engine::VisibleText& text) { return text.text.starts_with("as a reward"); });
+        ASSERT_NE(reward, texts.end());
+        EXPECT_LE(textBounds("LEVEL 2").value().yMax, reward->bounds.yMin);
+        game.tapText("CLOSE");
+        game.waitUntil("the pop-up to close", [&] { return gameStats().canOnFrame; });
+    }
+}
+
 // The message bar shows through a reward pop-up's lock: a message goes when the pop-up's contents would lie
-// over its bar, and stays where they leave it clear.
-TEST_F(CitySceneJourney, ARewardPopUpTakesAwayAMessageOnlyWhereItWouldLieOverItsBar) {
+// over its bar, and stays where they leave it clear. One that comes while they would cover it, as a reward
+// paid in the second of a level-up, is shown once the pop-up has gone.
+TEST_F(CitySceneJourney, ARewardPopUpTakesAwayAMessageOverItsBarAndShowsOneThatCameOnceItHasGone) {
     drive::Driver& game = playNewCity();
     const auto hasBuildings = [rows = city().city.catalogue.getBuildings()](int level) {
         return std::ranges::any_of(
@@ -290,9 +360,18 @@ TEST_F(CitySceneJourney, ARewardPopUpTakesAwayAMessageOnlyWhereItWouldLieOverIts
         game.wait(700ms);
         ASSERT_FALSE(gameStats().canOnFrame) << "the pop-up is up";
         EXPECT_EQ(game.shows(advice), test.isKept);
+
+        const std::string award = fmt::format("new achievement ({} at {}x{}). you have been awarded $5,000",
+                                              test.popup, test.width, test.height);
+        city().messages.addMessage({.text = award, .duration = 6s});
+        game.wait(100ms);
+        EXPECT_EQ(game.shows(award), test.isKept);
+        EXPECT_EQ(std::ranges::count(gameStats().messageLog, award, &LoggedMessage::message), 1);
         if (game.shows("CLOSE")) {
             game.tapText("CLOSE");
             game.waitUntil("the pop-up to close", [&] { return gameStats().canOnFrame; });
+            EXPECT_TRUE(game.shows(award)) << "once the pop-up has gone";
+            EXPECT_EQ(std::ranges::count(gameStats().messageLog, award, &LoggedMessage::message), 1);
         }
     }
 }

@@ -451,7 +451,7 @@ TEST_F(EditingTheCity, TheStatisticsTakeInAConfirmedBuildingFromTheFrameAfterIt)
     EXPECT_EQ(gameStats().residential, residents + 5);
 }
 
-// The legend stands at the screen's left edge, and moves beside the icons there only while one shows.
+// The legend stands at the screen's left edge, and moves 10 points past the icons there only while one shows.
 TEST_F(EditingTheCity, TheEyeToolsLegendMakesRoomForTheSideIconsWhileTheyShow) {
     playOnThePlot();
     const SideIcons& icons = city().hud.sideIcons;
@@ -463,14 +463,14 @@ TEST_F(EditingTheCity, TheEyeToolsLegendMakesRoomForTheSideIconsWhileTheyShow) {
         return row == shown.end() ? std::nullopt : std::optional(row->bounds.xMin);
     };
     ASSERT_TRUE(legendLeft());
-    EXPECT_GT(*legendLeft(), *icons.leftStackEdge());
+    const double pastIcons = *legendLeft() - *icons.leftStackEdge();
 
     icons.showSecureCityIcon(false);
     icons.removeBonusBuildingIcon();
     icons.hideDailyBonus();
     player->wait(200ms);
     ASSERT_FALSE(icons.leftStackEdge());
-    EXPECT_LT(*legendLeft() - player->game.base.kit.screen.originX, 60);
+    EXPECT_NEAR(pastIcons - (*legendLeft() - player->game.base.kit.screen.originX), 10, 0.01);
 }
 
 TEST_F(EditingTheCity, TheEyeToolCyclesAndTheGridViewShowsEveryTab) {

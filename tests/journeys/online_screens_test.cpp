@@ -80,6 +80,39 @@ TEST_F(OnlineScreens, TheLeaderboardsRankSearchDropAFriendAndLeadToAVisit) {
     EXPECT_EQ(gameStats().citiesVisited, 1);
 }
 
+// A name of a megabyte, as the server may send one, is cut in the list, on the loading card and on the bar,
+// and keeps out of the way of the button even on a narrow screen.
+TEST_F(OnlineScreens, ALongNameFromTheServerIsCutWhereverAVisitShowsIt) {
+    playAmongOthers();
+    player->resize(1024, 768);
+    player->wait(300ms);
+    std::string name;
+    while (name.size() < 1'000'000)
+        name += "très grande ville ";
+    server::CityStore store(site.folder.path + "/server.db");
+    const std::string& own = player->game.base.run.deviceID;
+    store.store({.id = "long",
+                 .name = name,
+                 .version = "2.03",
+                 .level = 30,
+                 .residential = 9e7,
+                 .save = {{store.record(own).value(), store.map(own).value()}}});
+    tap(HudControl::leaderboard);
+    tapFrame(*player, "next");
+    choose("POP", engine::utf8::substring(name, 0, 40));
+    const std::vector<engine::VisibleText> texts = player->texts();
+    const auto row =
+        std::ranges::find(texts, engine::utf8::substring(name, 0, 40), &engine::VisibleText::text);
+    const auto visit = std::ranges::find(texts, "VISIT", &engine::VisibleText::text);
+    ASSERT_TRUE(row != texts.end() && visit != texts.end());
+    EXPECT_LT(row->bounds.xMax, visit->bounds.xMin);
+    player->tap({visit->bounds.centre().x, row->bounds.centre().y});
+    waitFor(engine::utf8::substring(name, 0, 30));
+    waitForPlay();
+    EXPECT_FALSE(gameStats().myMap);
+    EXPECT_TRUE(player->shows(engine::utf8::substring(name, 0, 30))) << "on the visit bar";
+}
+
 TEST_F(OnlineScreens, TheCityInformationShowsFiguresVisitorsRatingsAndGames) {
     std::filesystem::create_directory(site.folder.path + "/games");
     ASSERT_FALSE(

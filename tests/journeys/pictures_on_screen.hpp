@@ -4,17 +4,24 @@
 
 namespace journeys {
 
-/// Around the shown images of a picture, on the screen, bottom to top.
-inline std::vector<engine::Bounds> findPictureBounds(const engine::Node& node,
-                                                     const engine::Picture& picture) {
+/// Around the shown objects under `node` that `isWanted` picks, on the screen, bottom to top.
+inline std::vector<engine::Bounds> findShown(const engine::Node& node,
+                                             const std::function<bool(const engine::Node&)>& isWanted) {
     std::vector<engine::Bounds> found;
     if (!node.isVisible() || node.alpha() == 0)
         return found;
-    if (engine::Image(node).picture() == picture)
+    if (isWanted(node))
         found.push_back(node.contentBounds());
     for (const engine::Node& child : node.asGroup().children())
-        std::ranges::copy(findPictureBounds(child, picture), std::back_inserter(found));
+        std::ranges::copy(findShown(child, isWanted), std::back_inserter(found));
     return found;
+}
+
+/// Around the shown images of a picture, on the screen, bottom to top.
+inline std::vector<engine::Bounds> findPictureBounds(const engine::Node& node,
+                                                     const engine::Picture& picture) {
+    return findShown(node,
+                     [&](const engine::Node& shown) { return engine::Image(shown).picture() == picture; });
 }
 
 /// Where the shown images of a picture are, bottom to top: for controls that have no text.

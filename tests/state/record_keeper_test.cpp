@@ -157,6 +157,8 @@ TEST_F(RecordKeeping, LoadedValuesAreClampedAndConverted) {
         {R"({"totalValueCollectFromSports":1.5})", "totalValueCollectFromSports", "2"},
         {R"({"fbId":10153456789012345})", "fbId", R"("10153456789012345")"},
         {R"({"cityName":"a&b"})", "cityName", R"("a b")"},
+        {R"({"cityName":"Zürich über alles, grand city of the north"})", "cityName",
+         R"("Zürich über alles, grand city ")"},
         {R"({"firstLoad":0,"tutorialStep":7})", "tutorialStep", "1"},
         {R"({"firstLoad":1,"tutorialStep":15})", "tutorialStep", "1"},
         {R"({"dayNight":9})", "dayNight", "2"},

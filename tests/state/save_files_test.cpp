@@ -44,8 +44,27 @@ private:
     void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
+/// An own map that stands still.
+struct StandingMap final : OwnMapSource {
+    MapRecords takeOwnMap() override {
+        return [map = map] { return map; };
+    }
+    bool holdsRecord() override { return false; }
+
+    SavedMap map;
+};
+
 struct SavingFiles : testing::Test, support::HeadlessState {
     std::optional<std::string> contents(std::string_view name) const { return files.read(documents, name); }
+
+    /// As the periodic save does.
+    void saveWithRecord(const SavedMap& map) {
+        ownMap.map = map;
+        saveFiles.saveRecord("{}");
+    }
+
+    StandingMap ownMap;
+    OwnMapLink link{saveFiles, ownMap};
 
     const SavedMap older = mapOf("53");
     const SavedMap newer = mapOf("47,1,1750000000,r1,10,1750000000");
@@ -66,14 +85,14 @@ TEST_F(SavingFiles, TheOpensslToolDecryptsASave) {
 }
 
 TEST_F(SavingFiles, ASaveAskedForBeforeSavingIsSwitchedOffStillLands) {
-    saveFiles.save(newer);
+    saveWithRecord(newer);
     run.customerDebug = true;
-    saveFiles.save(older);
+    ownMap.map = older;
+    saveFiles.saveRecord(R"({"xp":7})");
     saveFiles.saveImmediate(older);
-    saveFiles.saveRecord("{}");
     scheduler.run(1s);
     EXPECT_EQ(saveFiles.loadMap(), newer);
-    EXPECT_FALSE(contents("config"));
+    EXPECT_FALSE(saveFiles.loadRecord().value().xp());
 }
 
 TEST_F(SavingFiles, SavesWaitForNothingAndReadsWaitForEverySaveBefore) {
@@ -83,8 +102,8 @@ TEST_F(SavingFiles, SavesWaitForNothingAndReadsWaitForEverySaveBefore) {
     printed.clear();
 
     support::WriterGate gate(fileWriter);
+    saveWithRecord(mapOf("61"));
     saveFiles.saveRecord(R"({"xp":7})");
-    saveFiles.save(mapOf("61"));
     saveFiles.saveImmediate(newer);
     scheduler.run(1s);
     EXPECT_EQ(contents("data"), olderFile);
@@ -94,26 +113,26 @@ TEST_F(SavingFiles, SavesWaitForNothingAndReadsWaitForEverySaveBefore) {
     const std::jthread opener = gate.openSoon();
     EXPECT_EQ(saveFiles.loadRecord().value().xp(), 7);
     EXPECT_EQ(saveFiles.loadMap(), newer);
-    // The staged save had been overtaken before its turn came, and was dropped.
-    EXPECT_THAT(printed, ElementsAre("save! config", "save! data"));
+    // The first had been overtaken before its turn came, and was dropped.
+    EXPECT_THAT(printed, ElementsAre("save! config", "save data", "save! data"));
 }
 
 TEST_F(SavingFiles, TheOutcomeOfASaveIsPrintedInAFrameAfterIt) {
-    saveFiles.save(older);
+    saveWithRecord(older);
     EXPECT_THAT(printed, IsEmpty());
     support::waitUntil("the outcome", [&] {
         scheduler.step();
         return !printed.empty();
     });
-    EXPECT_THAT(printed, ElementsAre("save data"));
+    EXPECT_THAT(printed, ElementsAre("save! config", "save data"));
 }
 
 TEST_F(SavingFiles, OfOverlappingSavesTheLaterStands) {
     for (int frames = 0; frames <= 4; ++frames) {
         for (const bool immediate : {true, false}) {
-            saveFiles.save(older);
+            saveWithRecord(older);
             scheduler.run(frames * engine::stepTime);
-            immediate ? saveFiles.saveImmediate(newer) : saveFiles.save(newer);
+            immediate ? saveFiles.saveImmediate(newer) : saveWithRecord(newer);
             EXPECT_EQ(saveFiles.loadMap(), newer);
             scheduler.run(1s);
             EXPECT_EQ(saveFiles.loadMap(), newer) << frames << " frames apart";
@@ -147,13 +166,31 @@ TEST_F(SavingFiles, AFullDiskLeavesTheOldFile) {
         const FullDisk disk(1000);
         saveFiles.saveImmediate(newer);
         saveFiles.finishWrites();
-        saveFiles.save(newer);
+        saveWithRecord(newer);
         saveFiles.finishWrites();
     }
     EXPECT_EQ(saveFiles.loadMap(), older);
     EXPECT_THAT(printed, Contains(StartsWith("warning: cannot write temp file - ")));
     ASSERT_EQ(http.requests.size(), 1u);
     EXPECT_THAT(*http.requests[0].body, HasSubstr("event=warning"));
+}
+
+TEST_F(SavingFiles, AStartClearsAwayTheDraftsOfSavesCutShortAndKeepsTheBackups) {
+    const std::string_view kept[] = {"config", "data", "config.unreadable-1", "data.replaced-2",
+                                     "settings.json"};
+    const std::string_view left[] = {"configtmp",         "datatmp",         "config.draft-Ab12Cd",
+                                     "data.draft-9xYz0q", "datatmp.draft-x", "commit"};
+    for (const std::string_view name : kept)
+        ASSERT_FALSE(files.write(documents, name, name));
+    for (const std::string_view name : left)
+        ASSERT_FALSE(files.write(documents, name, "half a save"));
+    const support::StateLayer next(*this, http, catalogue);
+    std::vector<std::string> found = files.names(documents);
+    std::ranges::sort(found);
+    EXPECT_THAT(found,
+                ElementsAre("config", "config.unreadable-1", "data", "data.replaced-2", "settings.json"));
+    for (const std::string_view name : kept)
+        EXPECT_EQ(contents(name), name);
 }
 
 TEST_F(SavingFiles, AKilledWriterLeavesTheOldFileOrTheNewOneWhole) {
@@ -166,10 +203,13 @@ TEST_F(SavingFiles, AKilledWriterLeavesTheOldFileOrTheNewOneWhole) {
         if (writer == 0) {
             // A forked process has no writing thread but the one that it starts.
             support::StateLayer game(*this, http, catalogue);
+            StandingMap standing;
+            standing.map = round % 2 ? older : newer;
+            const OwnMapLink following(game.saveFiles, standing);
             for (;;) {
                 game.saveFiles.saveImmediate(round % 2 ? newer : older);
                 game.saveFiles.finishWrites();
-                game.saveFiles.save(round % 2 ? older : newer);
+                game.saveFiles.saveRecord("{}");
                 game.saveFiles.finishWrites();
             }
         }

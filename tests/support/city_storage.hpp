@@ -84,6 +84,7 @@ public:
     plotmere::MapSaver mapSaver{
         device.scheduler,
         {city, gameStats, recordKeeper, saveFiles, dataServer, device.run, notices, device.log}};
+    plotmere::OwnMapLink mapLink{saveFiles, mapSaver};
     plotmere::CityLoader cityLoader{device.scheduler, services};
     plotmere::AccountLink accountLink{device.scheduler, services};
     plotmere::CityReset cityReset{device.scheduler, services};

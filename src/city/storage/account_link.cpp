@@ -84,11 +84,9 @@ void AccountLink::switchTo(const std::string& cityId, const SavedRecord& record,
     gameStats.email = linkingAddress;
     gameStats.myMap = gameStats.gotData = true;
     gameStats.firstLoad = gameStats.needsMyMapRefresh = gameStats.mapFileIsForeign = false;
-    // The record goes first: with it, the next start can fetch the map again.
-    services.recordKeeper.saveData();
-    services.saveFiles.saveImmediate(map);
-
     restoreMap(services.city, gameStats, map, services.random, services.log);
+    // The record and the map of the new city, as one.
+    services.recordKeeper.saveData();
     services.statistics.reCalculateStatsFull([this, cityId] {
         services.recordKeeper.saveData();
         services.dataServer.logEvent("synced with email to " + cityId);

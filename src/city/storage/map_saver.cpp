@@ -64,27 +64,30 @@ void MapSaver::saveMap(MapSave request) {
     }
     request.upload = isUploadDue(request);
 
-    // An older save would finish later, and overwrite this one with its older columns.
+    // An older save would upload later, and overwrite this one with its older columns.
     stagedSave.cancel();
     use.notices.showSaveIcon(true);
     use.gameStats.saving = true;
-    use.recordKeeper.saveData();
 
     Job job{std::move(request), use.city.mapGeneration()};
     if (isImmediate(job.request)) {
-        // The writing thread makes the records, once for the file and an upload, from a copy of the map as it
-        // is. The catalogue's rows that the tiles point to outlive the writer, and their ids never change.
-        if (use.city.hasMap) {
-            const auto records = [made = std::make_shared<Records>(copies.copyOf(use.city.buildings))] {
-                return made->take();
-            };
+        if (const MapRecords records = takeOwnMap()) {
             // The file first: it is what a kill must not lose.
-            use.saveFiles.saveImmediate(records);
+            use.recordKeeper.saveData(records);
             if (job.request.upload)
                 upload(job.request, records);
+        } else {
+            use.recordKeeper.saveData();
         }
         end(job.request);
     } else {
+        // The record and the map of this moment wait for the end of the save; the upload takes the columns
+        // as the frames pass.
+        if (use.recordKeeper.makeSavedGameStats()) {
+            job.record = use.recordKeeper.savedGameStats();
+            job.map = takeOwnMap();
+        }
+        job.mapsTaken = mapsTaken;
         stagedRequest = job.request;
         stagedSave = scope.everyFrameWhile([this, job]() mutable { return advance(job); });
     }
@@ -102,8 +105,26 @@ void MapSaver::hold() {
 
 void MapSaver::release() {
     isHeld = false;
-    for (MapSave& request : std::exchange(waiting, {}))
+    const bool wasRecordAskedFor = std::exchange(recordWaits, false);
+    std::vector<MapSave> requests = std::exchange(waiting, {});
+    if (requests.empty() && wasRecordAskedFor)
+        use.recordKeeper.saveData();
+    for (MapSave& request : requests)
         saveMap(std::move(request));
+}
+
+// The writing thread makes the records from a copy of the map as it is. The catalogue's rows that the tiles
+// point to outlive the writer, and their ids never change.
+MapRecords MapSaver::takeOwnMap() {
+    if (!use.city.hasMap || !use.gameStats.myMap)
+        return {};
+    ++mapsTaken;
+    return [made = std::make_shared<Records>(copies.copyOf(use.city.buildings))] { return made->take(); };
+}
+
+bool MapSaver::holdsRecord() {
+    recordWaits = recordWaits || isHeld;
+    return isHeld;
 }
 
 bool MapSaver::isRefused(const MapSave& request) const {
@@ -128,14 +149,20 @@ bool MapSaver::isUploadDue(const MapSave& request) const {
 bool MapSaver::advance(Job& job) {
     const bool isSameMap =
         use.city.hasMap && use.city.mapGeneration() == job.mapGeneration && use.gameStats.myMap;
-    const int written = static_cast<int>(job.columns.size());
-    if (isSameMap && written < map::maxTilesX) {
-        const TileArea strip{{written + 1, 1}, {written + columnsPerFrame, map::maxTilesY}};
-        std::ranges::move(writeTiles(use.city, strip), std::back_inserter(job.columns));
+    if (isSameMap && job.columnsPassed < map::maxTilesX) {
+        const TileArea strip{{job.columnsPassed + 1, 1},
+                             {job.columnsPassed + columnsPerFrame, map::maxTilesY}};
+        // Only an upload sends them: the files take the map as it was when the save began.
+        if (job.request.upload)
+            std::ranges::move(writeTiles(use.city, strip), std::back_inserter(job.columns));
+        job.columnsPassed += columnsPerFrame;
         return true;
     }
-    if (isSameMap)
-        store(job);
+    // A record saved meanwhile went with a later map, which this one must not replace.
+    if (isSameMap && job.map && job.mapsTaken == mapsTaken)
+        use.saveFiles.save(std::move(job.record), std::move(job.map));
+    if (isSameMap && job.request.upload)
+        upload(job.request, [columns = std::move(job.columns)]() mutable { return std::move(columns); });
     end(job.request);
     return false;
 }
@@ -148,12 +175,6 @@ void MapSaver::end(const MapSave& request) {
         use.saveFiles.finishWrites();
         request.callback();
     }
-}
-
-void MapSaver::store(Job& job) {
-    if (job.request.upload)
-        upload(job.request, [columns = job.columns]() mutable { return std::move(columns); });
-    use.saveFiles.save(std::move(job.columns));
 }
 
 void MapSaver::upload(const MapSave& request, std::function<SavedMap()> records) {

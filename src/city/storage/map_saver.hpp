@@ -4,6 +4,7 @@
 #include "city/grid/player_notices.hpp"
 #include "city/storage/tile_copies.hpp"
 #include "engine/core/scope.hpp"
+#include "state/own_map.hpp"
 #include "state/saved_map.hpp"
 
 namespace engine {
@@ -28,8 +29,9 @@ struct MapSave {
     std::function<void()> callback;
 };
 
-/// Saves the player's own city: the record, and then the map.
-class MapSaver {
+/// Saves the player's own city: the record and the map, as one. It is also what a record saved alone takes
+/// its map from.
+class MapSaver final : public OwnMapSource {
 public:
     struct Services {
         const City& city;
@@ -44,27 +46,35 @@ public:
 
     MapSaver(engine::Scheduler& scheduler, const Services& services) : use(services), scope(scheduler) {}
 
-    /// An ordinary save is spread over some forty frames, and is refused while another is running. One with
-    /// an upload takes the place of the running one. Nothing is saved during a visit or the introduction.
+    /// An ordinary save is spread over some forty frames, and is refused while another is running. It
+    /// writes the record and the map as they were when it began, and uploads the columns serialised as the
+    /// frames pass. One with an upload
+    /// takes the place of the running one. Nothing is saved during a visit or the introduction.
     void saveMap(MapSave request = {});
 
-    /// While a tool has unconfirmed edits on the map, saves wait: the running one and those asked for.
+    /// While a tool has unconfirmed edits on the map, saves wait: the running one and those asked for,
+    /// of the map and of the record alone.
     void hold();
     void release();
+
+    MapRecords takeOwnMap() override;
+    bool holdsRecord() override;
 
 private:
     struct Job {
         MapSave request;
         int mapGeneration = 0;
-        SavedMap columns; ///< those written so far
+        int columnsPassed = 0;
+        SavedMap columns; ///< those written so far, for an upload
+        std::string record;
+        MapRecords map; ///< of the moment of the record
+        std::uint64_t mapsTaken = 0;
     };
 
     bool isRefused(const MapSave& request) const;
     bool isUploadDue(const MapSave& request) const;
     /// True while there is more to do.
     bool advance(Job& job);
-    /// The end of a save spread over frames.
-    void store(Job& job);
     void upload(const MapSave& request, std::function<SavedMap()> records);
     void end(const MapSave& request);
 
@@ -74,6 +84,8 @@ private:
     engine::Task stagedSave;
     MapSave stagedRequest;
     bool isHeld = false;
+    bool recordWaits = false;
+    std::uint64_t mapsTaken = 0; ///< by `takeOwnMap`, which every save of the record calls
     std::vector<MapSave> waiting;
 };
 

@@ -50,6 +50,8 @@ struct Gradient {
     Colour from;
     Colour to;
     Towards direction = Towards::down;
+
+    constexpr bool operator==(const Gradient&) const = default;
 };
 
 } // namespace engine

@@ -1,13 +1,37 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 
 enum class Folder { resources, documents, temporary };
+
+/// Told of each step that a replacement of files has made durable, so that a test can stop the process
+/// between any two of them.
+class StepWatch {
+public:
+    virtual ~StepWatch() = default;
+    virtual void reached(std::string_view step) = 0;
+};
+
+/// One file of a replacement: its new bytes are written under the name `draft` before they take `name`.
+struct Replacement {
+    std::string name;
+    std::string draft;
+    std::string bytes;
+};
+
+/// Where a replacement failed.
+struct ReplaceFailure {
+    std::error_code error;
+    std::size_t file = 0;  ///< the index of the replacement
+    bool isRename = false; ///< rather than while it was written
+};
 
 /// The files of the game's three folders. A name is relative to its folder; one that would leave the
 /// folder names no file.
@@ -29,11 +53,35 @@ public:
     /// Replaces the file whole or not at all, even if the process dies or the disk is full.
     [[nodiscard]] std::error_code write(Folder folder, std::string_view name, std::string_view bytes) const;
     [[nodiscard]] std::error_code rename(Folder folder, std::string_view from, std::string_view to) const;
+    /// A missing file is no error.
+    void remove(Folder folder, std::string_view name) const;
+    /// The names of the files in the folder, in no order.
+    std::vector<std::string> names(Folder folder) const;
+
+    /// Replaces the files as one, through their drafts and the small file `ledger` that lists them once they
+    /// are all whole. Should the process or the power fail part-way, `finishReplacing` at the next start
+    /// leaves either every file new or every file old. By the return, what was done has reached the disk.
+    /// On a failure no file has been replaced and no draft is left, unless a rename after the first failed:
+    /// the next replacement or start then finishes this one.
+    [[nodiscard]] std::optional<ReplaceFailure> replaceTogether(Folder folder, std::string_view ledger,
+                                                                std::span<const Replacement> files) const;
+    /// Puts in place the drafts that a whole ledger lists, and removes the ledger. True when there was one.
+    /// Drafts that no whole ledger lists are not touched: they are the caller's to remove.
+    bool finishReplacing(Folder folder, std::string_view ledger) const;
+
+    /// None by default. The watch must outlive its use.
+    void watchSteps(StepWatch* watch) { stepWatch = watch; }
 
 private:
+    void reached(std::string_view step) const {
+        if (stepWatch)
+            stepWatch->reached(step);
+    }
+
     std::string resources;
     std::string documents;
     std::string temporary;
+    StepWatch* stepWatch = nullptr;
 };
 
 /// A new, empty folder that only this user can enter.

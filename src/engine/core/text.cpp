@@ -110,9 +110,9 @@ std::string numberText(double value) {
 
 namespace utf8 {
 
-std::u32string decode(std::string_view text) {
+std::u32string decode(std::string_view text, std::size_t most) {
     std::u32string codePoints;
-    while (!text.empty()) {
+    while (!text.empty() && codePoints.size() < most) {
         utf8proc_int32_t codePoint = 0;
         const auto size = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
                                            static_cast<utf8proc_ssize_t>(text.size()), &codePoint);
@@ -136,8 +136,9 @@ std::size_t length(std::string_view text) {
 }
 
 std::string substring(std::string_view text, std::size_t first, std::size_t count) {
-    const std::u32string codePoints = decode(text);
-    return encode(codePoints.substr(std::min(first, codePoints.size()), count));
+    const std::size_t end = count > std::string::npos - first ? std::string::npos : first + count;
+    const std::u32string codePoints = decode(text, end);
+    return encode(std::u32string_view(codePoints).substr(std::min(first, codePoints.size())));
 }
 
 std::string lower(std::string_view text) {

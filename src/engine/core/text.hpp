@@ -30,12 +30,12 @@ std::string numberText(double value);
 
 namespace utf8 {
 
-/// Bytes that are not UTF-8 become U+FFFD.
-std::u32string decode(std::string_view text);
+/// Bytes that are not UTF-8 become U+FFFD. Reads no further than the first `most` characters.
+std::u32string decode(std::string_view text, std::size_t most = std::u32string::npos);
 std::string encode(std::u32string_view codePoints);
 
 std::size_t length(std::string_view text);
-/// Positions count characters from 0.
+/// Positions count characters from 0. Reads the text only as far as the end of the part taken.
 std::string substring(std::string_view text, std::size_t first, std::size_t count = std::string::npos);
 std::string lower(std::string_view text);
 std::string upper(std::string_view text);

@@ -101,21 +101,42 @@ void Fonts::setProportions(std::string_view font, FontProportions proportions) {
     library->faces[face].proportions = proportions;
 }
 
-TextLayout Fonts::layOut(std::string_view text, std::string_view font, double size, double width,
-                         Align align) {
+TextLayout Fonts::layOut(std::string_view text, std::string_view font, double size, double width, Align align,
+                         Size room) {
     TextLayout layout{.font = library->find(font.empty() ? systemBold : font), .fontSize = size};
     const Typeface* typeface = library->faces[layout.font].typeface.get();
-    const double em = library->em(layout.font, size).height;
-    const double ascent = em * (typeface ? typeface->ascent() : 1);
-    const double lineHeight = em * (typeface ? typeface->lineHeight() : 1.2);
+    const Size em = library->em(layout.font, size);
+    const double ascent = em.height * (typeface ? typeface->ascent() : 1);
+    const double lineHeight = em.height * (typeface ? typeface->lineHeight() : 1.2);
+    // No letter is narrower than this, but for marks that sit on another: a line holds no more letters.
+    const double narrowest = std::max(0.1 * em.width, 0.01);
+    const double lettersPerLine = std::floor((width > 0 ? width : room.width) / narrowest) + 1;
+    const auto hasRoomForLine = [&](std::size_t line) {
+        return line == 0 || lineHeight * static_cast<double>(line + 1) <= room.height;
+    };
 
     struct Line {
         std::size_t endGlyph;
         double width;
     };
     std::vector<Line> lines;
-    for (const std::string_view bytes : split(text, "\n")) {
-        std::u32string paragraph = utf8::decode(bytes);
+    for (std::size_t start = 0, end = 0;; start = end + 1) {
+        if (!hasRoomForLine(lines.size())) {
+            layout.isCut = true;
+            break;
+        }
+        end = std::min(text.find('\n', start), text.size());
+        const std::string_view bytes = text.substr(start, end - start);
+        const double linesLeft =
+            width > 0
+                ? std::max(1.0, std::floor(room.height / lineHeight) - static_cast<double>(lines.size()))
+                : 1;
+        const auto mostLetters = static_cast<std::size_t>(std::min(linesLeft * lettersPerLine, 1e9));
+        std::u32string paragraph = utf8::decode(bytes, mostLetters + 1);
+        if (paragraph.size() > mostLetters) {
+            paragraph.resize(mostLetters);
+            layout.isCut = true;
+        }
         std::replace_if(
             paragraph.begin(), paragraph.end(), [](char32_t c) { return c < U' '; }, U' ');
         const std::vector<RunGlyph> glyphs = library->shape(paragraph, layout.font, size);
@@ -126,15 +147,25 @@ TextLayout Fonts::layOut(std::string_view text, std::string_view font, double si
 
         for (const LineSpan span :
              breakLines(items, width > 0 ? width : std::numeric_limits<double>::infinity())) {
+            if (!hasRoomForLine(lines.size())) {
+                layout.isCut = true;
+                break;
+            }
             layout.splitsWord = layout.splitsWord || span.splitsWord;
             Point pen{0, ascent + lineHeight * static_cast<double>(lines.size())};
             for (std::size_t i = span.first; i < span.end; ++i) {
+                if (pen.x + glyphs[i].shaped.advance > room.width) {
+                    layout.isCut = true;
+                    break;
+                }
                 layout.glyphs.push_back(
                     {glyphs[i].face, glyphs[i].shaped.glyph, pen + glyphs[i].shaped.offset});
                 pen.x += glyphs[i].shaped.advance;
             }
             lines.push_back({layout.glyphs.size(), pen.x});
         }
+        if (end == text.size())
+            break;
     }
 
     const double longest =

@@ -31,6 +31,8 @@ struct TextLayout {
     int lineCount = 1;
     /// A word was wider than the line, and goes on on the next.
     bool splitsWord = false;
+    /// Some of the text lay outside the room, and was left out.
+    bool isCut = false;
 };
 
 /// Measures, wraps and rasterises text. Characters that a font lacks come from the fall-back fonts.
@@ -43,8 +45,13 @@ public:
 
     void setProportions(std::string_view font, FontProportions proportions);
 
+    /// Larger than any screen, in points: no layout goes beyond it.
+    static constexpr Size largestRoom{8192, 8192};
+
+    /// Lays out only the lines, and the letters of a line, that lie within `room`, apart from the first line,
+    /// which is there however low the room; so the work is bound by the room, not by the length of the text.
     TextLayout layOut(std::string_view text, std::string_view font, double size, double width = 0,
-                      Align align = Align::left);
+                      Align align = Align::left, Size room = largestRoom);
     /// The width of a text on one line.
     double measure(std::string_view text, std::string_view font, double size) {
         return layOut(text, font, size).box.width;

@@ -104,6 +104,11 @@ Colour Node::fill() const {
     return read(*this, &NodeRecord::fill);
 }
 
+std::optional<Gradient> Node::gradient() const {
+    const NodeRecord* node = record();
+    return node && node->style ? node->style->gradient : std::nullopt;
+}
+
 std::optional<Effect> Node::effect() const {
     const NodeRecord* node = record();
     return node && node->style ? node->style->effect : std::nullopt;

@@ -65,6 +65,7 @@ public:
     /// The key by which a depth-sorted group orders it.
     double depth() const;
     Colour fill() const;
+    std::optional<Gradient> gradient() const;
     std::optional<Effect> effect() const;
 
     /// In its own coordinates, so before scaling; for a group, around what it holds.

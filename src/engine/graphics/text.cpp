@@ -19,7 +19,7 @@ public:
           align(options.align) {}
 
     void layOut(NodeRecord& node) {
-        layout = display.fonts().layOut(text, font, fontSize, boxWidth, align);
+        layout = display.fonts().layOut(text, font, fontSize, boxWidth, align, room);
         node.setSize(layout.box);
         rasterScale.reset();
     }
@@ -51,6 +51,8 @@ public:
 
     std::string text;
     double fontSize;
+    /// What is laid out, and so shown, of the text.
+    Size room = Fonts::largestRoom;
     TextLayout layout;
 
 private:
@@ -154,9 +156,19 @@ double Text::textWidth() const {
 
 Text Text::shrinkToFit(Size room) const {
     constexpr double smallestLegible = 7;
-    const auto* lettering = contentOf<Lettering>(*this);
-    while (lettering && lettering->fontSize > smallestLegible &&
-           (textWidth() > room.width || height() > room.height || lettering->layout.splitsWord))
+    auto* lettering = contentOf<Lettering>(*this);
+    if (!lettering)
+        return *this;
+    const auto overflows = [&] {
+        return lettering->layout.isCut || textWidth() > room.width || height() > room.height;
+    };
+    // Whatever fits the room is laid out alike within it.
+    const bool isLaidOutAgain = overflows();
+    lettering->room = {std::min(room.width, Fonts::largestRoom.width),
+                       std::min(room.height, Fonts::largestRoom.height)};
+    if (isLaidOutAgain)
+        lettering->layOut(*record());
+    while (lettering->fontSize > smallestLegible && (overflows() || lettering->layout.splitsWord))
         setFontSize(lettering->fontSize * 0.95);
     return *this;
 }

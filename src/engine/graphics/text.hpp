@@ -31,7 +31,7 @@ public:
     /// Of the longest line, before scaling; `width` is that of the box.
     double textWidth() const;
     /// Lowers the font size until the text takes no more room than this, before scaling, and splits no
-    /// word across lines.
+    /// word across lines. What does not fit even at the smallest size is left out, from then on.
     Text shrinkToFit(Size room) const;
 };
 

@@ -12,6 +12,10 @@ constexpr int mediumDiamondChance = 5;
 constexpr int highDiamondChance = 8;
 
 constexpr int maxLevel = 1000;
+/// In characters: what a player may type, a city's name as it is restored, and as a visit shows it.
+constexpr std::size_t longestEntry = 30;
+/// In characters: a city's name in the lists of cities.
+constexpr std::size_t longestListedName = 40;
 constexpr int maxFiresPerDay = 100;
 constexpr int maxWarehouseSpace = 200;
 /// Copies of one building in one warehouse slot.

@@ -10,9 +10,14 @@ Group addModalGroup(const Kit& kit, Point offset) {
 }
 
 Group addCentredGroup(const Kit& kit, const Group& parent) {
-    const Group group = parent.addGroup(kit.screen.centre());
-    kit.display.resized.connect(group.scope(), [&kit, group] { group.setPosition(kit.screen.centre()); });
+    const Group group = parent.addGroup();
+    followScreen(kit, group, [&kit, group] { group.setPosition(kit.screen.centre()); });
     return group;
+}
+
+void followScreen(const Kit& kit, const Node& node, std::function<void()> layOut) {
+    layOut();
+    kit.display.resized.connect(node.scope(), std::move(layOut));
 }
 
 Group addTypingGroup(const Kit& kit, Scope& owner, Point offset) {

@@ -10,6 +10,9 @@ Group addModalGroup(const Kit& kit, Point offset = {});
 /// A group with its origin at the centre of the screen, where it stays when the window changes.
 Group addCentredGroup(const Kit& kit, const Group& parent);
 
+/// Runs `layOut` now, and again each time the window changes, for as long as `node` is there.
+void followScreen(const Kit& kit, const Node& node, std::function<void()> layOut);
+
 /// As `addModalGroup`, for a pop-up that types: it sets `isUserInput` while it lasts, and goes when `owner`
 /// ends.
 Group addTypingGroup(const Kit& kit, Scope& owner, Point offset);

@@ -1,6 +1,7 @@
 #include "frame/ui/panels.hpp"
 
 #include "frame/core/numbers.hpp"
+#include "frame/ui/modal.hpp"
 
 namespace plotmere::ui {
 
@@ -24,6 +25,16 @@ Group addFadedBar(const Group& group, Point centre, Size size, Colour colour, do
         bar.addRect({side * (middle + fadeWidth) / 2, 0}, {fadeWidth, size.height})
             .setFill(Gradient{colour.withAlpha(alpha), colour.withAlpha(0), direction});
     return bar;
+}
+
+Group addScreenWideBar(const Kit& kit, const Group& group, Point centre, double height, Colour colour,
+                       double alpha, double overhang) {
+    const Group holder = group.addGroup(centre);
+    followScreen(kit, holder, [&kit, holder, height, colour, alpha, overhang] {
+        holder.clear();
+        addFadedBar(holder, {}, {kit.screen.W + 2 * overhang, height}, colour, alpha);
+    });
+    return holder;
 }
 
 Shape createScreenLock(const Kit& kit, const Group& group, double alpha,

@@ -11,6 +11,9 @@ Shape addPanel(const Group& group, Size size, Point centre = {}, double strokeWi
 void addFolderPanel(const Group& group, Point centre, Size size);
 /// A bar whose ends fade out over 40 points.
 Group addFadedBar(const Group& group, Point centre, Size size, Colour colour, double alpha);
+/// A faded bar across the screen and `overhang` beyond either side, for as long as it lasts.
+Group addScreenWideBar(const Kit& kit, const Group& group, Point centre, double height, Colour colour,
+                       double alpha, double overhang = 0);
 
 /// Dims the screen and takes all input meant for what lies beneath. Touches go to `handler`, if any.
 Shape createScreenLock(const Kit& kit, const Group& group, double alpha = 0.9,

@@ -1,6 +1,7 @@
 #include "frame/ui/text_entry.hpp"
 
 #include "engine/widgets/text_field.hpp"
+#include "frame/core/limits.hpp"
 #include "frame/ui/buttons.hpp"
 #include "frame/ui/modal.hpp"
 #include "frame/ui/panels.hpp"
@@ -10,10 +11,9 @@
 namespace plotmere::ui {
 
 std::string cleanEnteredText(std::string_view typed) {
-    constexpr std::size_t maxCharacters = 30;
     std::u32string characters = engine::utf8::decode(typed);
     std::erase_if(characters, [](char32_t character) { return character > 0xFFFF; });
-    characters.resize(std::min(characters.size(), maxCharacters));
+    characters.resize(std::min(characters.size(), limits::longestEntry));
     std::erase_if(characters, [](char32_t character) { return character == U'\n' || character == U'&'; });
     return engine::utf8::lower(engine::trim(engine::utf8::encode(characters)));
 }

@@ -4,6 +4,7 @@
 #include "frame/core/connection.hpp"
 #include "frame/core/settings.hpp"
 #include "frame/ui/dialogs.hpp"
+#include "frame/ui/modal.hpp"
 #include "frame/ui/panels.hpp"
 #include "render/world_rendering.hpp"
 #include "scene/camera/camera.hpp"
@@ -154,11 +155,15 @@ void HudCommands::openCityMap() const {
     // The city map takes this still over, as the capture layer's only child.
     const Image picture = use.capture.setScreenCapture();
     const Group still = layers.screenCaptureDisplayGroup.addGroup();
-    still.addRect(kit.screen.centre(), kit.screen.size()).setFill(Colour::grey(0.2));
+    const Shape backdrop = still.addRect({}, {}).setFill(Colour::grey(0.2));
     still.insert(picture);
-    const Point line{kit.screen.centre().x, kit.screen.bounds().yMax - 100};
-    ui::addFadedBar(still, line, {kit.screen.W, 40}, theme::UIColour3, 0.7);
-    ui::addTextNoWidth(kit, still, line, kit.translate("loading, please wait..."), 24);
+    const Group notice = still.addGroup();
+    ui::addScreenWideBar(kit, notice, {}, 40, theme::UIColour3, 0.7);
+    ui::addTextNoWidth(kit, notice, {}, kit.translate("loading, please wait..."), 24);
+    ui::followScreen(kit, still, [&kit, backdrop, notice] {
+        backdrop.setPosition(kit.screen.centre()).setSize(kit.screen.size());
+        notice.setPosition({kit.screen.centre().x, kit.screen.bounds().yMax - 100});
+    });
 
     use.traffic.disableAllAnimations();
     use.hud.fadeBarsOut();

@@ -3,6 +3,7 @@
 #include "city/grid/city.hpp"
 #include "engine/core/clock.hpp"
 #include "frame/core/catalogue.hpp"
+#include "frame/ui/modal.hpp"
 #include "frame/ui/panels.hpp"
 #include "frame/ui/texts.hpp"
 #include "render/pictures/building_pictures.hpp"
@@ -57,42 +58,69 @@ std::optional<TilePos> findFirstAfflicted(const City& city, const WarningLook& l
     return {};
 }
 
+struct Backdrop {};
+
+/// Whether anything that the node shows, its backdrops aside, meets the band.
+bool covers(const Node& node, const Bounds& band) {
+    if (!node.isVisible() || node.attached<Backdrop>())
+        return false;
+    if (const Group group = node.asGroup())
+        return std::ranges::any_of(group.children(), [&](const Node& child) { return covers(child, band); });
+    return node.contentBounds().overlaps(band);
+}
+
+// The bar's middle stands this far above the bottom edge of the screen.
+constexpr double barRise = 100, barHeight = 40, tapHeight = 60;
+constexpr double textSize = 24;
+
 } // namespace
 
 void MessageBar::addMessage(const Announcement& message) {
     if (message.text.empty())
         return;
+    Announcement shown = message;
+    shown.text = use.kit.language.translateIfKnown(message.text);
+    shown.isLogged = false;
+    if (message.isLogged)
+        use.gameStats.logMessage(shown.text, static_cast<double>(use.clock.unixTime()));
+    if (!isCovered())
+        return show(shown);
+    // Under a pop-up it would lie beneath the pop-up's texts; it is told once the bar is clear again.
+    removeMessage();
+    heldBack = std::move(shown);
+}
+
+void MessageBar::show(const Announcement& message) {
     const ui::Kit& kit = use.kit;
-    const std::string text = kit.language.translateIfKnown(message.text);
     removeMessage();
     currentMessage = use.layers.uiDisplayGroup.addGroup();
-    const auto place = [&screen = kit.screen, group = currentMessage] {
-        group.setPosition({screen.centre().x, screen.originY + screen.H - 100});
-    };
-    place();
-    kit.display.resized.connect(currentMessage.scope(), place);
-
-    messageBand = ui::addFadedBar(currentMessage, {}, {kit.screen.W, 40}, theme::UIColour3, 0.7);
+    ui::addScreenWideBar(kit, currentMessage, {}, barHeight, theme::UIColour3, 0.7);
     messageText =
-        ui::addText(kit, currentMessage, {0, -2}, text,
-                    {.size = 24, .colour = theme::UIColour1, .width = 800, .font = theme::headingFont});
+        ui::addText(kit, currentMessage, {0, -2}, message.text,
+                    {.size = textSize, .colour = theme::UIColour1, .width = 800, .font = theme::headingFont});
     messagePicture = addPicture(message);
-    fitLine();
     if (message.warning && lookOf(*message.warning).afflicts)
         armTap(*message.warning);
-
+    ui::followScreen(kit, currentMessage, [this] { layOut(); });
     currentMessage.to(1000ms).delay(message.duration).alpha(0).removeAtEnd();
-    if (message.isLogged)
-        use.gameStats.logMessage(text, static_cast<double>(use.clock.unixTime()));
+}
+
+void MessageBar::layOut() const {
+    const ScreenMetrics& screen = use.kit.screen;
+    currentMessage.setPosition({screen.centre().x, screen.originY + screen.H - barRise});
+    messagePicture.setX(-screen.W / 2);
+    tapArea.setSize({screen.W, tapHeight});
+    // Fitted afresh: a wider screen may have room for the whole size.
+    messageText.setFontSize(textSize);
+    fitLine();
 }
 
 Group MessageBar::addPicture(const Announcement& message) const {
-    const double left = -use.kit.screen.W / 2;
     const Group picture = currentMessage.addGroup();
     if (const BuildingSpec* row = use.city.catalogue.getBuilding(message.building)) {
         constexpr double width = 90;
         const double scale = width / row->width;
-        const Point at{left + 70, -10};
+        constexpr Point at{70, -10};
         use.pictures.addImage(*row, picture)
             .setScale(scale, scale * use.gameStats.yScaleOffset)
             .setPosition(at);
@@ -102,17 +130,39 @@ Group MessageBar::addPicture(const Announcement& message) const {
                          .width = 44,
                          .colour = theme::UIColour1});
     } else if (message.warning) {
-        use.kit.getImage(picture, lookOf(*message.warning).picture, {left + 50, 0}, Size{60, 60});
+        use.kit.getImage(picture, lookOf(*message.warning).picture, {50, 0}, Size{60, 60});
     } else {
         picture.remove();
     }
     return picture;
 }
 
-std::optional<Bounds> MessageBar::band() const {
-    if (!messageBand.isLive())
-        return {};
-    return messageBand.contentBounds();
+void MessageBar::coverWith(Group popup) {
+    popupCover = popup;
+    if (isCovered())
+        removeMessage();
+    else
+        showHeldBack();
+}
+
+void MessageBar::uncover() {
+    popupCover = {};
+    showHeldBack();
+}
+
+void MessageBar::showHeldBack() {
+    if (const std::optional<Announcement> held = std::exchange(heldBack, std::nullopt))
+        show(*held);
+}
+
+Bounds MessageBar::barBounds() const {
+    const ScreenMetrics& screen = use.kit.screen;
+    const double y = screen.originY + screen.H - barRise;
+    return {screen.originX, y - barHeight / 2, screen.originX + screen.W, y + barHeight / 2};
+}
+
+bool MessageBar::isCovered() const {
+    return popupCover.isLive() && covers(popupCover, barBounds());
 }
 
 void MessageBar::keepClearOf(Node cover) {
@@ -139,8 +189,8 @@ void MessageBar::fitLine() const {
 }
 
 void MessageBar::armTap(WarningKind kind) {
-    const Shape area = currentMessage.addRect({}, {use.kit.screen.W, 60}).setAlpha(0).setHitTestable(true);
-    area.onTouch([this, kind](const TouchEvent& event) {
+    tapArea = currentMessage.addRect({}, {use.kit.screen.W, tapHeight}).setAlpha(0).setHitTestable(true);
+    tapArea.onTouch([this, kind](const TouchEvent& event) {
         const auto tile =
             event.phase == TouchPhase::ended ? findFirstAfflicted(use.city, lookOf(kind)) : std::nullopt;
         if (!tile)
@@ -151,6 +201,10 @@ void MessageBar::armTap(WarningKind kind) {
         removeMessage();
         return true;
     });
+}
+
+void markBackdrop(const Node& node) {
+    node.attach<Backdrop>();
 }
 
 } // namespace plotmere

@@ -37,8 +37,11 @@ public:
     /// A plain notice, which is also logged.
     void addMessage(std::string text, Millis duration) { addMessage({std::move(text), duration}); }
     void removeMessage() { currentMessage.remove(); }
-    /// The bar of the notice on show, as drawn; none without a notice.
-    std::optional<Bounds> band() const;
+    /// A pop-up has come over the screen, or has been laid out again. A notice on show that its contents
+    /// cover goes, as it would for a screen; one that comes while they would cover it waits for `uncover`.
+    void coverWith(Group popup);
+    /// The pop-up has gone, and the last notice that waited for it is shown now, for its whole time.
+    void uncover();
     /// Something has come to stand over the bar's left end, as the tutorial's guide does. The text of a
     /// notice keeps clear of it until the next call, and the notice on show is fitted again at once. Nothing
     /// watches it go: whoever hands it over says so with an empty handle, and the text is fitted again
@@ -46,6 +49,13 @@ public:
     void keepClearOf(Node cover);
 
 private:
+    void show(const Announcement& message);
+    void showHeldBack();
+    /// Where a notice's bar lies on the screen, whether one shows or not.
+    Bounds barBounds() const;
+    bool isCovered() const;
+    /// Follows the screen, whose width the bar, its picture and its tap area span.
+    void layOut() const;
     /// The picture at the bar's left end; a dead handle for a notice without one.
     Group addPicture(const Announcement& message) const;
     /// Fits the text into the bar to the right of its picture and of the cover.
@@ -54,10 +64,16 @@ private:
 
     Needs use;
     Group currentMessage;
-    Group messageBand;
     Text messageText;
     Group messagePicture;
+    Shape tapArea;
     Node leftCover;
+    Group popupCover;
+    std::optional<Announcement> heldBack;
 };
+
+/// Marks what lies behind a pop-up's contents, as its rays and shades do: it may reach over the message bar
+/// without covering a notice there.
+void markBackdrop(const Node& node);
 
 } // namespace plotmere

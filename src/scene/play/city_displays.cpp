@@ -2,6 +2,7 @@
 
 #include "city/simulation/simulation.hpp"
 #include "engine/core/log.hpp"
+#include "frame/ui/modal.hpp"
 #include "frame/ui/scene_manager.hpp"
 #include "frame/ui/sfx.hpp"
 #include "render/world_rendering.hpp"
@@ -69,21 +70,28 @@ bool CityDisplays::isToolOpen() const {
 }
 
 void CityDisplays::showLoadingBar() {
-    const ScreenMetrics& screen = use.kit.screen;
-    loadingBar.remove();
-    loadingBar = ui::newLoadingBar(use.kit, use.kit.display.stage(), engine::black, theme::UIColour2,
-                                   {screen.W - 4, 10}, 0, loadingBarMaximum)
-                     .setPosition({screen.originX + 2, screen.originY + screen.H - 60});
-    loadingBar.from(500ms).alpha(0);
+    const ui::Kit& kit = use.kit;
+    loadingHolder.remove();
+    loadingHolder = kit.display.stage().addGroup();
+    loadingValue = 0;
+    ui::followScreen(kit, loadingHolder, [this, &kit] {
+        const ScreenMetrics& screen = kit.screen;
+        loadingHolder.clear();
+        loadingBar = ui::newLoadingBar(kit, loadingHolder, engine::black, theme::UIColour2,
+                                       {screen.W - 4, 10}, loadingValue, loadingBarMaximum)
+                         .setPosition({screen.originX + 2, screen.originY + screen.H - 60});
+    });
+    loadingHolder.from(500ms).alpha(0);
 }
 
 void CityDisplays::setLoadingBar(int value) {
+    loadingValue = value;
     loadingBar.setValue(value);
 }
 
 void CityDisplays::hideLoadingBar() {
-    loadingBar.cancelTweens();
-    loadingBar.to(500ms).alpha(0).removeAtEnd();
+    loadingHolder.cancelTweens();
+    loadingHolder.to(500ms).alpha(0).removeAtEnd();
 }
 
 void CityDisplays::drawNewTiles(TileArea area) {

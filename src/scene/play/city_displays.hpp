@@ -100,7 +100,10 @@ private:
     void resetTouch() override;
 
     Needs use;
+    /// Holds the loading bar, which is made again for a window of another width.
+    Group loadingHolder;
     ui::LoadingBar loadingBar;
+    int loadingValue = 0;
 };
 
 } // namespace plotmere

@@ -174,7 +174,7 @@ void CityPlay::showCover(double darkness, const std::string& text) {
     loadingImage.remove();
     loadingImage = ui::addCentredGroup(kit, kit.display.stage());
     ui::createScreenLock(kit, loadingImage, darkness);
-    ui::addFadedBar(loadingImage, {}, {kit.screen.W + 200, 40}, theme::UIColour3, 0.75);
+    ui::addScreenWideBar(kit, loadingImage, {}, 40, theme::UIColour3, 0.75, 100);
     coverText = ui::addTextNoWidth(kit, loadingImage, {}, text, 24);
     loadingImage.from(250ms).alpha(0);
 }

@@ -1,6 +1,7 @@
 #include "scene/play/loading_card.hpp"
 
 #include "engine/core/text.hpp"
+#include "frame/core/limits.hpp"
 #include "frame/ui/modal.hpp"
 #include "frame/ui/panels.hpp"
 #include "frame/ui/texts.hpp"
@@ -25,13 +26,13 @@ void addFact(const ui::Kit& kit, const Group& card, Point position, std::string_
 } // namespace
 
 std::string shortNameOf(const CityRow& city) {
-    return engine::utf8::substring(city.name.value_or(""), 0, 30);
+    return engine::utf8::substring(city.name.value_or(""), 0, limits::longestEntry);
 }
 
 Group addLoadingCard(const ui::Kit& kit, const CityRow& city) {
     const Group card = ui::addCentredGroup(kit, kit.display.stage());
     ui::createScreenLock(kit, card, 0);
-    ui::addFadedBar(card, {}, {kit.screen.W + 200, 200}, theme::UIColour3, 0.9);
+    ui::addScreenWideBar(kit, card, {}, 200, theme::UIColour3, 0.9, 100);
     ui::addTextNoWidth(kit, card, {0, -68}, kit.translate("loading, please wait..."), 34);
     if (city.cityRating)
         ui::get5StarRatingImage(kit, card, *city.cityRating).setY(-24);

@@ -73,7 +73,7 @@ void BonusCarousel::showBonusBuildingCarousel() {
         ui::addButton(kit, popup, buttonPlace, "CLOSE",
                       [this] { use.popups.close([this] { use.hud.sideIcons.fadeBonusBuildingIconIn(); }); });
     }
-    use.popups.removeCoveredMessage();
+    use.popups.showContents();
 }
 
 void BonusCarousel::addItems() {

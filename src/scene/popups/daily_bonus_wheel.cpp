@@ -32,26 +32,30 @@ constexpr double amountGap = 3;
 constexpr double wheelRadius = 300 * wheelScale;
 constexpr double pointerY = -285 * wheelScale;
 
-// Half the heights of the pointer, of the line under the title with its descenders, and of the title's
-// capitals with their shadow.
-constexpr double pointerHalfHeight = 31, lineHalfHeight = 18, titleHalfHeight = 26;
+// Half the heights of the pointer and of the line under the title with its descenders.
+constexpr double pointerHalfHeight = 31, lineHalfHeight = 18;
 /// Where the title stands when its line is to clear the pointer.
 constexpr double raisedTitleY = pointerY - pointerHalfHeight - lineHalfHeight - titleToLine;
 /// From the raised title's top to the wheel's bottom edge.
-constexpr double raisedHeight = wheelRadius - (raisedTitleY - titleHalfHeight);
+constexpr double raisedHeight = wheelRadius - (raisedTitleY - RewardPopups::titleHalfHeight);
+
+/// Of the dark band along the bottom of the screen.
+constexpr double bandHeight = 160;
 
 } // namespace
 
 DailyBonusWheel::Layout DailyBonusWheel::layOut(double screenHeight) {
-    // On a low screen the title and its line would lie over the pointer and the top prizes, with the top
-    // bar's figures showing through the title. There they stand above the pointer, and the whole is scaled
-    // to fit between the figures and the bottom edge.
-    const double room = screenHeight - TopBar::figuresBottom;
-    if (room >= raisedHeight)
-        return {.titleY = -232 - (screenHeight > 600 ? (screenHeight - 560) / 4 : 0)};
-    const double scale = room / raisedHeight;
-    return {
-        .wheelCentre = {0, screenHeight / 2 - wheelRadius * scale}, .scale = scale, .titleY = raisedTitleY};
+    const double titleY = -232 - (screenHeight > 600 ? (screenHeight - 560) / 4 : 0);
+    if (titleY + titleToLine + lineHalfHeight <= pointerY - pointerHalfHeight)
+        return {.titleY = titleY};
+    // Lower, the title and its line would lie over the pointer and the top prizes, and on a screen 540 high
+    // the top bar's figures would show through the title. They stand above the pointer instead, the whole
+    // scaled to fit between the figures and the bottom edge where it must, and moved down from the centre
+    // as far as the title needs to clear the figures.
+    const double scale = std::min(1.0, (screenHeight - TopBar::figuresBottom) / raisedHeight);
+    const double wheelY = std::max(0.0, TopBar::figuresBottom - screenHeight / 2 +
+                                            (RewardPopups::titleHalfHeight - raisedTitleY) * scale);
+    return {.wheelCentre = {0, wheelY}, .scale = scale, .titleY = raisedTitleY};
 }
 
 void DailyBonusWheel::showDailyBonusWheel() {
@@ -61,7 +65,7 @@ void DailyBonusWheel::showDailyBonusWheel() {
     layout = layOut(kit.screen.H);
     popup = use.popups.open(250ms);
 
-    const Group back = addContents();
+    back = addContents();
     const Image rays = kit.getImage(back, "sunburst").setScale(3.5).setAlpha(0);
     rays.to(600ms).alpha(0.5);
     rays.to(60s).rotation(-360).repeat();
@@ -76,7 +80,16 @@ void DailyBonusWheel::showDailyBonusWheel() {
     spinButton = ui::newButton(
         kit,
         {.group = front, .position = buttonPlace, .isPurchase = true, .icon = "next", .onEvent = onButton});
-    use.popups.removeCoveredMessage();
+    use.popups.showContents([this] { fitToScreen(); });
+}
+
+void DailyBonusWheel::fitToScreen() {
+    const ScreenMetrics& screen = use.kit.screen;
+    layout = layOut(screen.H);
+    for (const Group& group : {back, front})
+        group.setPosition(layout.wheelCentre).setScale(layout.scale);
+    heading.setY(layout.titleY);
+    band.setPosition({0, screen.H / 2 - bandHeight / 2}).setSize({3 * screen.W, bandHeight});
 }
 
 Group DailyBonusWheel::addContents() const {
@@ -126,19 +139,18 @@ void DailyBonusWheel::addSegment(const Group& segment, const WheelPrize& prize) 
 
 void DailyBonusWheel::addTexts() {
     const ui::Kit& kit = use.kit;
-    const double height = kit.screen.H;
     // The band lies along the bottom edge of the screen, whatever the scale of the rest.
-    markBackdrop(popup.addRect({0, height / 2 - 80}, {3 * kit.screen.W, 160})
-                     .setFill(Gradient{engine::transparent, engine::black}));
+    band = popup.addRect({}, {}).setFill(Gradient{engine::transparent, engine::black});
+    markBackdrop(band);
     front = addContents();
     if (use.gameStats.daysPlayed > 0)
         use.popups.addLine(front, {-330, buttonPlace.y},
                            kit.translate("days played") + " " + kit.commaValue(use.gameStats.daysPlayed), 18);
     use.popups.addLine(front, {310, buttonPlace.y}, kit.translate("play daily for bigger bonuses"), 18);
 
-    use.popups.addTitle(front, {0, layout.titleY}, kit.translate("DAILY BONUS"),
-                        kit.language.isEnglish() ? 1.4 : 1);
-    use.popups.addLine(front, {0, layout.titleY + titleToLine},
+    heading = front.addGroup({0, layout.titleY});
+    use.popups.addTitle(heading, {}, kit.translate("DAILY BONUS"), kit.language.isEnglish() ? 1.4 : 1);
+    use.popups.addLine(heading, {0, titleToLine},
                        kit.translate("your daily bonus is ready — spin the wheel!"), 34, theme::headingFont);
 }
 

@@ -45,6 +45,8 @@ private:
         double titleY = 0;
     };
     static Layout layOut(double screenHeight);
+    /// Follows the screen's height.
+    void fitToScreen();
 
     /// A group with the wheel's centre as its origin, at the layout's scale.
     Group addContents() const;
@@ -58,8 +60,14 @@ private:
     WheelPrizes draw;
     Layout layout;
     Group popup;
+    /// Under the band: the rays, the wheel and its pointer.
+    Group back;
+    /// Along the bottom edge of the screen.
+    Shape band;
     /// Over the band: the texts and the buttons.
     Group front;
+    /// The title and the line under it.
+    Group heading;
     Group wheel;
     Node spinButton;
     std::vector<Group> segments;

@@ -17,6 +17,7 @@ namespace {
 
 constexpr Size stripSize{840, 230};
 constexpr double itemWidth = 140;
+constexpr double titleY = -212, titleHeight = 0.7;
 
 std::vector<const BuildingSpec*> buildingsOfLevel(const Catalogue& catalogue, int level) {
     std::vector<const BuildingSpec*> found;
@@ -45,7 +46,7 @@ void LevelUpReward::showLevelUpReward() {
     const auto dismiss = [this, reward] { close(reward); };
     const Group popup = use.popups.open(150ms, dismiss);
     use.popups.addSunburst({});
-    use.popups.addTitle(popup, {0, -212}, engine::utf8::upper(level), 2, 0.7);
+    const Group title = use.popups.addTitle(popup, {0, titleY}, engine::utf8::upper(level), 2, titleHeight);
     use.popups.addLine(popup, {0, -142},
                        gained + "\n" + kit.translate("the following new buildings are now unlocked..."), 18);
     const auto buildings = buildingsOfLevel(use.catalogue, gameStats.level);
@@ -56,7 +57,8 @@ void LevelUpReward::showLevelUpReward() {
                                       : kit.translate("<> new buildings are available", count),
                            18);
     ui::addButton(kit, popup, {0, 215}, "CLOSE", dismiss);
-    use.popups.removeCoveredMessage();
+    // On a screen 540 high the title would stand under the top bar's figures.
+    use.popups.showContents([this, title] { title.setY(use.popups.clearOfTheFigures(titleY, titleHeight)); });
 
     use.statistics.reCalculateStats();
     scope.after(150ms, [this] { use.mapSaver.saveMap(); });

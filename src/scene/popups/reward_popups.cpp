@@ -8,6 +8,7 @@
 #include "render/world/world_layers.hpp"
 #include "scene/camera/camera.hpp"
 #include "scene/hud/message_bar.hpp"
+#include "scene/hud/top_bar.hpp"
 #include "scene/play/city_play.hpp"
 #include "scene/play/screen_capture.hpp"
 #include "state/game_stats.hpp"
@@ -16,20 +17,6 @@
 #include <cmath>
 
 namespace plotmere {
-namespace {
-
-struct Backdrop {};
-
-/// Whether anything that the node shows, its backdrops aside, meets the band.
-bool covers(const Node& node, const Bounds& band) {
-    if (!node.isVisible() || node.attached<Backdrop>())
-        return false;
-    if (const Group group = node.asGroup())
-        return std::ranges::any_of(group.children(), [&](const Node& child) { return covers(child, band); });
-    return node.contentBounds().overlaps(band);
-}
-
-} // namespace
 
 RewardPopups::RewardPopups(const ui::Kit& kit, const WorldLayers& layers, GameStats& gameStats,
                            ScreenCapture& capture, Camera& camera, MessageBar& messages, const CityPlay& play)
@@ -58,10 +45,13 @@ Group RewardPopups::open(Millis fadeTime, std::function<void()> onLockTapped) {
     return popup;
 }
 
-void RewardPopups::removeCoveredMessage() const {
+void RewardPopups::showContents(std::function<void()> layOut) {
     // On a screen 540 high the lower lines and buttons lie over the bar; on a taller one they may not.
-    if (const std::optional<Bounds> band = messages.band(); band && covers(popup, *band))
-        messages.removeMessage();
+    ui::followScreen(kit, popup, [this, shown = popup, layOut = std::move(layOut)] {
+        if (layOut)
+            layOut();
+        messages.coverWith(shown);
+    });
 }
 
 void RewardPopups::close(std::function<void()> onGone) {
@@ -77,23 +67,32 @@ void RewardPopups::close(std::function<void()> onGone) {
             if (play.isPlaying())
                 gameStats.canOnFrame = true;
         });
+        messages.uncover();
         onGone();
     });
 }
 
 void RewardPopups::addSunburst(Point centre) const {
-    const double reach = 1.2 * kit.screen.W;
-    const Image rays = kit.getImage(popup, "sunburstiap", centre, Size{reach, reach});
+    const Image rays = kit.getImage(popup, "sunburstiap", centre);
+    ui::followScreen(kit, rays, [this, rays] {
+        const double reach = 1.2 * kit.screen.W;
+        rays.setSize({reach, reach});
+    });
     rays.setEffect(effects::grayscale()).setAlpha(0).to(600ms).alpha(0.5);
     markBackdrop(rays);
 }
 
-void RewardPopups::addTitle(const Group& parent, Point position, std::string_view text, double xScale,
-                            double yScale) const {
+Group RewardPopups::addTitle(const Group& parent, Point position, std::string_view text, double xScale,
+                             double yScale) const {
     const Group title = parent.addGroup(position).setScale(xScale, yScale);
     const ui::ShadowedText lines(title, {.text = text, .font = theme::blackFont, .size = 60}, {1.5, 3},
                                  Colour::grey(0.05, 0.8));
     lines.text.setFill(Gradient{engine::white, Colour{1, 0.82, 0.35}});
+    return title;
+}
+
+double RewardPopups::clearOfTheFigures(double y, double yScale) const {
+    return std::max(y, TopBar::figuresBottom - kit.screen.H / 2 + titleHalfHeight * yScale);
 }
 
 void RewardPopups::addLine(const Group& parent, Point position, std::string_view text, double size,
@@ -110,10 +109,6 @@ void RewardPopups::addLine(const Group& parent, Point position, std::string_view
     const double room = std::min(880.0, (kit.screen.W - 2 * (fromCentre + margin)) / scale);
     for (const Text& line : {lines.shadow, lines.text})
         line.shrinkToFit({room, 100});
-}
-
-void markBackdrop(const Node& node) {
-    node.attach<Backdrop>();
 }
 
 double scaleToShow(const BuildingSpec& row, Size room, double singleTileScale) {

@@ -24,19 +24,25 @@ public:
     /// An empty pop-up that fades in over a dark screen lock, with its origin at the centre of the screen.
     /// The bars stay under the lock.
     Group open(Millis fadeTime, std::function<void()> onLockTapped = {});
-    /// Once its contents are in. The message bar shows through the lock, so a notice whose bar they would
-    /// cover goes; one that lies clear of them stays.
-    void removeCoveredMessage() const;
+    /// Once its contents are in: `layOut`, if given, places them for the screen, now and whenever the window
+    /// changes. The message bar shows through the lock, so a notice whose bar they cover waits until the
+    /// pop-up has gone; one that lies clear of them stays.
+    void showContents(std::function<void()> layOut = {});
     /// Fades the open pop-up out, and calls back when it has gone. Further calls do nothing.
     void close(std::function<void()> onGone);
 
     /// Grey rays across the whole screen.
     void addSunburst(Point centre) const;
     /// These come translated; `parent` is the pop-up or a group in it.
-    void addTitle(const Group& parent, Point position, std::string_view text, double xScale,
-                  double yScale = 1) const;
+    Group addTitle(const Group& parent, Point position, std::string_view text, double xScale,
+                   double yScale = 1) const;
     void addLine(const Group& parent, Point position, std::string_view text, double size,
                  std::string_view font = {}) const;
+    /// Half the height of a title's capitals with their shadow, at a height scale of 1.
+    static constexpr double titleHalfHeight = 26;
+    /// The y, from the centre of the screen, of a title at `y` or as much lower as its capitals need to stand
+    /// below the top bar's figures.
+    double clearOfTheFigures(double y, double yScale) const;
 
 private:
     const ui::Kit& kit;
@@ -50,10 +56,6 @@ private:
     Task pause;
     Scope scope;
 };
-
-/// Marks what lies behind a pop-up's contents, as its rays and shades do: it may reach over the message bar
-/// without covering a notice there.
-void markBackdrop(const Node& node);
 
 /// How much a building's picture is scaled to be `room` wide, but no higher; one of a single tile has a scale
 /// of its own.

@@ -54,16 +54,14 @@ Tab AchievementsScreen::tabFor(std::string_view caption, std::string_view title,
 }
 
 void AchievementsScreen::buildList(const Group& page, GoalList& list, DrawRow draw) const {
-    constexpr double panelEdge = 22;
+    constexpr double top = 95;
     list.sort(use.achievementsSortOrder);
-    addRowList(page, {.box = {panelEdge, 95, kit.screen.W - panelEdge, kit.screen.H - 17},
+    addRowList(page, {.box = {0, top, kit.screen.W, top + kit.screen.H - 120},
                       .count = list.goals.size(),
                       .rowHeight = GoalRows::height,
-                      .draw =
-                          [this, &list, draw](std::size_t index, const Group& row) {
-                              (*rows.*draw)(list.goals[index], row.addGroup({-panelEdge, 0}));
-                          },
-                      .footHeight = 30});
+                      .draw = [this, &list, draw](std::size_t index, const Group& row) {
+                          (*rows.*draw)(list.goals[index], row);
+                      }});
 }
 
 } // namespace plotmere

@@ -29,6 +29,11 @@ double slotWidth(const BuildingSpec& row) {
     return std::clamp(row.width * stripScale(row), 100.0, 180.0) + 10;
 }
 
+/// Of the name and the price. It is never wider than the slot.
+double captionWidth(const BuildingSpec& row) {
+    return std::clamp(row.width * std::min(stripScale(row), 1.5) + 10, 100.0, 300.0);
+}
+
 } // namespace
 
 AddBuildingScreen::AddBuildingScreen(const Needs& needs, request::AddBuilding request)
@@ -44,12 +49,21 @@ void AddBuildingScreen::build() {
     chevrons = root.addGroup();
     Strip::addHeadingBar(kit, root);
     needs.gameStats.firstLoad ? buildForTutorial() : buildForPlay();
+    if (takenOver)
+        openCardOf(takenOver->card);
 }
 
 void AddBuildingScreen::exitScene() {
     menu.lastMenuX = std::min(strip->offset(), 0.0);
     needs.textureBuffer.releaseTextures();
     OverlayScreen::exitScene();
+}
+
+void AddBuildingScreen::takeOver(const Scene& previous) {
+    if (const auto* menuShown = dynamic_cast<const AddBuildingScreen*>(&previous))
+        takenOver = Shown{.card = menuShown->cardShown,
+                          .hasCategoryPopup = menuShown->tabBar && menuShown->tabBar->hasCategoryPopup(),
+                          .hasFilterPopup = menuShown->filterPopup && menuShown->filterPopup->isShown()};
 }
 
 void AddBuildingScreen::buildForTutorial() {
@@ -67,7 +81,9 @@ void AddBuildingScreen::buildForTutorial() {
 
 void AddBuildingScreen::buildForPlay() {
     const double y = Strip::headingHeight / 2;
-    menu.open(request, needs.city.catalogue);
+    // The menu's state is the player's since the first opening; the request's part was played then.
+    if (!takenOver)
+        menu.open(request, needs.city.catalogue);
     addCloseIcon();
     countText = cards::addLabel(kit, root, {kit.screen.closeButtonX - kit.screen.originX - 56, y}, "",
                                 {.colour = cards::muted, .align = Align::right});
@@ -87,9 +103,14 @@ void AddBuildingScreen::buildForPlay() {
     buildStrip();
 
     strip->scrollTo(menu.lastMenuX);
-    const auto wanted = std::ranges::find(entries, engine::trim(request.building), &BuildingSpec::name);
-    if (wanted != entries.end())
-        openBuildingCard(static_cast<std::size_t>(wanted - entries.begin()));
+    if (!takenOver) {
+        openCardOf(engine::trim(request.building));
+        return;
+    }
+    if (!takenOver->hasCategoryPopup)
+        tabBar->removeCategoryPopup();
+    if (takenOver->hasFilterPopup)
+        filterPopup->showFilterPopup();
 }
 
 void AddBuildingScreen::startSearch() {
@@ -147,12 +168,13 @@ void AddBuildingScreen::addThumbnail(std::size_t index, const Group& cell) {
     const BuildingSpec& row = *entries[index];
     const BuildPrice price = priceOfNextCopy(needs.city, needs.gameStats, row);
     const bool isAffordable = canAfford(needs.gameStats, price);
-    const Group picture = strip->addBuilding(cell, needs.pictures, row, slotWidth(row), yieldIcon);
-    cards::addLabel(kit, cell, {0, Strip::noteY}, priceTag(kit.language, price),
+    const auto [picture, noteY] =
+        strip->addBuilding(cell, needs.pictures, row, slotWidth(row), captionWidth(row), yieldIcon);
+    cards::addLabel(kit, cell, {0, noteY}, priceTag(kit.language, price),
                     {.size = 15,
                      .colour = isAffordable ? cards::highlight : cards::red,
                      .align = Align::centre,
-                     .room = slotWidth(row) - 6});
+                     .room = captionWidth(row)});
 
     Strip::Gestures gestures{.onTap = [this, index] { openBuildingCard(index); }};
     if (isAffordable && !needs.gameStats.firstLoad)
@@ -163,17 +185,25 @@ void AddBuildingScreen::addThumbnail(std::size_t index, const Group& cell) {
     strip->listen(picture, std::move(gestures));
 }
 
+void AddBuildingScreen::openCardOf(std::string_view id) {
+    const auto wanted = std::ranges::find(entries, id, &BuildingSpec::name);
+    if (wanted != entries.end())
+        openBuildingCard(static_cast<std::size_t>(wanted - entries.begin()));
+}
+
 void AddBuildingScreen::openBuildingCard(std::size_t index) {
     const ScreenMetrics& screen = kit.screen;
     const BuildingSpec& row = *entries[index];
     closeBuildingCard();
+    cardShown = row.name;
     // The card stands in the middle of the screen, its pointer on the thumbnail, and scrolls with the strip.
     strip->pin(index, screen.centreX + BuildingCard::pointerX);
     card = strip->addOverCells();
     cards::onPressed(ui::createScreenLock(kit, card, 0), [this] { closeBuildingCard(); });
-    // A taller window shows more of the thumbnails under the card.
+    // Whatever the window's height, the pointer's tip stands on the picture, just above the strip's line.
+    constexpr double tipAboveLine = 8;
     const double y =
-        Strip::headingHeight + 8 - BuildingCard::box.yMin + (screen.H - contentSize.height) * 0.6;
+        screen.H - Strip::lineHeight - tipAboveLine - cards::pointerLength - BuildingCard::box.yMax;
     needs.card.draw(card.addGroup({screen.centreX, y}), row, [this, index] { strip->redraw(index); });
     needs.log.print("viewing {} {}", row.name, row.displayName);
     if (row.yield > 0 && row.timeToYield > 0)
@@ -194,6 +224,7 @@ void AddBuildingScreen::closeBuildingCard() {
     if (!card.isLive())
         return;
     card.remove();
+    cardShown.clear();
     chevrons.clear();
     strip->unpin();
     if (tabBar)

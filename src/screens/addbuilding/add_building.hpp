@@ -32,6 +32,9 @@ public:
     AddBuildingScreen(const Needs& needs, request::AddBuilding request);
 
     void exitScene() override;
+    /// Made afresh for a new window shape, the menu shows what it showed: the strip where it stood, the card
+    /// that was open and the pop-ups that were up, and nothing that was not.
+    void takeOver(const Scene& previous) override;
 
 private:
     void build() override;
@@ -45,7 +48,15 @@ private:
     void reportNothingFound();
     void addThumbnail(std::size_t index, const Group& cell);
     void openBuildingCard(std::size_t index);
+    void openCardOf(std::string_view id);
     void closeBuildingCard();
+
+    /// What a menu made afresh takes over from the one that it replaces.
+    struct Shown {
+        std::string card;
+        bool hasCategoryPopup = false;
+        bool hasFilterPopup = false;
+    };
 
     const Needs needs;
     const request::AddBuilding request;
@@ -61,6 +72,9 @@ private:
     std::optional<FilterPopup> filterPopup;
     Text countText;
     std::vector<const BuildingSpec*> entries;
+    /// The building whose card is open, if any.
+    std::string cardShown;
+    std::optional<Shown> takenOver;
 };
 
 } // namespace plotmere

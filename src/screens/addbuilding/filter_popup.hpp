@@ -14,6 +14,7 @@ public:
     void showFilterPopup();
     void hide(Millis fade = {}) const;
     bool hasBeenShown() const { return popup.childCount() > 0; }
+    bool isShown() const { return popup.alpha() > 0; }
 
 private:
     void draw();

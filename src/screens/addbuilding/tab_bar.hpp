@@ -19,6 +19,7 @@ public:
     void markTab() const;
     void showCategoryPopup();
     void removeCategoryPopup() const { categoryPopup.remove(); }
+    bool hasCategoryPopup() const { return categoryPopup.isLive(); }
 
     void hide();
     /// It stays deaf for a moment, so that the touch which closed a card chooses no tab.

@@ -19,19 +19,21 @@ public:
           kit(use.kit),
           activity(activityRows(use.gameStats.messageLog, static_cast<double>(use.clock.unixTime()),
                                 kit.language)) {
-        if (!use.gameOnline) {
+        if (use.gameOnline)
+            tabs = Tabs(kit, page.group, TabRow::pills({kit.screen.W - 40, 90}, 2),
+                        {{.caption = kit.translate("ACTIVITY"),
+                          .build = [this](const Group& to) { buildActivity(to); }},
+                         {.caption = kit.translate("BUILDINGS"),
+                          .build = [this](const Group& to) { buildBuildings(to); }}});
+        else
             buildActivity(page.group);
-            return;
-        }
-        tabs = Tabs(
-            kit, page.group, TabRow::pills({kit.screen.W - 40, 90}, 2),
-            {{.caption = kit.translate("ACTIVITY"), .build = [this](const Group& to) { buildActivity(to); }},
-             {.caption = kit.translate("BUILDINGS"),
-              .build = [this](const Group& to) { buildBuildings(to); }}});
-        use.dataServer.getBuildingHistory(page.group.scope(), [this](const auto& entries) {
-            if (entries)
-                showAnswer(*entries);
-        });
+        // One strip over the foot of both lists, whichever shows.
+        page.addListFade(page.group);
+        if (use.gameOnline)
+            use.dataServer.getBuildingHistory(page.group.scope(), [this](const auto& entries) {
+                if (entries)
+                    showAnswer(*entries);
+            });
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "city/grid/city.hpp"
 #include "render/pictures/building_pictures.hpp"
 #include "screens/common/buildings/widgets.hpp"
+#include "screens/common/picture_list.hpp"
 #include "screens/common/title_text.hpp"
 #include "screens/common/value_text.hpp"
 
@@ -17,14 +18,20 @@ namespace {
 
 constexpr Point listTopLeft{20, 110};
 
+double listBottom(const ScreenMetrics& screen) {
+    return screen.H - 50;
+}
+
 } // namespace
 
 void Page::addList(const Group& parent, RowListOptions options) const {
-    const ScreenMetrics& screen = use.kit.screen;
-    options.box = {listTopLeft.x, listTopLeft.y, listTopLeft.x + rowWidth(), screen.H - 50};
-    options.fadeWidth = screen.W - 44;
-    options.fadeCentreX = screen.W / 2;
+    options.box = {listTopLeft.x, listTopLeft.y, listTopLeft.x + rowWidth(), listBottom(use.kit.screen)};
     addRowList(parent, options);
+}
+
+void Page::addListFade(const Group& parent) const {
+    const ScreenMetrics& screen = use.kit.screen;
+    addFadeStrip(parent, {screen.W / 2, listBottom(screen)}, screen.W - 44);
 }
 
 double Page::rowWidth() const {

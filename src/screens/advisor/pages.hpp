@@ -26,6 +26,8 @@ struct Page {
 
     /// A list under a title, in the room of the page. Rows are as wide as the list.
     void addList(const Group& parent, RowListOptions options) const;
+    /// The strip into which the foot of such lists fades.
+    void addListFade(const Group& parent) const;
     double rowWidth() const;
     /// Where a row's dividers, and its texts with them, end.
     double rowEnd() const { return rowWidth() - 40; }

@@ -57,12 +57,17 @@ void MapPicture::saveCopy() const {
     std::ignore = use.files.write(engine::Folder::temporary, copyFile, engine::encodeJpeg(copy));
 }
 
-void MapPicture::reload() const {
-    if (const Picture copy = use.kit.display.textures().picture(engine::Folder::temporary, copyFile))
+void MapPicture::reload() {
+    // A copy that cannot be read leaves the map without a picture, and its layers over the backdrop.
+    const Picture copy = use.kit.display.textures().picture(engine::Folder::temporary, copyFile);
+    if (copy)
         picture.setPicture(copy);
+    picture.setVisible(static_cast<bool>(copy));
+    showLayers(shown);
 }
 
 void MapPicture::showLayers(LayerSwitches switches, std::optional<TransportLayer> highlight) {
+    shown = switches;
     for (const Group& marks : {layerGroup, highlightGroup}) {
         marks.cancelTweens();
         marks.setAlpha(1).setScale(1).clear();

@@ -30,8 +30,9 @@ public:
     /// The layer `highlight` settles onto the map; the others are there at once.
     void showLayers(LayerSwitches switches, std::optional<TransportLayer> highlight = {});
     void addFires() const;
-    /// After a suspension, in which a device may have dropped the picture.
-    void reload() const;
+    /// After a suspension, in which a device may have dropped the picture: the saved copy, with the layers
+    /// drawn again, all at once.
+    void reload();
 
 private:
     Picture photographWorld() const;
@@ -48,6 +49,7 @@ private:
     Image picture;
     Group layerGroup;
     Group highlightGroup;
+    LayerSwitches shown;
     bool isGreyed = false;
 };
 

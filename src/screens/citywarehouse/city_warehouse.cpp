@@ -47,6 +47,8 @@ void CityWarehouseScreen::build() {
     Strip::addHeadingBar(kit, root);
     setHeading(kit.translate("your warehouse")).setFill(theme::UIColour1);
     addCloseIcon();
+    if (isTakenOver)
+        return showTakenOver();
     showWarehouseSlots();
     if (request.building.empty())
         return;
@@ -55,6 +57,26 @@ void CityWarehouseScreen::build() {
     });
     strip->scrollTo(
         wanted == cells.end() ? 0 : 80 - strip->centreOf(static_cast<std::size_t>(wanted - cells.begin())));
+}
+
+void CityWarehouseScreen::takeOver(const Scene& previous) {
+    if (const auto* shown = dynamic_cast<const CityWarehouseScreen*>(&previous)) {
+        isTakenOver = true;
+        filter = shown->filter;
+        showsStack = shown->showsStack;
+        stackSlot = shown->stackSlot;
+        cardShown = shown->cardShown;
+    }
+}
+
+void CityWarehouseScreen::showTakenOver() {
+    const std::optional<WarehouseCell> card = cardShown;
+    if (showsStack)
+        showSlotVariants(stackSlot);
+    else
+        showWarehouseSlots();
+    if (card)
+        showWarehouseCard(*card);
 }
 
 void CityWarehouseScreen::exitScene() {
@@ -79,6 +101,7 @@ void CityWarehouseScreen::showWarehouseSlots() {
 void CityWarehouseScreen::showSlotVariants(int slot) {
     rememberOffset();
     showsStack = true;
+    stackSlot = slot;
     showCells(contents.stackCells(slot));
     strip->fillView();
 }
@@ -96,14 +119,15 @@ void CityWarehouseScreen::showCells(std::vector<WarehouseCell> newCells) {
 
 void CityWarehouseScreen::drawBuilding(const WarehouseCell& cell, const Group& group) {
     const double width = widthOf(cell);
-    const Group picture = strip->addBuilding(group, needs.pictures, *cell.building, width, storedYieldIcon);
+    const auto [picture, noteY] =
+        strip->addBuilding(group, needs.pictures, *cell.building, width, width - 6, storedYieldIcon);
     if (cell.count > 1) {
         addBadge(kit, group, {width / 2 - 20, -26}, cell.count);
         const auto open = [this, slot = cell.slot] { strip->swap([this, slot] { showSlotVariants(slot); }); };
         return strip->listen(picture, {.onTap = open});
     }
     if (cell.upgrade > 0)
-        addLabel(kit, group, {0, Strip::noteY}, kit.translate("level <>", cell.upgrade),
+        addLabel(kit, group, {0, noteY}, kit.translate("level <>", cell.upgrade),
                  {.size = 14, .colour = muted, .align = Align::centre, .room = width - 6});
     strip->listen(picture, {.onTap = [this, cell] { showWarehouseCard(cell); },
                             .onDragOut =
@@ -121,15 +145,15 @@ void CityWarehouseScreen::drawPiece(CellPiece piece, const Group& group) {
     };
     if (piece == CellPiece::empty) {
         addPlot(Colour::grey(0.5, 0.8));
-        strip->addCaption(group, kit.translate("empty"), 100);
+        strip->addCaption(group, kit.translate("empty"), 94);
     } else if (piece == CellPiece::back) {
         kit.getImage(picture, "goback", {0, -8}, Size{60, 60});
-        strip->addCaption(group, kit.translate("back"), 90);
+        strip->addCaption(group, kit.translate("back"), 84);
         strip->listen(picture, {.onTap = [this] { strip->swap([this] { showWarehouseSlots(); }); }});
     } else {
         addPlot(Colour::grey(0.16));
         kit.getImage(picture, "padlock", {0, -18}, Size{52, 52});
-        strip->addCaption(group, kit.translate("unlock"), 100);
+        strip->addCaption(group, kit.translate("unlock"), 94);
         addLabel(kit, group, {0, Strip::noteY}, FactSheet(kit.language).plainAmount(slotPrice, "gold"),
                  {.size = 15,
                   .colour = needs.gameStats.getGold() < slotPrice ? red : highlight,
@@ -200,7 +224,9 @@ void CityWarehouseScreen::showWarehouseCard(const WarehouseCell& cell) {
     constexpr Bounds pictureBox{-333, -138, -3, 118};
     const BuildingSpec& row = *cell.building;
     const Group card = view.addGroup(kit.screen.centre());
+    cardShown = cell;
     const auto close = [this, card] {
+        cardShown.reset();
         strip->setArrowsAllowed(true);
         // Nothing on the card may act while it fades.
         addHitArea(card, box).swallowTouches();

@@ -27,6 +27,8 @@ public:
     CityWarehouseScreen(const Needs& needs, request::CityWarehouse request);
 
     void exitScene() override;
+    /// Made afresh for a new window shape, it shows the filter, the stack and the card that were shown.
+    void takeOver(const Scene& previous) override;
 
 private:
     void build() override;
@@ -34,6 +36,7 @@ private:
 
     void showWarehouseSlots();
     void showSlotVariants(int slot);
+    void showTakenOver();
     void showCells(std::vector<WarehouseCell> newCells);
     void rememberOffset() const;
     void drawBuilding(const WarehouseCell& cell, const Group& group);
@@ -52,6 +55,10 @@ private:
     const WarehouseContents contents;
     TypeFilter filter;
     bool showsStack = false;
+    /// Of the stack shown, and the card open over it or over the slots.
+    int stackSlot = 0;
+    std::optional<WarehouseCell> cardShown;
+    bool isTakenOver = false;
     std::vector<WarehouseCell> cells;
 
     /// These have their origin at the screen's corner.

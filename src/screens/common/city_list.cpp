@@ -2,6 +2,7 @@
 
 #include "engine/core/text.hpp"
 #include "frame/core/build.hpp"
+#include "frame/core/limits.hpp"
 #include "frame/ui/buttons.hpp"
 #include "frame/ui/panels.hpp"
 #include "frame/ui/texts.hpp"
@@ -11,7 +12,6 @@ namespace plotmere {
 namespace {
 
 constexpr double rowHeight = 52;
-constexpr std::size_t longestName = 40;
 constexpr double starredLevel = 1000;
 
 } // namespace
@@ -56,10 +56,10 @@ void CityList::drawRow(const engine::TableRow& row) const {
     addLevel(line, {114, 0}, city.level);
 
     const double right = width - (look.onRemove || look.showsTicks ? 80 : 40);
-    const std::string name =
-        isOwn && look.namesPlayer
-            ? kit.translate("you")
-            : engine::utf8::substring(city.name.value_or(kit.translate("New City")), 0, longestName);
+    const std::string name = isOwn && look.namesPlayer
+                                 ? kit.translate("you")
+                                 : engine::utf8::substring(city.name.value_or(kit.translate("New City")), 0,
+                                                           limits::longestListedName);
     ui::addText(
         kit, line, {146, 0}, name,
         {.size = 18, .colour = isOwn ? theme::UIColour6 : theme::UIColour1, .width = 0, .align = Align::left})

@@ -1,7 +1,6 @@
 #include "screens/common/row_list.hpp"
 
 #include "engine/widgets/table_view.hpp"
-#include "screens/common/picture_list.hpp"
 
 namespace plotmere {
 
@@ -23,10 +22,6 @@ void addRowList(const Group& parent, const RowListOptions& options) {
                  })});
     for (std::size_t row = 0; row < options.count; ++row)
         list.insertRow(options.rowHeight);
-    if (options.footHeight > 0)
-        list.insertRow(options.footHeight);
-    addFadeStrip(parent, {options.fadeCentreX.value_or(box.centre().x), box.yMax},
-                 options.fadeWidth.value_or(box.width()));
 }
 
 } // namespace plotmere

@@ -11,15 +11,9 @@ struct RowListOptions {
     /// Rows count from 0, and a row's origin is its top left.
     std::function<void(std::size_t index, const Group& row)> draw;
     std::function<void(std::size_t index)> onTap;
-    /// Room under the last row, to scroll it clear of the fading edge.
-    double footHeight = 0;
-    /// The width and centre of the strip into which the lower edge fades, when it is not the box's.
-    std::optional<double> fadeWidth;
-    std::optional<double> fadeCentreX;
 };
 
-/// A scrolling list of equal rows on a folder panel, into which its lower edge fades. Only the rows in view
-/// are drawn.
+/// A scrolling list of equal rows, cut off at the edges of its box. Only the rows in view are drawn.
 void addRowList(const Group& parent, const RowListOptions& options);
 
 } // namespace plotmere

@@ -31,6 +31,7 @@ protected:
     City city{catalogue};
     PlayerNotices notices;
     MapSaver saver{scheduler, {city, gameStats, recordKeeper, saveFiles, dataServer, run, notices, log}};
+    OwnMapLink mapLink{saveFiles, saver};
     int callbacks = 0;
     const std::function<void()> callback = [this] { ++callbacks; };
 };

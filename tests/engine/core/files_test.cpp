@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace engine {
 namespace {
 
@@ -23,6 +27,57 @@ TEST(Files, NamesCannotLeaveTheirFolder) {
          {std::string("../secret"), home.path + "/secret", std::string("a/../../secret")}) {
         EXPECT_FALSE(files.read(Folder::documents, name)) << name;
         EXPECT_TRUE(files.write(Folder::documents, name, "y")) << name;
+    }
+}
+
+/// Ends the process when the replacement has taken its given number of steps.
+struct EndAtStep final : StepWatch {
+    explicit EndAtStep(int step) : step(step) {}
+    void reached(std::string_view) override {
+        if (--step == 0)
+            _exit(0);
+    }
+    int step;
+};
+
+TEST(Files, AReplacementCutShortIsFinishedOrUndoneByTheNext) {
+    const Replacement both[] = {{"a", "a~", "new a"}, {"b", "b~", "new b"}};
+    struct Case {
+        int stepsTaken;
+        bool isTorn; ///< the ledger lost its last byte
+        std::string_view expected;
+    };
+    // The steps: the two drafts, the ledger, the two renames, the folder flushed, the ledger removed.
+    const Case cases[] = {{1, false, "old"}, {2, false, "old"}, {3, false, "new"}, {3, true, "old"},
+                          {4, false, "new"}, {5, false, "new"}, {6, false, "new"}, {7, false, "new"}};
+    for (const Case& cut : cases) {
+        const support::TemporaryFolder home;
+        Files files("", home.path);
+        ASSERT_FALSE(files.write(Folder::documents, "a", "old a") ||
+                     files.write(Folder::documents, "b", "old b"));
+        if (const pid_t child = fork(); child == 0) {
+            EndAtStep end(cut.stepsTaken);
+            files.watchSteps(&end);
+            std::ignore = files.replaceTogether(Folder::documents, "ledger", both);
+            _exit(1);
+        } else {
+            int status = 1;
+            waitpid(child, &status, 0);
+            ASSERT_EQ(status, 0) << cut.stepsTaken;
+        }
+        if (cut.isTorn)
+            std::filesystem::resize_file(home.path + "/ledger",
+                                         std::filesystem::file_size(home.path + "/ledger") - 1);
+        EXPECT_EQ(files.finishReplacing(Folder::documents, "ledger"),
+                  !cut.isTorn && cut.stepsTaken >= 3 && cut.stepsTaken <= 6)
+            << cut.stepsTaken;
+        const std::string expected(cut.expected);
+        EXPECT_EQ(files.read(Folder::documents, "a"), expected + " a") << cut.stepsTaken;
+        EXPECT_EQ(files.read(Folder::documents, "b"), expected + " b") << cut.stepsTaken;
+        EXPECT_FALSE(files.exists(Folder::documents, "ledger")) << cut.stepsTaken;
+        // The next replacement clears away what this one left, whatever it was.
+        ASSERT_FALSE(files.replaceTogether(Folder::documents, "ledger", both));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path), {}), 2) << cut.stepsTaken;
     }
 }
 

@@ -27,6 +27,8 @@ TEST(Text, CountsCharactersNotBytes) {
     EXPECT_EQ(utf8::substring("Ёж東京", 1, 2), "ж東");
     EXPECT_EQ(utf8::lower("ÄЁA"), "äёa");
     EXPECT_EQ(utf8::decode("a\xff"), U"a\uFFFD");
+    EXPECT_EQ(utf8::decode("a\xff東京", 3), U"a\uFFFD東");
+    EXPECT_EQ(utf8::substring("Ёж\xff東京", 2), "\uFFFD東京");
 }
 
 TEST(Addresses, OnlyTheWebIsOpenedAndOnlyThisMachineIsLoopback) {

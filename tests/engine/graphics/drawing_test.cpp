@@ -1,4 +1,5 @@
 #include "engine/core/random.hpp"
+#include "engine/core/text.hpp"
 #include "engine/graphics/atlas.hpp"
 #include "engine/graphics/canvas.hpp"
 #include "engine/graphics/draw_list.hpp"
@@ -247,6 +248,41 @@ TEST_F(DrawingTest, ShrinkingToFitKeepsAWordWhole) {
     EXPECT_EQ(oneWord.lineCount(), 1);
     EXPECT_LE(oneWord.textWidth(), 80);
     EXPECT_EQ(shrunk("two short words").lineCount(), 2) << "blanks are for breaking, not for shrinking";
+}
+
+// However long a text, only what its room can show is laid out, as it would be without the rest.
+TEST_F(DrawingTest, ALongTextIsLaidOutOnlyAsFarAsItsRoomReaches) {
+    std::string text;
+    while (text.size() < 1'000'000)
+        text += "long city name \u00e9 ";
+    const std::string font = "fonts/pm.ttf";
+    const std::string start = utf8::substring(text, 0, 20'000);
+    const struct {
+        double width;
+        Size room;
+    } cases[] = {{0, {355, 34}}, {0, {100, 5}}, {150, {150, 60}}, {560, {560, 165}}};
+    for (const auto& [width, room] : cases) {
+        const TextLayout cut = display.fonts().layOut(text, font, 7, width, Align::left, room);
+        const TextLayout whole = display.fonts().layOut(start, font, 7, width, Align::left, {1e6, 1e6});
+        EXPECT_TRUE(cut.isCut);
+        EXPECT_FALSE(whole.isCut);
+        ASSERT_LT(cut.glyphs.size() + 1, whole.glyphs.size()) << width;
+        for (std::size_t i = 0; i < cut.glyphs.size(); ++i)
+            ASSERT_EQ(cut.glyphs[i].origin, whole.glyphs[i].origin) << i;
+        const double lineHeight = whole.box.height / whole.lineCount;
+        EXPECT_EQ(cut.lineCount, width > 0 ? std::floor(room.height / lineHeight) : 1) << width;
+        if (width == 0) {
+            EXPECT_GT(whole.glyphs[cut.glyphs.size() + 1].origin.x, room.width)
+                << "the next letter passes it";
+        }
+    }
+    EXPECT_EQ(
+        display.fonts().layOut(std::string(1'000'000, '\n'), font, 7, 0, Align::left, {355, 34}).lineCount,
+        4);
+
+    const Text shrunk = stage.addText({.text = text, .font = font, .size = 18}).shrinkToFit({355, 34});
+    EXPECT_LE(shrunk.textWidth(), 355);
+    EXPECT_LE(shrunk.height(), 34);
 }
 
 TEST(FrameBuffer, GivesBackWhatOneFullPictureTookOnlyOnceFramesHaveLongNeededLess) {

@@ -64,6 +64,7 @@ struct SampleGame {
     plotmere::PlayerNotices notices;
     plotmere::MapSaver mapSaver{scheduler,
                                 {city, gameStats, recordKeeper, saveFiles, dataServer, run, notices, log}};
+    plotmere::OwnMapLink mapLink{saveFiles, mapSaver};
     plotmere::Simulation simulation{
         scheduler,
         {city, gameStats, mapSaver, recordKeeper, connection, notices, language, files, clock, random, log}};

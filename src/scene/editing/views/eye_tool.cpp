@@ -82,12 +82,13 @@ void EyeTool::showEyeToolLegend(bool animate) {
     const auto rows = legendRows(use.city);
     const double height = rowHeight * static_cast<double>(rows.size()) + 2 * padding;
 
-    // Above the bar's label, at the left edge, or beside the side icons while any stands there.
+    // Above the bar's label, at the left edge, or clear of the side icons while any stands there.
     constexpr double bottom = -90;
-    constexpr double margin = 10;
+    constexpr double besideIcons = 10;
     const Group legend = eyeToolLegendOverlay = use.hud.uiBottomButtons().addGroup({0, bottom - height});
     keepUpdated(legend, [&kit, &hud = use.hud, legend] {
-        legend.setX(hud.leftSideIconsEdge().value_or(kit.screen.originX) + margin);
+        const std::optional<double> icons = hud.leftSideIconsEdge();
+        legend.setX(icons ? *icons + besideIcons : kit.screen.originX);
     });
     const Group panel = eyeToolLegendOverlay.addGroup();
     panel.addRoundedRect({width / 2, height / 2}, {width, height}, 10)

@@ -168,20 +168,29 @@ void Strip::listen(const Node& picture, Gestures gestures) const {
     });
 }
 
-Group Strip::addBuilding(const Group& cell, const BuildingPictures& pictures, const BuildingSpec& row,
-                         double cellWidth, std::string_view (*yieldMark)(const BuildingSpec&)) const {
+Strip::Thumbnail Strip::addBuilding(const Group& cell, const BuildingPictures& pictures,
+                                    const BuildingSpec& row, double cellWidth, double captionWidth,
+                                    std::string_view (*yieldMark)(const BuildingSpec&)) const {
     const double scale = std::min(stripScale(row), largestScale);
-    const Group picture = cell.addGroup({0, 10 + row.size * map::tileH / 2 * scale}).setScale(scale);
+    // The picture's lowest point, the front corner of the footprint.
+    const double foot = 10 + row.size * map::tileH / 2 * scale;
+    const Group picture = cell.addGroup({0, foot}).setScale(scale);
     pictures.getBuildingImage(
         row, picture, {.withMask = scale * row.height > 150, .withTrackPiece = true, .emitterScale = scale});
     if (const std::string_view icon = yieldMark(row); !icon.empty())
         kit.getImage(cell, icon, {18 - cellWidth / 2, -26}, Size{26, 26});
-    addCaption(cell, shownName(kit.language, row), cellWidth);
-    return picture;
+    return {picture, addCaption(cell, shownName(kit.language, row), captionWidth, foot)};
 }
 
-void Strip::addCaption(const Group& cell, std::string_view text, double cellWidth) const {
-    cards::addParagraph(kit, cell, Bounds::around({0, captionY}, {cellWidth - 6, 34}), text, 14);
+double Strip::addCaption(const Group& cell, std::string_view text, double width, double clearOf) const {
+    // Between the caption's last line and the middle of the note.
+    constexpr double noteRise = 8;
+    const Text caption = cards::addParagraph(kit, cell, Bounds::around({0, captionY}, {width, 34}), text, 14);
+    if (captionY - caption.height() / 2 >= clearOf)
+        return noteY;
+    caption.shrinkToFit({width, lowestNoteY - noteRise - clearOf});
+    caption.setY(clearOf + caption.height() / 2);
+    return std::max(noteY, clearOf + caption.height() + noteRise);
 }
 
 } // namespace plotmere

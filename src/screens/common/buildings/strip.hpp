@@ -20,8 +20,8 @@ public:
     /// Of the cells' line, above the bottom of the screen.
     static constexpr double lineHeight = 90;
     /// Below the line: the middle of a cell's caption, and of the note under it, which ends just above the
-    /// bottom of the screen.
-    static constexpr double captionY = 52, noteY = 76;
+    /// bottom of the screen. Under a large picture both may stand lower, the note down to `lowestNoteY`.
+    static constexpr double captionY = 52, noteY = 76, lowestNoteY = 80;
 
     /// `parent` has its origin at the screen's corner. No move by an arrow takes longer than `longestMove`.
     Strip(const ui::Kit& kit, const Group& parent, Millis longestMove);
@@ -68,10 +68,20 @@ public:
     /// elsewhere on the cell go to the strip.
     void listen(const Node& picture, Gestures gestures) const;
 
-    /// Draws a building with its name and the mark `yieldMark` gives of what it yields. Returns the picture.
-    Group addBuilding(const Group& cell, const BuildingPictures& pictures, const BuildingSpec& row,
-                      double cellWidth, std::string_view (*yieldMark)(const BuildingSpec&)) const;
-    void addCaption(const Group& cell, std::string_view text, double cellWidth) const;
+    struct Thumbnail {
+        /// It answers touches.
+        Group picture;
+        /// The middle of the note under the name.
+        double noteY;
+    };
+    /// Draws a building with its name in a caption of this width, and the mark `yieldMark` gives of what it
+    /// yields.
+    Thumbnail addBuilding(const Group& cell, const BuildingPictures& pictures, const BuildingSpec& row,
+                          double cellWidth, double captionWidth,
+                          std::string_view (*yieldMark)(const BuildingSpec&)) const;
+    /// The caption starts no higher than `clearOf`: it goes lower, and then smaller, to stand clear of what
+    /// is drawn above it and leave room for the note. Returns the middle of the note under it.
+    double addCaption(const Group& cell, std::string_view text, double width, double clearOf = 0) const;
 
 private:
     struct Cell {

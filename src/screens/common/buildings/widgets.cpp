@@ -51,8 +51,8 @@ Shape addCard(const Group& parent, Bounds box) {
 
 void addPointer(const Group& parent, Point onEdge) {
     const Group pointer = parent.addGroup(onEdge);
-    pointer.addPolygon({{-18, -2}, {18, -2}, {0, 18}}).setFill(cardFill.to);
-    pointer.addLine({{-17, 0}, {0, 18}, {17, 0}}, 1.5, cardRim);
+    pointer.addPolygon({{-18, -2}, {18, -2}, {0, pointerLength}}).setFill(cardFill.to);
+    pointer.addLine({{-17, 0}, {0, pointerLength}, {17, 0}}, 1.5, cardRim);
 }
 
 Shape addWell(const Group& parent, Bounds box) {

@@ -38,8 +38,9 @@ Text addParagraph(const ui::Kit& kit, const Group& parent, Bounds box, std::stri
 
 /// A slate card with a shadow.
 Shape addCard(const Group& parent, Bounds box);
-/// The tip of a speech bubble, hanging from a card's lower edge.
+/// The tip of a speech bubble, hanging this far from a card's lower edge.
 void addPointer(const Group& parent, Point onEdge);
+constexpr double pointerLength = 18;
 /// A dark, translucent, rounded field.
 Shape addWell(const Group& parent, Bounds box);
 Shape addHitArea(const Group& parent, Bounds box);
