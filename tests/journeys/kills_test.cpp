@@ -238,17 +238,12 @@ protected:
             player->tap({480, 300});
             player->wait(300ms);
         }
-        const std::vector<engine::VisibleText> shown = player->texts();
-        const auto caravan =
-            std::ranges::find(shown | std::views::reverse, "caravan", &engine::VisibleText::text);
-        ASSERT_NE(caravan, shown.rend());
-        const plotmere::ScreenMetrics& screen = player->game.base.kit.screen;
-        const engine::Point thumbnail{caravan->bounds.centre().x,
-                                      screen.originY + screen.H - plotmere::Strip::lineHeight};
-        placing.insert(placing.end(), {"tap " + at(thumbnail), "wait 700", "tapText BUILD", "wait 700",
+        const std::optional<engine::Point> thumbnail = thumbnailOf("caravan");
+        ASSERT_TRUE(thumbnail);
+        placing.insert(placing.end(), {"tap " + at(*thumbnail), "wait 700", "tapText BUILD", "wait 700",
                                        fmt::format("look {} {} 1", site.x, site.y),
                                        fmt::format("tapTile {} {}", site.x, site.y), "wait 400"});
-        player->tap(thumbnail);
+        player->tap(*thumbnail);
         player->wait(700ms);
         player->tapText("BUILD");
         player->wait(700ms);
