@@ -168,7 +168,7 @@ TEST_F(BuildingScreensJourney, TheStripIsWholeFromItsFirstFrame) {
         std::vector<std::size_t> made;
         for (const auto& [named, x] : thumbnails) {
             const auto at = std::ranges::find_if(
-                centres, [&](double centre) { return std::abs(centre - viewLeft - x) < 1; });
+                centres, [&, x = x](double centre) { return std::abs(centre - viewLeft - x) < 1; });
             ASSERT_NE(at, centres.end()) << when << ": " << names[named] << " stands between slots";
             EXPECT_EQ(names[static_cast<std::size_t>(at - centres.begin())], names[named]) << when;
             made.push_back(static_cast<std::size_t>(at - centres.begin()));

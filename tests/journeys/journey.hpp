@@ -9,8 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <ranges>
 
 namespace journeys {
 
@@ -178,14 +178,23 @@ protected:
             dismissSubCategories();
     }
 
-    /// Taps the picture of the cell of a strip of buildings that shows this text. Only the picture, which
-    /// stands on the strip's line above the cell's texts, answers.
-    void tapThumbnail(std::string_view text) {
+    /// Where the picture of the cell of a strip of buildings that shows this text is tapped. Only the
+    /// picture, which stands on the strip's line above the cell's texts, answers.
+    std::optional<engine::Point> thumbnailOf(std::string_view text) const {
         const std::vector<engine::VisibleText> shown = player->texts();
-        const auto found = std::ranges::find(shown | std::views::reverse, text, &engine::VisibleText::text);
-        ASSERT_NE(found, shown.rend()) << text;
+        const auto found =
+            std::find_if(shown.rbegin(), shown.rend(),
+                         [text](const engine::VisibleText& each) { return each.text == text; });
+        if (found == shown.rend())
+            return std::nullopt;
         const plotmere::ScreenMetrics& screen = player->game.base.kit.screen;
-        player->tap({found->bounds.centre().x, screen.originY + screen.H - plotmere::Strip::lineHeight});
+        return engine::Point{found->bounds.centre().x,
+                             screen.originY + screen.H - plotmere::Strip::lineHeight};
+    }
+    void tapThumbnail(std::string_view text) {
+        const std::optional<engine::Point> thumbnail = thumbnailOf(text);
+        ASSERT_TRUE(thumbnail) << text;
+        player->tap(*thumbnail);
         player->wait(700ms);
     }
 

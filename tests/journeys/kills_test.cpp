@@ -165,7 +165,7 @@ TEST_F(Kills, LoseNoCity) {
             // The first answer comes once the game has been made; from then on it starts, plays and saves.
             ASSERT_TRUE(game.run("status")) << "kill " << kill;
             const auto moment = std::chrono::milliseconds(std::uniform_int_distribution(0, 6000)(chance));
-            std::jthread killer([&game, moment](std::stop_token stop) {
+            std::jthread killer([&game, moment](const std::stop_token& stop) {
                 for (auto end = std::chrono::steady_clock::now() + moment;
                      !stop.stop_requested() && std::chrono::steady_clock::now() < end;)
                     std::this_thread::sleep_for(1ms);
@@ -238,17 +238,12 @@ protected:
             player->tap({480, 300});
             player->wait(300ms);
         }
-        const std::vector<engine::VisibleText> shown = player->texts();
-        const auto caravan =
-            std::ranges::find(shown | std::views::reverse, "caravan", &engine::VisibleText::text);
-        ASSERT_NE(caravan, shown.rend());
-        const plotmere::ScreenMetrics& screen = player->game.base.kit.screen;
-        const engine::Point thumbnail{caravan->bounds.centre().x,
-                                      screen.originY + screen.H - plotmere::Strip::lineHeight};
-        placing.insert(placing.end(), {"tap " + at(thumbnail), "wait 700", "tapText BUILD", "wait 700",
+        const std::optional<engine::Point> thumbnail = thumbnailOf("caravan");
+        ASSERT_TRUE(thumbnail);
+        placing.insert(placing.end(), {"tap " + at(*thumbnail), "wait 700", "tapText BUILD", "wait 700",
                                        fmt::format("look {} {} 1", site.x, site.y),
                                        fmt::format("tapTile {} {}", site.x, site.y), "wait 400"});
-        player->tap(thumbnail);
+        player->tap(*thumbnail);
         player->wait(700ms);
         player->tapText("BUILD");
         player->wait(700ms);

@@ -65,7 +65,7 @@ TEST_F(Pictures, AnimationsStartOnTheBeatOfTheFirst) {
 }
 
 TEST_F(Pictures, EmittersFollowTheirKind) {
-    const auto make = [&](BuildingSpec row, BuildingEmitterOptions options = {}) {
+    const auto make = [&](const BuildingSpec& row, BuildingEmitterOptions options = {}) {
         return getBuildingEmitter(row, card, options);
     };
     EXPECT_TRUE(make({.emitter = "volcano"})[1]);

@@ -48,7 +48,7 @@ public:
     ~BrokenServer() { http.stop(); }
 
     /// Diverts the requests for one endpoint to this server.
-    auto standIn(std::string endpoint, std::string fault) const {
+    auto standIn(const std::string& endpoint, const std::string& fault) const {
         return [=, this](engine::HttpRequest& request) {
             if (request.url.find(endpoint) != std::string::npos)
                 request = {.url = fmt::format("http://127.0.0.1:{}/{}", port, fault),

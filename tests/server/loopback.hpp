@@ -56,7 +56,7 @@ public:
     engine::Task send(engine::Scope& scope, engine::HttpRequest request, Callback callback) override {
         if (tamper)
             tamper(request);
-        const engine::Task task = curl.send(scope, std::move(request), std::move(callback));
+        engine::Task task = curl.send(scope, std::move(request), std::move(callback));
         curl.finishTransfers(30s);
         return task;
     }

@@ -6,7 +6,7 @@ namespace plotmere {
 namespace {
 
 struct Game : support::HeadlessState {
-    void serve(std::string endpoint, std::string body) {
+    void serve(const std::string& endpoint, const std::string& body) {
         goOnline();
         http.respond = [=](const engine::HttpRequest& request) {
             return engine::HttpResponse{.status = request.url.find(endpoint) == std::string::npos ? 500 : 200,

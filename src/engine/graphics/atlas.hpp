@@ -22,6 +22,16 @@ public:
     static bool isWorthPacking(int width, int height) {
         return std::max(width, height) <= 1400 && width * height <= 1 << 20;
     }
+    /// Whether a picture fits in the pages as they are, without their growing. A picture too large to be
+    /// worth packing is still packed where it does: alone it would take graphics memory of its own, while
+    /// room reserved for later pictures costs nothing more. A backdrop shown while a screen loads lies so
+    /// in the pages that the pictures loading behind it are about to fill.
+    bool hasRoomFor(int width, int height) const {
+        const int cellWidth = cellSize(width);
+        const int cellHeight = cellSize(height);
+        return cellWidth <= pageSize && cellHeight <= pageSize &&
+               packer.hasRoomFor(cellWidth, cellHeight, pages.pageCount());
+    }
     static int cellSize(int pictureSize) {
         return (pictureSize + 2 * padding + alignment - 1) / alignment * alignment;
     }

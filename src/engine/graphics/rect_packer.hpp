@@ -19,6 +19,10 @@ public:
     /// Opens a new page when none has room. The size must fit on a page.
     Slot allocate(int width, int height);
     void release(int id);
+    /// Whether a rectangle fits on the pages open now or on a new one, when fewer than `pageLimit` are.
+    bool hasRoomFor(int width, int height, int pageLimit) const {
+        return pages < pageLimit || bestFit(width, height) >= 0;
+    }
 
     int pageCount() const { return pages; }
 

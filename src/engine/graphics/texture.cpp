@@ -35,11 +35,9 @@ PixelRect visiblePart(const Pixels& pixels, PixelRect area) {
             std::min(bottom + rim, area.height) - start(top)};
 }
 
-} // namespace
-
-std::optional<PackedPixels> packPixels(const Pixels& pixels, PixelRect area, Sampling sampling) {
-    const bool isSmooth = sampling == Sampling::smooth || sampling == Sampling::trimmed;
-    if (!isSmooth || !Atlas::isWorthPacking(area.width, area.height))
+/// Whatever the picture's size.
+std::optional<PackedPixels> packAnyPixels(const Pixels& pixels, PixelRect area, Sampling sampling) {
+    if (sampling != Sampling::smooth && sampling != Sampling::trimmed)
         return std::nullopt;
     const PixelRect part = sampling == Sampling::trimmed ? visiblePart(pixels, area) : area;
     constexpr int padding = Atlas::padding;
@@ -51,6 +49,13 @@ std::optional<PackedPixels> packPixels(const Pixels& pixels, PixelRect area, Sam
                         .levels = mipLevelsOf(pixels.cut(padded, part), GpuTexture::mipLevels)};
 }
 
+} // namespace
+
+std::optional<PackedPixels> packPixels(const Pixels& pixels, PixelRect area, Sampling sampling) {
+    return Atlas::isWorthPacking(area.width, area.height) ? packAnyPixels(pixels, area, sampling)
+                                                          : std::nullopt;
+}
+
 Texture::Texture(Atlas& atlas, const Pixels& pixels, PixelRect area, double pixelsPerPoint, Sampling sampling)
     : atlas(atlas),
       width(area.width),
@@ -58,7 +63,9 @@ Texture::Texture(Atlas& atlas, const Pixels& pixels, PixelRect area, double pixe
       cell{0, 0, width, height},
       pixelsPerPoint(pixelsPerPoint),
       sampling(sampling) {
-    if (const auto packed = packPixels(pixels, area, sampling)) {
+    const bool isPacked =
+        Atlas::isWorthPacking(area.width, area.height) || atlas.hasRoomFor(area.width, area.height);
+    if (const auto packed = isPacked ? packAnyPixels(pixels, area, sampling) : std::nullopt) {
         pack(*packed);
         return;
     }

@@ -50,7 +50,8 @@ struct PackedPixels {
     bool operator==(const PackedPixels&) const = default;
 };
 
-/// None for a picture that is not packed: one too large, or with a sampling of its own.
+/// None for a picture that is not packed: one with a sampling of its own, or one too large to be worth
+/// packing, which a `Texture` still packs where the atlas has room for it.
 std::optional<PackedPixels> packPixels(const Pixels& pixels, PixelRect area, Sampling sampling);
 
 /// A picture in the graphics memory. It stays valid for as long as anything shows or holds it.

@@ -72,14 +72,14 @@ TEST_F(Tunnels, AnInvalidEndIsShownInRedAndLeavesNoTrace) {
 TEST_F(Tunnels, ThePopUpStandsAtTheTappedTileAndAChosenTunnelIsNotRed) {
     tool.addTunnel({50, 50});
     tool.addTunnel({54, 52});
-    EXPECT_EQ(tool.preview().line->high, TilePos(54, 50));
-    EXPECT_EQ(tool.preview().popUp, TilePos(54, 52));
+    EXPECT_EQ(tool.preview().line->high, (TilePos{54, 50}));
+    EXPECT_EQ(tool.preview().popUp, (TilePos{54, 52}));
     tool.confirm();
 
     tool.addTunnel({52, 50});
     EXPECT_TRUE(tool.preview().canConfirm);
     EXPECT_FALSE(tool.preview().isRed);
-    EXPECT_EQ(tool.preview().popUp, TilePos(52, 50));
+    EXPECT_EQ(tool.preview().popUp, (TilePos{52, 50}));
 }
 
 TEST_F(Tunnels, RemovingOneOfTwoCrossingTunnelsKeepsTheOther) {

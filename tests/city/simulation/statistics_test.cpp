@@ -87,6 +87,7 @@ TEST_F(CityStatistics, ConsumersAreServedInScanOrderAndBorrowFromSales) {
         recalculate();
 
         std::vector<bool> served;
+        served.reserve(consumers.size());
         for (const Tile* consumer : consumers)
             served.push_back(consumer->canYield);
         EXPECT_EQ(served, each.served);

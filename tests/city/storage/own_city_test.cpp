@@ -11,7 +11,7 @@ using Shown = std::vector<std::string>;
 
 struct Device : support::StateSurroundings {
     /// Answers with these where given, and has nothing otherwise.
-    void goOnline(const char* record, std::optional<SavedMap> map) {
+    void goOnline(const char* record, const std::optional<SavedMap>& map) {
         settings.dataServerBaseUrl = "http://127.0.0.1/";
         connection.test();
         http.respond = [=](const engine::HttpRequest& request) -> engine::HttpResponse {

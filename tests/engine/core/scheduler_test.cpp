@@ -8,7 +8,7 @@ namespace {
 using testing::ElementsAre;
 
 struct SchedulerTest : testing::Test {
-    auto note(std::string what) {
+    auto note(const std::string& what) {
         return [this, what] { calls.push_back(what); };
     }
 

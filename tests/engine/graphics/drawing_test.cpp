@@ -127,6 +127,25 @@ TEST_F(DrawingTest, PicturesSurviveTheGrowthOfTheAtlasAndDoNotBleedWhenSmall) {
     EXPECT_THAT(at(0, 0), Looks(red));
 }
 
+TEST_F(DrawingTest, ALargePictureTakesRoomThatThePagesHaveButNeverMakesThemGrow) {
+    Atlas& atlas = display.textures().atlas();
+    atlas.reserve(atlas.texture().pageCount() + 1);
+    const int pages = atlas.texture().pageCount();
+    const std::size_t reserved = display.textureBytes();
+    // Each too large to be worth packing, and to share a page with another.
+    std::vector<Picture> large;
+    while (display.textureBytes() == reserved && std::ssize(large) <= pages)
+        large.push_back(plain(large.empty() ? red : green, 1500));
+    ASSERT_GE(large.size(), 2u) << "the reserved page is free";
+    EXPECT_EQ(large.front()->region().texture, &atlas.texture());
+    EXPECT_NE(large.back()->region().texture, &atlas.texture()) << "a picture of its own";
+    EXPECT_EQ(atlas.texture().pageCount(), pages);
+
+    stage.addImage(large.front(), Size{20, 20}).setAnchor(0, 0);
+    EXPECT_THAT(at(1, 1), Looks(red));
+    EXPECT_THAT(at(18, 18), Looks(red));
+}
+
 TEST_F(DrawingTest, TrimmedPicturesWithAClearRimShowNoneOfTheirNeighboursAtAnySize) {
     // Red squares with a clear rim, packed among green ones whose edges are repeated. Enlarged, the filtering
     // at the border of each reaches towards its neighbours; reduced, the smaller levels do.
@@ -143,9 +162,11 @@ TEST_F(DrawingTest, TrimmedPicturesWithAClearRimShowNoneOfTheirNeighboursAtAnySi
 
     for (const double size : {16.0, 19.0, 64.0, 230.0}) {
         std::vector<Image> shown;
-        for (std::size_t i = 0; i < reds.size(); ++i)
+        for (std::size_t i = 0; i < reds.size(); ++i) {
+            const std::size_t column = i % 4, row = i / 4;
             shown.push_back(stage.addImage(reds[i], Size{size, size})
-                                .setPosition({120.0 + i % 4 * 240, 135.0 + i / 4 * 270}));
+                                .setPosition({120.0 + column * 240, 135.0 + row * 270}));
+        }
         const Pixels drawn = display.captureScreen();
         for (std::size_t i = 0; i < drawn.data.size(); ++i)
             ASSERT_LE(drawn.data[i].g, 3)

@@ -9,7 +9,7 @@ using testing::ElementsAre;
 
 struct InputTest : testing::Test, support::Headed {
     /// Notes the beginnings of touches.
-    TouchListener note(std::string name, bool consumes = false) {
+    TouchListener note(const std::string& name, bool consumes = false) {
         return [this, name, consumes](const TouchEvent& event) {
             if (event.phase == TouchPhase::began)
                 heard.push_back(name);

@@ -1,5 +1,6 @@
 #include "app/city_game.hpp"
 #include "bench/cities/sample_game.hpp"
+#include "bench/suites/processors.hpp"
 #include "bench/suites/suites.hpp"
 #include "drive/driver.hpp"
 #include "frame/core/limits.hpp"
@@ -21,13 +22,15 @@ constexpr int startRuns = 5;
 constexpr double heapBudgetMiB = 150;
 constexpr double textureBudgetMiB = 256;
 
-void addMemory(Report& report, const drive::Driver& player, std::string_view when) {
+double wholeMiB(std::size_t bytes) {
     constexpr double mebibyte = 1 << 20;
+    return std::floor(static_cast<double>(bytes) / mebibyte);
+}
+
+void addMemory(Report& report, const drive::Driver& player, std::string_view when) {
     const engine::MemoryUse memory = player.device.memoryUse();
-    report.add(fmt::format("{}: heap", when), std::floor(static_cast<double>(memory.heapBytes) / mebibyte),
-               "MiB", heapBudgetMiB);
-    report.add(fmt::format("{}: textures", when),
-               std::floor(static_cast<double>(memory.textureBytes) / mebibyte), "MiB", textureBudgetMiB);
+    report.add(fmt::format("{}: heap", when), wholeMiB(memory.heapBytes), "MiB", heapBudgetMiB);
+    report.add(fmt::format("{}: textures", when), wholeMiB(memory.textureBytes), "MiB", textureBudgetMiB);
 }
 
 /// Ten seconds of a brisk drag in circles, with all traffic out, while the statistics are recalculated
@@ -75,43 +78,64 @@ drive::Options quietIn(const std::string& home) {
     return options;
 }
 
+struct Start {
+    /// The game thread's processor time until the loading screen, within its waits.
+    double splashMs = 0;
+    /// From the loading screen to play.
+    Span span;
+    /// The most that any frame held, from the game's launch to play.
+    std::size_t textureBytes = 0;
+};
+
 /// The waits of start-up are frames on the virtual clock, and cost only what those frames do. Pictures are
 /// decoded on other threads meanwhile, and the main thread may wait for them or decode some itself.
-Span startUp(drive::Driver& player, double* splashMs = nullptr) {
-    const double untilLoadingScreen = processorMs([&] {
-        player.waitUntil("the loading screen", [&] { return player.game.base.loadingScreen.isShown(); });
+Start startUp(drive::Driver& player) {
+    Start start;
+    // Before each frame, and after the last.
+    const auto noting = [&](const std::function<bool()>& condition) {
+        return [&, condition] {
+            start.textureBytes = std::max(start.textureBytes, player.machine.display.textureBytes());
+            return condition();
+        };
+    };
+    start.splashMs = processorMs([&] {
+        player.waitUntil("the loading screen",
+                         noting([&] { return player.game.base.loadingScreen.isShown(); }));
     });
-    if (splashMs)
-        *splashMs = untilLoadingScreen;
-    return measureSpan([&] {
-        player.waitUntil(
-            "play to begin", [&] { return player.game.city && player.game.base.gameStats.loaded; }, 120s);
+    start.span = measureSpan([&] {
+        player.waitUntil("play to begin",
+                         noting([&] { return player.game.city && player.game.base.gameStats.loaded; }), 120s);
     });
+    return start;
 }
 
 struct StartOnSmallMachine {
-    int processors = 0;
+    ProcessorChoice processors;
     /// Medians.
     Span span;
+    /// The most of every start.
+    std::size_t textureBytes = 0;
 };
 
 /// Each time in a game of its own, on a copy of the city.
 StartOnSmallMachine measureStartOnSmallMachine(const std::string& city) {
     std::vector<double> wall, ownThread, allThreads;
+    std::size_t textureBytes = 0;
     const OnProcessors small(smallMachine);
     for (int run = 0; run < startRuns; ++run) {
         const std::string home = engine::makePrivateFolder();
         std::filesystem::copy(city, home, std::filesystem::copy_options::recursive);
         {
             drive::Driver player(quietIn(home));
-            const Span start = startUp(player);
-            wall.push_back(start.wallMs);
-            ownThread.push_back(start.processorMs);
-            allThreads.push_back(start.allThreadsMs);
+            const Start start = startUp(player);
+            wall.push_back(start.span.wallMs);
+            ownThread.push_back(start.span.processorMs);
+            allThreads.push_back(start.span.allThreadsMs);
+            textureBytes = std::max(textureBytes, start.textureBytes);
         }
         std::filesystem::remove_all(home);
     }
-    return {small.count(), {medianOf(ownThread), medianOf(wall), medianOf(allThreads)}};
+    return {small.choice(), {medianOf(ownThread), medianOf(wall), medianOf(allThreads)}, textureBytes};
 }
 
 } // namespace
@@ -127,16 +151,18 @@ void measurePlay(Report& report) {
         drive::Driver player(quietIn(home));
         GameStats& gameStats = player.game.base.gameStats;
 
-        double splashMs = 0;
-        const Span start = startUp(player, &splashMs);
-        report.add("start-up until the loading screen, within its waits", splashMs, "ms");
-        report.add(
-            fmt::format("from the loading screen to play on {} processors: real time", small.processors),
-            small.span.wallMs, "ms", startBudgetMs);
+        const Start start = startUp(player);
+        report.add("start-up until the loading screen, within its waits", start.splashMs, "ms");
+        report.add(fmt::format("from the loading screen to play on {} processors: real time",
+                               small.processors.processors.size()),
+                   small.span.wallMs, "ms", startBudgetMs);
+        report.addNote(fmt::format("on {}", small.processors.description()));
         report.add("and on the game's thread", small.span.processorMs, "ms");
         report.add("and on all threads", small.span.allThreadsMs, "ms");
-        report.add(fmt::format("and in real time on all {} processors", processorsAtHand()), start.wallMs,
-                   "ms");
+        report.add(fmt::format("and in real time on all {} processors", processorsAtHand()),
+                   start.span.wallMs, "ms");
+        report.add("from launch to play: textures in the fullest frame",
+                   wholeMiB(std::max(start.textureBytes, small.textureBytes)), "MiB", textureBudgetMiB);
 
         // Without public transport the roads are as full as they can be once traffic starts.
         gameStats.detail = Detail::maximum;

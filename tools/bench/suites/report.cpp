@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <sched.h>
 
 namespace bench {
 
@@ -21,6 +20,8 @@ std::string Report::table() const {
         text += fmt::format("{:<11} {:<58} {:>9.{}f} {:<7} {}{}\n", figure.suite, figure.name, figure.value,
                             figure.value == std::floor(figure.value) ? 0 : 2, figure.unit, target,
                             figure.isMissed() ? "  MISSED" : "");
+        if (!figure.note.empty())
+            text += fmt::format("{:<11}   {}\n", "", figure.note);
     }
     return text;
 }
@@ -37,6 +38,8 @@ std::string Report::json() const {
             row["atMost"] = *figure.atMost;
         if (figure.atLeast)
             row["atLeast"] = *figure.atLeast;
+        if (!figure.note.empty())
+            row["note"] = figure.note;
     }
     return list.dump(2) + "\n";
 }
@@ -75,45 +78,6 @@ double medianOf(std::vector<double> values) {
         return 0;
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
-}
-
-namespace {
-
-std::vector<int> allowedProcessors() {
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    std::vector<int> processors;
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
-        for (int processor = 0; processor < CPU_SETSIZE; ++processor)
-            if (CPU_ISSET(processor, &allowed))
-                processors.push_back(processor);
-    return processors;
-}
-
-void allow(const std::vector<int>& processors) {
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    for (const int processor : processors)
-        CPU_SET(processor, &allowed);
-    if (!processors.empty())
-        sched_setaffinity(0, sizeof allowed, &allowed);
-}
-
-} // namespace
-
-OnProcessors::OnProcessors(int wanted) : before(allowedProcessors()) {
-    const std::vector<int> chosen(before.begin(),
-                                  before.begin() + std::min<std::ptrdiff_t>(wanted, std::ssize(before)));
-    allow(chosen);
-    held = static_cast<int>(std::ssize(chosen));
-}
-
-OnProcessors::~OnProcessors() {
-    allow(before);
-}
-
-int processorsAtHand() {
-    return static_cast<int>(allowedProcessors().size());
 }
 
 } // namespace bench

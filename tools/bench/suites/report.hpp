@@ -15,6 +15,8 @@ struct Figure {
     /// The target, where there is one.
     std::optional<double> atMost;
     std::optional<double> atLeast;
+    /// What a reader needs to know of how it was measured.
+    std::string note;
 
     bool isMissed() const { return value > atMost.value_or(value) || value < atLeast.value_or(value); }
 };
@@ -30,6 +32,8 @@ public:
     void addRate(std::string name, double value, std::string unit, double atLeast) {
         figures.push_back({suite, std::move(name), value, std::move(unit), {}, atLeast});
     }
+    /// To the figure added last.
+    void addNote(std::string note) { figures.back().note = std::move(note); }
 
     std::string table() const;
     std::string json() const;
@@ -56,25 +60,5 @@ Span measureSpan(const std::function<void()>& work);
 double medianMs(int runs, const std::function<void()>& work);
 /// The median of several measured values.
 double medianOf(std::vector<double> values);
-
-/// Holds the calling thread, and every thread that it starts meanwhile, to the first few of the processors
-/// that it may run on, as on a machine that has no more. A thread started meanwhile stays held.
-class OnProcessors {
-public:
-    explicit OnProcessors(int wanted);
-    ~OnProcessors();
-    OnProcessors(const OnProcessors&) = delete;
-    OnProcessors& operator=(const OnProcessors&) = delete;
-
-    /// Fewer than wanted where the machine has fewer.
-    int count() const { return held; }
-
-private:
-    std::vector<int> before;
-    int held = 0;
-};
-
-/// The processors that the calling thread may run on.
-int processorsAtHand();
 
 } // namespace bench

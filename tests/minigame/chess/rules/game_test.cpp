@@ -181,8 +181,8 @@ TEST_F(ChessGame, ARepetitionOrFiftyQuietMovesDrawEvenAMateButLeaveAnIllegalMove
         Evaluator evaluator;
         MoveOrdering ordering;
         const std::vector<RankedMove> ranked = searchRoot(record, evaluator, ordering, clock);
-        const auto searched = std::ranges::find_if(ranked, [move](const RankedMove& entry) {
-            return squareName(entry.move.from) + squareName(entry.move.to) == move;
+        const auto searched = std::ranges::find_if(ranked, [&wanted = move](const RankedMove& entry) {
+            return squareName(entry.move.from) + squareName(entry.move.to) == wanted;
         });
         ASSERT_NE(searched, ranked.end()) << fen;
         EXPECT_EQ(searched->score, score) << fen << " " << move;
