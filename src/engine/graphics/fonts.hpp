@@ -50,6 +50,7 @@ public:
 
     /// Lays out only the lines, and the letters of a line, that lie within `room`, apart from the first line,
     /// which is there however low the room; so the work is bound by the room, not by the length of the text.
+    /// The room is at most `largestRoom`; one that is not a number is none.
     TextLayout layOut(std::string_view text, std::string_view font, double size, double width = 0,
                       Align align = Align::left, Size room = largestRoom);
     /// The width of a text on one line.

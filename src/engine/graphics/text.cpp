@@ -164,8 +164,7 @@ Text Text::shrinkToFit(Size room) const {
     };
     // Whatever fits the room is laid out alike within it.
     const bool isLaidOutAgain = overflows();
-    lettering->room = {std::min(room.width, Fonts::largestRoom.width),
-                       std::min(room.height, Fonts::largestRoom.height)};
+    lettering->room = room;
     if (isLaidOutAgain)
         lettering->layOut(*record());
     while (lettering->fontSize > smallestLegible && (overflows() || lettering->layout.splitsWord))
