@@ -109,7 +109,7 @@ TextLayout Fonts::layOut(std::string_view text, std::string_view font, double si
     const auto bound = [](double extent, double largest) {
         return std::isnan(extent) ? 0 : std::clamp(extent, 0.0, largest);
     };
-    room = {bound(room.width, largestRoom.width), bound(room.height, largestRoom.height)};
+    room = {bound(room.width, largestTextRoom.width), bound(room.height, largestTextRoom.height)};
     TextLayout layout{.font = library->find(font.empty() ? systemBold : font), .fontSize = size};
     const Typeface* typeface = library->faces[layout.font].typeface.get();
     const Size em = library->em(layout.font, size);

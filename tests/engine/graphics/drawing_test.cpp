@@ -273,7 +273,7 @@ TEST_F(DrawingTest, ARoomOutsideItsBoundsIsTakenAtItsNearestBound) {
     const std::string font = "fonts/pm.ttf";
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     constexpr double infinity = std::numeric_limits<double>::infinity();
-    const TextLayout largest = display.fonts().layOut(text, font, 7, 0, Align::left, Fonts::largestRoom);
+    const TextLayout largest = display.fonts().layOut(text, font, 7, 0, Align::left, largestTextRoom);
     ASSERT_GT(largest.glyphs.size(), 1000u);
     const struct {
         Size room;
