@@ -53,8 +53,7 @@ void restoreFigures(GameStats& stats, const JsonReader& in) {
 void restoreIdentityAndSettings(GameStats& stats, const JsonReader& in) {
     stats.startdeviceID = in.id("startdeviceID");
     stats.firstInstall = in.text("firstInstall");
-    // Cut as the entry cuts what the player types, whatever wrote the record.
-    stats.cityName = engine::utf8::substring(in.text("cityName").value_or(""), 0, limits::longestEntry);
+    stats.cityName = limits::cutToEntry(in.text("cityName").value_or(""));
     stats.currentVersion = in.number("currentVersion").value_or(0);
     stats.hasInternetSave = in.isTrue("hasInternetSave");
     stats.notRewardedForAdView = in.isTrue("notRewardedForAdView");
@@ -129,7 +128,7 @@ void restoreBuildingLists(GameStats& stats, const JsonReader& in) {
     stats.buildingNames.clear();
     for (const json& element : in.list("buildingNames"))
         if (const JsonReader entry(element); entry.id("building") && entry.text("name"))
-            stats.buildingNames.push_back({*entry.id("building"), *entry.text("name")});
+            stats.buildingNames.push_back({*entry.id("building"), limits::cutToEntry(*entry.text("name"))});
 
     stats.favouriteBuildings.clear();
     for (const json& element : in.list("favouriteBuildings"))

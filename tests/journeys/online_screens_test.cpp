@@ -1,9 +1,12 @@
+#include "engine/core/text.hpp"
 #include "engine/graphics/pixels.hpp"
 #include "journeys/journey.hpp"
 #include "journeys/local_site.hpp"
 #include "journeys/pictures_on_screen.hpp"
 #include "server/broken_server.hpp"
 #include "server/city_store.hpp"
+
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 
@@ -230,6 +233,52 @@ TEST_F(OnlineScreens, ANoticesGiftIsCollectedOnceAndItsLinksAreChecked) {
     player->wait(1s);
     EXPECT_THAT(gameStats().notificationsCollected, testing::ElementsAre(7))
         << "not until the house is placed";
+}
+
+// A notice is laid out only as far as the list can show it; shorter ones keep their rows as they were.
+TEST_F(OnlineScreens, ANoticeTallerThanTheListIsLaidOutOnlyAsFarAsTheListReaches) {
+    std::string longText;
+    while (longText.size() < 1'000'000)
+        longText += "a notice that goes on and on ";
+    const std::string longerText =
+        "A notice of some length, which runs over several lines of the list and so has a row taller than the "
+        "least that a row may have: its text is laid out whole, as it always was, and the row holds it all, "
+        "with the header above it and the faded bar below, however the list is scrolled or the window is "
+        "turned, on a small screen as on a wide one.";
+    const nlohmann::json notices = {
+        {{"id", 7}, {"header", "Long Read"}, {"text", longText}, {"imageurl", "question.png"}},
+        {{"id", 8}, {"header", "Short Read"}, {"text", "Short."}},
+        {{"id", 9}, {"header", "Longer Read"}, {"text", longerText}, {"gold", 5}},
+        {{"id", 10}, {"header", "Last Read"}, {"text", "The end."}},
+    };
+    ASSERT_FALSE(engine::replaceFile(site.folder.path + "/notices.json", notices.dump()));
+    useSettings(site.settings());
+    playNewCity().wait(5s);
+    tap(HudControl::menu);
+    tap(HudControl::notifications);
+    waitFor("long read");
+    player->wait(700ms);
+    const auto boundsOf = [&](std::string_view text) {
+        const std::vector<engine::VisibleText> shown = player->texts();
+        const auto found = std::ranges::find(shown, text, &engine::VisibleText::text);
+        return found == shown.end() ? std::optional<engine::Bounds>() : found->bounds;
+    };
+    constexpr double listHeight = 540 - 75, rowBesideBody = 65;
+    const std::optional<engine::Bounds> longBody = boundsOf(engine::utf8::lower(longText));
+    ASSERT_TRUE(longBody);
+    EXPECT_THAT(longBody->height(), testing::AllOf(testing::Gt(listHeight - rowBesideBody - 30),
+                                                   testing::Le(listHeight - rowBesideBody)));
+
+    for (int drags = 0; drags < 3 && !player->shows("last read"); ++drags) {
+        player->drag({480, 500}, {480, 20}, 1s);
+        player->wait(2s);
+    }
+    const auto top = [&](std::string_view text) { return boundsOf(text).value_or(engine::Bounds{}).yMin; };
+    const std::optional<engine::Bounds> longerBody = boundsOf(engine::utf8::lower(longerText));
+    ASSERT_TRUE(longerBody && player->shows("short read") && player->shows("last read"));
+    EXPECT_DOUBLE_EQ(top("longer read") - top("short read"), 125);
+    EXPECT_GT(longerBody->height() + rowBesideBody, 125);
+    EXPECT_NEAR(top("last read") - top("longer read"), longerBody->height() + rowBesideBody, 1e-6);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -103,13 +105,18 @@ void Fonts::setProportions(std::string_view font, FontProportions proportions) {
 
 TextLayout Fonts::layOut(std::string_view text, std::string_view font, double size, double width, Align align,
                          Size room) {
+    // Counts of letters and lines are taken from the room, so it must be a number within bounds.
+    const auto bound = [](double extent, double largest) {
+        return std::isnan(extent) ? 0 : std::clamp(extent, 0.0, largest);
+    };
+    room = {bound(room.width, largestTextRoom.width), bound(room.height, largestTextRoom.height)};
     TextLayout layout{.font = library->find(font.empty() ? systemBold : font), .fontSize = size};
     const Typeface* typeface = library->faces[layout.font].typeface.get();
     const Size em = library->em(layout.font, size);
     const double ascent = em.height * (typeface ? typeface->ascent() : 1);
     const double lineHeight = em.height * (typeface ? typeface->lineHeight() : 1.2);
     // No letter is narrower than this, but for marks that sit on another: a line holds no more letters.
-    const double narrowest = std::max(0.1 * em.width, 0.01);
+    const double narrowest = std::fmax(0.1 * em.width, 0.01);
     const double lettersPerLine = std::floor((width > 0 ? width : room.width) / narrowest) + 1;
     const auto hasRoomForLine = [&](std::size_t line) {
         return line == 0 || lineHeight * static_cast<double>(line + 1) <= room.height;

@@ -45,13 +45,11 @@ public:
 
     void setProportions(std::string_view font, FontProportions proportions);
 
-    /// Larger than any screen, in points: no layout goes beyond it.
-    static constexpr Size largestRoom{8192, 8192};
-
     /// Lays out only the lines, and the letters of a line, that lie within `room`, apart from the first line,
     /// which is there however low the room; so the work is bound by the room, not by the length of the text.
+    /// The room is at most `largestTextRoom`; one that is not a number is none.
     TextLayout layOut(std::string_view text, std::string_view font, double size, double width = 0,
-                      Align align = Align::left, Size room = largestRoom);
+                      Align align = Align::left, Size room = largestTextRoom);
     /// The width of a text on one line.
     double measure(std::string_view text, std::string_view font, double size) {
         return layOut(text, font, size).box.width;

@@ -13,6 +13,7 @@ public:
     Lettering(Display& display, const TextOptions& options)
         : text(options.text),
           fontSize(options.size),
+          room(options.room),
           display(display),
           font(options.font),
           boxWidth(options.width),
@@ -52,7 +53,7 @@ public:
     std::string text;
     double fontSize;
     /// What is laid out, and so shown, of the text.
-    Size room = Fonts::largestRoom;
+    Size room;
     TextLayout layout;
 
 private:
@@ -164,8 +165,7 @@ Text Text::shrinkToFit(Size room) const {
     };
     // Whatever fits the room is laid out alike within it.
     const bool isLaidOutAgain = overflows();
-    lettering->room = {std::min(room.width, Fonts::largestRoom.width),
-                       std::min(room.height, Fonts::largestRoom.height)};
+    lettering->room = room;
     if (isLaidOutAgain)
         lettering->layOut(*record());
     while (lettering->fontSize > smallestLegible && (overflows() || lettering->layout.splitsWord))

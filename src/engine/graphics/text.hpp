@@ -6,6 +6,9 @@ namespace engine {
 
 enum class Align : std::uint8_t { left, centre, right };
 
+/// Larger than any screen, in points: no text is laid out beyond it.
+constexpr Size largestTextRoom{8192, 8192};
+
 struct TextOptions {
     std::string_view text;
     Point position;
@@ -16,6 +19,8 @@ struct TextOptions {
     double width = 0;
     Align align = Align::centre;
     Colour colour = white;
+    /// What is laid out, and so shown, of the text, before scaling.
+    Size room = largestTextRoom;
 };
 
 /// A box of text, drawn sharp at whatever scale it has on the screen.

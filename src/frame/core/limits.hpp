@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 // The game's limits, chances and prices.
@@ -12,8 +13,11 @@ constexpr int mediumDiamondChance = 5;
 constexpr int highDiamondChance = 8;
 
 constexpr int maxLevel = 1000;
-/// In characters: what a player may type, a city's name as it is restored, and as a visit shows it.
+/// In characters: what a player may type, a name as it is restored, and a city's name as a visit shows it.
 constexpr std::size_t longestEntry = 30;
+/// The first `longestEntry` characters without the blanks at their ends: what the text entry keeps of what
+/// is typed, and so the most that a restored name may hold, whatever wrote the record.
+std::string cutToEntry(std::string_view text);
 /// In characters: a city's name in the lists of cities.
 constexpr std::size_t longestListedName = 40;
 constexpr int maxFiresPerDay = 100;

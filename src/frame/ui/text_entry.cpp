@@ -13,9 +13,9 @@ namespace plotmere::ui {
 std::string cleanEnteredText(std::string_view typed) {
     std::u32string characters = engine::utf8::decode(typed);
     std::erase_if(characters, [](char32_t character) { return character > 0xFFFF; });
-    characters.resize(std::min(characters.size(), limits::longestEntry));
-    std::erase_if(characters, [](char32_t character) { return character == U'\n' || character == U'&'; });
-    return engine::utf8::lower(engine::trim(engine::utf8::encode(characters)));
+    std::string kept = limits::cutToEntry(engine::utf8::encode(characters));
+    std::erase_if(kept, [](char byte) { return byte == '\n' || byte == '&'; });
+    return engine::utf8::lower(engine::trim(kept));
 }
 
 void showTextEntry(const Kit& kit, Scope& owner, TextEntryOptions options) {

@@ -47,7 +47,8 @@ Text addText(const Kit& kit, const Group& group, Point position, std::string_vie
                   .size = isHeading ? headingSize(kit.language, style.size) : style.size,
                   .width = style.width,
                   .align = style.align,
-                  .colour = style.colour})
+                  .colour = style.colour,
+                  .room = style.room})
         .setXScale(stretch)
         .setAnchor(style.width > 0 ? 0.5 : (1 - sideOf(style.align)) / 2, style.anchor == TextAnchor::top ? 0
                                                                           : style.anchor == TextAnchor::bottom

@@ -16,6 +16,8 @@ struct TextStyle {
     TextAnchor anchor = TextAnchor::centre;
     /// The language's body font when empty.
     std::string_view font;
+    /// What is laid out, and so shown, of the text, before the heading font's stretch.
+    Size room = engine::largestTextRoom;
 };
 
 /// Sets the heading font up to be stretched. Once, before any text is made.

@@ -16,6 +16,10 @@ namespace plotmere {
 namespace {
 
 constexpr double leastRowHeight = 125;
+/// The list runs from this far below the top to this far above the bottom.
+constexpr double listTop = 55, listFoot = 20;
+/// A row holds its body and this much more.
+constexpr double rowBesideBody = 65;
 constexpr double iconX = 80;
 constexpr int supportPosition = 1;
 constexpr int lastBuiltInPosition = 3;
@@ -29,8 +33,8 @@ void NotificationsScreen::build() {
     const ScreenMetrics& screen = kit.screen;
     addFrame();
     setHeading(kit.translate("notifications"));
-    table = engine::TableView(popup, {.topLeft = {screen.originX, 55},
-                                      .size = {screen.W, screen.H - 75},
+    table = engine::TableView(popup, {.topLeft = {screen.originX, listTop},
+                                      .size = {screen.W, listHeight()},
                                       .bounces = false,
                                       .onRowRender = [this](const engine::TableRow& row) { drawRow(row); },
                                       .onRowTap = [this](const engine::TableRow& row) { follow(row.id); }});
@@ -71,6 +75,15 @@ NotificationsScreen::Column NotificationsScreen::columnOf(const SystemNotificati
     return isLink(notice) ? Column{150, 750 * scale} : Column{70, 820 * scale};
 }
 
+double NotificationsScreen::listHeight() const {
+    return kit.screen.H - listTop - listFoot;
+}
+
+Size NotificationsScreen::bodyRoom() const {
+    // No row is taller than the list, which could show no more of it.
+    return {engine::largestTextRoom.width, std::max(0.0, listHeight() - rowBesideBody)};
+}
+
 double NotificationsScreen::rowHeightOf(const SystemNotification& notice) const {
     const double scale = kit.screen.W / contentSize.width;
     const double width = (use.gameStats.hasCollectedNotification(notice.id) ? 750 : 550) * scale;
@@ -79,8 +92,9 @@ double NotificationsScreen::rowHeightOf(const SystemNotification& notice) const 
                                       {.size = 18,
                                        .width = std::min(width, columnOf(notice).width),
                                        .align = Align::left,
-                                       .anchor = ui::TextAnchor::top});
-    const double height = std::max(leastRowHeight, measured.height() + 65);
+                                       .anchor = ui::TextAnchor::top,
+                                       .room = bodyRoom()});
+    const double height = std::max(leastRowHeight, measured.height() + rowBesideBody);
     measured.remove();
     return height;
 }
@@ -92,7 +106,8 @@ Text NotificationsScreen::addBody(const Group& group, const SystemNotification& 
                         .colour = theme::UIColour1,
                         .width = column.width,
                         .align = Align::left,
-                        .anchor = ui::TextAnchor::top});
+                        .anchor = ui::TextAnchor::top,
+                        .room = bodyRoom()});
 }
 
 void NotificationsScreen::drawRow(const engine::TableRow& row) {

@@ -42,6 +42,9 @@ private:
     };
     Column columnOf(const SystemNotification& notice) const;
     bool isLink(const SystemNotification& notice) const;
+    double listHeight() const;
+    /// What is laid out of a notice's text.
+    Size bodyRoom() const;
     double rowHeightOf(const SystemNotification& notice) const;
     Text addBody(const Group& group, const SystemNotification& notice) const;
     void drawRow(const engine::TableRow& row);

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -256,14 +258,15 @@ TEST_F(DrawingTest, ALongTextIsLaidOutOnlyAsFarAsItsRoomReaches) {
     while (text.size() < 1'000'000)
         text += "long city name \u00e9 ";
     const std::string font = "fonts/pm.ttf";
-    const std::string start = utf8::substring(text, 0, 20'000);
     const struct {
         double width;
         Size room;
     } cases[] = {{0, {355, 34}}, {0, {100, 5}}, {150, {150, 60}}, {560, {560, 165}}};
     for (const auto& [width, room] : cases) {
+        // Within the largest room: one line, or lines enough to pass the room's foot.
+        const std::string start = utf8::substring(text, 0, width > 0 ? 20'000 : 1'000);
         const TextLayout cut = display.fonts().layOut(text, font, 7, width, Align::left, room);
-        const TextLayout whole = display.fonts().layOut(start, font, 7, width, Align::left, {1e6, 1e6});
+        const TextLayout whole = display.fonts().layOut(start, font, 7, width, Align::left);
         EXPECT_TRUE(cut.isCut);
         EXPECT_FALSE(whole.isCut);
         ASSERT_LT(cut.glyphs.size() + 1, whole.glyphs.size()) << width;
@@ -283,6 +286,35 @@ TEST_F(DrawingTest, ALongTextIsLaidOutOnlyAsFarAsItsRoomReaches) {
     const Text shrunk = stage.addText({.text = text, .font = font, .size = 18}).shrinkToFit({355, 34});
     EXPECT_LE(shrunk.textWidth(), 355);
     EXPECT_LE(shrunk.height(), 34);
+}
+
+// A room below nothing, or not a number, holds nothing; one beyond the largest is the largest.
+TEST_F(DrawingTest, ARoomOutsideItsBoundsIsTakenAtItsNearestBound) {
+    const std::string text(1'000'000, 'x');
+    const std::string font = "fonts/pm.ttf";
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const TextLayout largest = display.fonts().layOut(text, font, 7, 0, Align::left, largestTextRoom);
+    ASSERT_GT(largest.glyphs.size(), 1000u);
+    const struct {
+        Size room;
+        std::size_t glyphs;
+    } cases[] = {{{-50, 44}, 0},
+                 {{nan, 44}, 0},
+                 {{nan, nan}, 0},
+                 {{-infinity, 44}, 0},
+                 {{0, -1}, 0},
+                 {{infinity, 44}, largest.glyphs.size()},
+                 {{1e300, 1e300}, largest.glyphs.size()}};
+    for (const auto& [room, glyphs] : cases) {
+        const TextLayout layout = display.fonts().layOut(text, font, 7, 0, Align::left, room);
+        EXPECT_EQ(layout.glyphs.size(), glyphs) << room.width << " by " << room.height;
+        EXPECT_TRUE(layout.isCut);
+        EXPECT_EQ(layout.lineCount, 1);
+    }
+    const Text shrunk = stage.addText({.text = text, .font = font, .size = 18}).shrinkToFit({-50, 44});
+    EXPECT_EQ(shrunk.textWidth(), 0);
+    EXPECT_EQ(shrunk.lineCount(), 1);
 }
 
 TEST(FrameBuffer, GivesBackWhatOneFullPictureTookOnlyOnceFramesHaveLongNeededLess) {

@@ -45,6 +45,7 @@ TEST_F(DialogsTest, AQuestionIsAnsweredOnceAndClosingItMeansNo) {
 TEST(TextEntry, CleansWhatWasTyped) {
     EXPECT_EQ(cleanEnteredText("  Salt & ÉTÉ\n "), "salt  été");
     EXPECT_EQ(cleanEnteredText("🏠" + std::string(40, 'x')), std::string(30, 'x'));
+    EXPECT_EQ(cleanEnteredText(std::string(28, 'x') + " &yz"), std::string(28, 'x')) << "cut, then trimmed";
 }
 
 TEST_F(DialogsTest, ATextEntryIsCancelledByATouchOnlyIfItMayBeAndAlwaysByTheBackKey) {
