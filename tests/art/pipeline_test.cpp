@@ -64,6 +64,7 @@ TEST_F(Runner, ReportsAFailedJobAndFinishesTheOthers) {
 
 TEST(PackedSheet, GivesEveryFrameBackInOrder) {
     std::vector<Frame> frames;
+    frames.reserve(12);
     for (int i = 0; i < 12; ++i)
         frames.push_back({std::to_string(i),
                           Image(3 + i * 7 % 11, 2 + i * 5 % 13, pixel(Rgb(float(i) / 12), 0.6F)),
