@@ -39,8 +39,11 @@ StartUp::StartUp(Foundation& base, CityStarter& city)
     host.display.resized.connect(
         scope, [&base] { base.screen = ScreenMetrics::atStartUp(base.host.display.visibleArea()); });
 
-    const Text makerName = showSplash();
     const bool canRun = canRunHere();
+    // Before the splash's pictures are packed, so that the pages are made once, with nothing to copy.
+    if (canRun)
+        host.display.textures().atlas().reserve(limits::atlasPages);
+    const Text makerName = showSplash();
     if (!canRun)
         makerName.setText("GAME CANNOT LOAD");
     scope.after(canRun ? Millis(500ms) : 24h, [this] { loadServices(); });
@@ -84,7 +87,6 @@ void StartUp::loadServices() {
         host.log.warn(refusal);
     base.catalogue.printTotals(host.log, base.language);
 
-    host.display.textures().atlas().reserve(limits::atlasPages);
     base.assetsManager.init();
     base.recordLoader.getData();
     scope.after(build::debug ? 1000ms : 5000ms, [this] { handOver(); });

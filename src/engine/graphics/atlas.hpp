@@ -45,9 +45,14 @@ public:
     void release(int slot) { packer.release(slot); }
 
     /// Makes room for this many pages at once. Growing later copies every page into new graphics memory,
-    /// which stalls a frame, and growing step by step allocates the early pages many times over.
+    /// which stalls a frame and holds the old pages and the new together for a moment, and growing step by
+    /// step allocates the early pages many times over. Before anything is packed there is nothing to copy.
     void reserve(int pageCount) {
-        if (pageCount > pages.pageCount())
+        if (pageCount <= pages.pageCount())
+            return;
+        if (packer.pageCount() == 0)
+            pages.replace(pageCount);
+        else
             pages.grow(pageCount);
     }
 

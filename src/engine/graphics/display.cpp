@@ -16,7 +16,6 @@ Display::Display(Gpu& gpu, Scheduler& scheduler, Workers& workers, const Files& 
       textureStore(std::make_unique<Textures>(gpu, files, log, workers)),
       fontStore(std::make_unique<Fonts>(files, *textureStore)),
       particleStore(std::make_unique<ParticleFiles>(files, *textureStore)),
-      painter(std::make_unique<Painter>(textureStore->fromPixels(Pixels(16, 16, premultiplied(white))))),
       graph(std::make_unique<SceneGraph>(*this, scheduler)),
       rootGroup(graph->createGroup(noNode)),
       stageGroup(rootGroup.addGroup()),
@@ -97,8 +96,16 @@ std::size_t Display::textureBytes() const {
     return gpu.textureBytes();
 }
 
+std::size_t Display::mostTextureBytes() const {
+    return gpu.mostTextureBytes();
+}
+
 const DrawList& Display::paint(const Node& node, Bounds area, double pixelsPerPoint) {
     const auto [width, height] = pixelSizeOf(area.size(), pixelsPerPoint);
+    // Made at the first drawing rather than with the display, so that until then the pages hold nothing and
+    // can be reserved without a copy.
+    if (!painter)
+        painter = std::make_unique<Painter>(textureStore->fromPixels(Pixels(16, 16, premultiplied(white))));
     return painter->paint(*node.record(), area, width, height, clock.now());
 }
 

@@ -75,6 +75,7 @@ public:
     void freeRemoved();
     std::size_t nodeCount() const;
     std::size_t textureBytes() const;
+    std::size_t mostTextureBytes() const;
 
     Textures& textures() const { return *textureStore; }
     Fonts& fonts() const { return *fontStore; }

@@ -220,6 +220,12 @@ void GpuTexture::grow(int pageCount) {
     pages = pageCount;
 }
 
+void GpuTexture::replace(int pageCount) {
+    release(id, pages);
+    id = allocate(pageCount);
+    pages = pageCount;
+}
+
 unsigned GpuTexture::allocate(int pageCount) {
     gpu.window.makeCurrent();
     GLuint texture = 0;
@@ -233,6 +239,7 @@ unsigned GpuTexture::allocate(int pageCount) {
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER,
                     sampling == Sampling::blocky ? GL_NEAREST : GL_LINEAR);
     gpu.allocatedBytes += bytesPerPage() * pageCount;
+    gpu.mostAllocatedBytes = std::max(gpu.mostAllocatedBytes, gpu.allocatedBytes);
     return texture;
 }
 

@@ -25,6 +25,8 @@ public:
     int maxTextureSize() const { return largestTexture; }
     bool isSoftware() const { return software; }
     std::size_t textureBytes() const { return allocatedBytes; }
+    /// The most that textures have held at any one moment, even within a frame.
+    std::size_t mostTextureBytes() const { return mostAllocatedBytes; }
     /// The calling thread's processor time in `drawToPixels` so far.
     double captureSeconds() const { return secondsCapturing; }
 
@@ -41,6 +43,7 @@ private:
     int largestTexture = 0;
     bool software = false;
     std::size_t allocatedBytes = 0;
+    std::size_t mostAllocatedBytes = 0;
     double secondsCapturing = 0;
 };
 
@@ -64,6 +67,9 @@ public:
     void write(int page, int x, int y, std::span<const Pixels> levels);
     /// Keeps what the pages hold.
     void grow(int pageCount);
+    /// Drops what the pages hold. The old pages go before the new are made, so the two are never held at
+    /// once.
+    void replace(int pageCount);
 
     int pageCount() const { return pages; }
     unsigned name() const { return id; }

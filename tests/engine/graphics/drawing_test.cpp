@@ -129,6 +129,26 @@ TEST_F(DrawingTest, PicturesSurviveTheGrowthOfTheAtlasAndDoNotBleedWhenSmall) {
     EXPECT_THAT(at(0, 0), Looks(red));
 }
 
+TEST_F(DrawingTest, PagesReservedBeforeAnythingIsPackedAreNeverHeldBesideTheOldOnes) {
+    Atlas& atlas = display.textures().atlas();
+    ASSERT_EQ(atlas.texture().pageCount(), 1);
+    ASSERT_EQ(display.textureBytes(), display.mostTextureBytes()) << "nothing has been let go";
+    const std::size_t before = display.textureBytes();
+    atlas.reserve(4);
+    const std::size_t perPage = (display.textureBytes() - before) / 3;
+    EXPECT_EQ(display.mostTextureBytes(), display.textureBytes());
+
+    // Once pictures are in them, the pages grow by copying, and keep what they held.
+    const Picture kept = plain(red, 60);
+    const std::size_t withFour = display.textureBytes();
+    atlas.reserve(5);
+    EXPECT_EQ(display.textureBytes(), withFour + perPage);
+    EXPECT_EQ(display.mostTextureBytes(), display.textureBytes() + 4 * perPage)
+        << "the old and the new, to copy";
+    stage.addImage(kept, Size{20, 20}).setAnchor(0, 0);
+    EXPECT_THAT(at(10, 10), Looks(red));
+}
+
 TEST_F(DrawingTest, ALargePictureTakesRoomThatThePagesHaveButNeverMakesThemGrow) {
     Atlas& atlas = display.textures().atlas();
     atlas.reserve(atlas.texture().pageCount() + 1);

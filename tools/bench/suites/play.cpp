@@ -83,7 +83,7 @@ struct Start {
     double splashMs = 0;
     /// From the loading screen to play.
     Span span;
-    /// The most that any frame held, from the game's launch to play.
+    /// The most that textures held at any moment, from the game's launch to play.
     std::size_t textureBytes = 0;
 };
 
@@ -91,21 +91,14 @@ struct Start {
 /// decoded on other threads meanwhile, and the main thread may wait for them or decode some itself.
 Start startUp(drive::Driver& player) {
     Start start;
-    // Before each frame, and after the last.
-    const auto noting = [&](const std::function<bool()>& condition) {
-        return [&, condition] {
-            start.textureBytes = std::max(start.textureBytes, player.machine.display.textureBytes());
-            return condition();
-        };
-    };
     start.splashMs = processorMs([&] {
-        player.waitUntil("the loading screen",
-                         noting([&] { return player.game.base.loadingScreen.isShown(); }));
+        player.waitUntil("the loading screen", [&] { return player.game.base.loadingScreen.isShown(); });
     });
     start.span = measureSpan([&] {
-        player.waitUntil("play to begin",
-                         noting([&] { return player.game.city && player.game.base.gameStats.loaded; }), 120s);
+        player.waitUntil(
+            "play to begin", [&] { return player.game.city && player.game.base.gameStats.loaded; }, 120s);
     });
+    start.textureBytes = player.machine.display.mostTextureBytes();
     return start;
 }
 
@@ -161,7 +154,7 @@ void measurePlay(Report& report) {
         report.add("and on all threads", small.span.allThreadsMs, "ms");
         report.add(fmt::format("and in real time on all {} processors", processorsAtHand()),
                    start.span.wallMs, "ms");
-        report.add("from launch to play: textures in the fullest frame",
+        report.add("from launch to play: the most textures held at any moment",
                    wholeMiB(std::max(start.textureBytes, small.textureBytes)), "MiB", textureBudgetMiB);
 
         // Without public transport the roads are as full as they can be once traffic starts.
