@@ -54,11 +54,12 @@ public:
     std::optional<SavedMap> loadMap();
 
     /// With the own map as it stands, whose file is rewritten when it differs from the last one saved. The
-    /// map's messages are printed only, as those of the periodic save.
+    /// map's success is worded as that of the periodic save.
     void saveRecord(std::string savedGameStats);
-    /// The periodic save: the record with this map, always written. The map's messages are printed only.
+    /// The periodic save: the record with this map, always written. The map's success is worded as that of
+    /// the periodic save; a failure, which loses the record too, is reported to the data server.
     void save(std::string savedGameStats, MapRecords map);
-    /// The same, but a failure is also reported to the data server.
+    /// The same, worded as a save at once.
     void saveImmediate(std::string savedGameStats, MapRecords map);
     /// The map alone. A failure is also reported to the data server.
     void saveImmediate(SavedMap map);
@@ -71,8 +72,8 @@ public:
     void retireCity();
 
 private:
-    /// The periodic save and the one at once word their outcomes differently, and only the latter reports
-    /// its failures to the data server.
+    /// The periodic save and the one at once word their success differently. Every commit holds the record
+    /// or a map saved at once, so that its failures are all reported to the data server.
     enum class Manner { staged, immediate };
     struct Message {
         std::string text;

@@ -3,8 +3,9 @@
 namespace plotmere {
 namespace {
 
-// One save is written while the next is asked for; more copies than that only hold memory.
-constexpr std::size_t mostSpares = 1;
+// A periodic save holds one from its start to its end, a save of the record alone may take one meanwhile,
+// and the next may be asked for while one of them is written: more than that only hold memory.
+constexpr std::size_t mostSpares = 3;
 
 } // namespace
 
