@@ -66,6 +66,7 @@ void MapSaver::saveMap(MapSave request) {
 
     // An older save would upload later, and overwrite this one with its older columns.
     stagedSave.cancel();
+    staged = {};
     use.notices.showSaveIcon(true);
     use.gameStats.saving = true;
 

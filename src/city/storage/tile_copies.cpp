@@ -3,9 +3,9 @@
 namespace plotmere {
 namespace {
 
-// A periodic save holds one from its start to its end, a save of the record alone may take one meanwhile,
-// and the next may be asked for while one of them is written: more than that only hold memory.
-constexpr std::size_t mostSpares = 3;
+// A periodic save holds one from its start to its end, and a save of the record, or one at once, takes
+// another meanwhile while the last is still being written: more than that only hold memory.
+constexpr std::size_t mostSpares = 2;
 
 } // namespace
 
