@@ -58,7 +58,7 @@ void SaveFiles::clearInterruptedSaves() const {
 }
 
 std::optional<SavedRecord> SaveFiles::loadRecord() {
-    finishWrites();
+    waitForWrites();
     std::optional<SavedRecord> record = SavedRecord::decode(load(recordFile).value_or(""));
     if (!record)
         setAside(recordFile, "unreadable");
@@ -66,7 +66,7 @@ std::optional<SavedRecord> SaveFiles::loadRecord() {
 }
 
 std::optional<SavedMap> SaveFiles::loadMap() {
-    finishWrites();
+    waitForWrites();
     for (int attempt = 1; attempt <= mapReadAttempts; ++attempt)
         if (std::optional<SavedMap> map = decodeMap(load(mapFile).value_or("")))
             return map;
@@ -101,6 +101,10 @@ void SaveFiles::saveImmediate(SavedMap map) {
 void SaveFiles::finishWrites() {
     if (ownMap)
         ownMap->saveWaitingNow();
+    waitForWrites();
+}
+
+void SaveFiles::waitForWrites() {
     writer.finish();
     deliverMessages();
 }

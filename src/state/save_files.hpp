@@ -64,8 +64,9 @@ public:
     /// The map alone. A failure is also reported to the data server.
     void saveImmediate(SavedMap map);
 
-    /// Returns once every save asked for so far has reached the disk, or failed, and its messages are out.
-    /// For the moments after which the game may be stopped without warning, or the files are touched.
+    /// Has the own map's waiting save written now, and returns once every save asked for so far has reached
+    /// the disk, or failed, and its messages are out. For the moments after which the game may be stopped
+    /// without warning, the own map may stop being the one played, or the files are touched.
     void finishWrites();
 
     /// Clears the way for another city; this one stays in the folder under other names.
@@ -93,6 +94,7 @@ private:
     };
 
     void clearInterruptedSaves() const;
+    void waitForWrites();
     std::optional<std::string> load(std::string_view name) const;
     std::optional<std::string> encrypt(std::string_view jsonText) const;
     void post(Commit commit);
