@@ -20,6 +20,9 @@ public:
     /// True while unconfirmed edits are on the map: a record asked for meanwhile is not saved, and the source
     /// has it saved again once they are settled.
     virtual bool holdsRecord() = 0;
+    /// A save that has taken its record and map, and waits for some frames before it writes them, asks for
+    /// them to be written now: the game may stop, or the map stop being the own one, before those frames.
+    virtual void saveWaitingNow() = 0;
 };
 
 } // namespace plotmere

@@ -49,14 +49,16 @@ SaveFiles::~SaveFiles() {
 }
 
 void SaveFiles::clearInterruptedSaves() const {
-    files.finishReplacing(documents, commitFile);
+    // The drafts of a commit that could not be finished wait, with its list, for the next attempt.
+    const bool keepsDrafts = files.finishReplacing(documents, commitFile) == engine::Replacing::unfinished;
     for (const std::string& file : files.names(documents))
-        if (isDraftOf(file, recordFile) || isDraftOf(file, mapFile))
-            files.remove(documents, file);
+        for (const std::string_view name : {recordFile, mapFile})
+            if (isDraftOf(file, name) && !(keepsDrafts && file == temporaryName(name)))
+                files.remove(documents, file);
 }
 
 std::optional<SavedRecord> SaveFiles::loadRecord() {
-    finishWrites();
+    waitForWrites();
     std::optional<SavedRecord> record = SavedRecord::decode(load(recordFile).value_or(""));
     if (!record)
         setAside(recordFile, "unreadable");
@@ -64,7 +66,7 @@ std::optional<SavedRecord> SaveFiles::loadRecord() {
 }
 
 std::optional<SavedMap> SaveFiles::loadMap() {
-    finishWrites();
+    waitForWrites();
     for (int attempt = 1; attempt <= mapReadAttempts; ++attempt)
         if (std::optional<SavedMap> map = decodeMap(load(mapFile).value_or("")))
             return map;
@@ -97,6 +99,12 @@ void SaveFiles::saveImmediate(SavedMap map) {
 }
 
 void SaveFiles::finishWrites() {
+    if (ownMap)
+        ownMap->saveWaitingNow();
+    waitForWrites();
+}
+
+void SaveFiles::waitForWrites() {
     writer.finish();
     deliverMessages();
 }
@@ -105,7 +113,6 @@ void SaveFiles::finishWrites() {
 // record would be taken for that of whichever record came next.
 void SaveFiles::retireCity() {
     finishWrites();
-    mapOnDisk.reset();
     setAside(mapFile, "replaced");
     setAside(recordFile, "replaced");
 }
@@ -178,7 +185,6 @@ std::vector<SaveFiles::Message> SaveFiles::write(const Commit& commit) {
 
 std::optional<SaveFiles::Message> SaveFiles::prepareMap(const Commit& commit, std::optional<SavedMap>& map,
                                                         std::vector<Written>& written) const {
-    const bool isReported = commit.mapManner == Manner::immediate;
     try {
         map = commit.map();
         // The record alone is enough when the map on the disk is this one already.
@@ -188,13 +194,12 @@ std::optional<SaveFiles::Message> SaveFiles::prepareMap(const Commit& commit, st
         }
         const std::optional<std::string> contents = encrypt(encodeMap(*map));
         if (!contents)
-            return Message{fmt::format("warning: encryption failed for {}", mapFile), isReported};
+            return Message{fmt::format("warning: encryption failed for {}", mapFile), true};
         written.push_back({mapFile, commit.mapManner, *contents});
         return std::nullopt;
     } catch (const std::exception&) {
         // Only memory can run out here: the values are all of the game's own making.
-        return isReported ? Message{fmt::format("warning: failed to encode JSON for {}", mapFile), true}
-                          : Message{fmt::format("warning: JSON encoding failed for {}", mapFile)};
+        return Message{fmt::format("warning: failed to encode JSON for {}", mapFile), true};
     }
 }
 
@@ -204,12 +209,10 @@ std::optional<SaveFiles::Message> SaveFiles::commitFiles(const std::vector<Writt
     for (const Written& file : written)
         replacements.push_back({std::string(file.name), temporaryName(file.name), file.contents});
     if (const auto failure = files.replaceTogether(documents, commitFile, replacements)) {
-        const Written& file = written[failure->file];
-        const bool isReported = file.manner == Manner::immediate;
         if (failure->isRename)
-            return Message{"warning: rename failed - " + failure->error.message(), isReported};
-        return isReported ? Message{fmt::format("warning: could not open temp file for {}", file.name), true}
-                          : Message{"warning: cannot write temp file - " + failure->error.message()};
+            return Message{"warning: rename failed - " + failure->error.message(), true};
+        return Message{
+            fmt::format("warning: could not open temp file for {}", written.at(failure->file).name), true};
     }
     return std::nullopt;
 }
@@ -230,6 +233,9 @@ void SaveFiles::deliverMessages() {
         }
 }
 void SaveFiles::setAside(std::string_view name, std::string_view reason) {
+    // Whether or not it goes, no save may count on the file that was there.
+    if (name == mapFile)
+        mapOnDisk.reset();
     if (run.customerDebug || !files.exists(documents, name))
         return;
     std::string newName;

@@ -54,25 +54,27 @@ public:
     std::optional<SavedMap> loadMap();
 
     /// With the own map as it stands, whose file is rewritten when it differs from the last one saved. The
-    /// map's messages are printed only, as those of the periodic save.
+    /// map's success is worded as that of the periodic save.
     void saveRecord(std::string savedGameStats);
-    /// The periodic save: the record with this map, always written. The map's messages are printed only.
+    /// The periodic save: the record with this map, always written. The map's success is worded as that of
+    /// the periodic save; a failure, which loses the record too, is reported to the data server.
     void save(std::string savedGameStats, MapRecords map);
-    /// The same, but a failure is also reported to the data server.
+    /// The same, worded as a save at once.
     void saveImmediate(std::string savedGameStats, MapRecords map);
     /// The map alone. A failure is also reported to the data server.
     void saveImmediate(SavedMap map);
 
-    /// Returns once every save asked for so far has reached the disk, or failed, and its messages are out.
-    /// For the moments after which the game may be stopped without warning, or the files are touched.
+    /// Has the own map's waiting save written now, and returns once every save asked for so far has reached
+    /// the disk, or failed, and its messages are out. For the moments after which the game may be stopped
+    /// without warning, the own map may stop being the one played, or the files are touched.
     void finishWrites();
 
     /// Clears the way for another city; this one stays in the folder under other names.
     void retireCity();
 
 private:
-    /// The periodic save and the one at once word their outcomes differently, and only the latter reports
-    /// its failures to the data server.
+    /// The periodic save and the one at once word their success differently. Every commit holds the record
+    /// or a map saved at once, so that its failures are all reported to the data server.
     enum class Manner { staged, immediate };
     struct Message {
         std::string text;
@@ -92,6 +94,7 @@ private:
     };
 
     void clearInterruptedSaves() const;
+    void waitForWrites();
     std::optional<std::string> load(std::string_view name) const;
     std::optional<std::string> encrypt(std::string_view jsonText) const;
     void post(Commit commit);

@@ -155,7 +155,8 @@ TEST_F(Kills, LoseNoCity) {
     int savesSeen = 0;
     int commandsAnswered = 0;
     const std::uint64_t kills = fromEnvironment("PLOTMERE_KILLS", 4);
-    for (std::uint64_t kill = 1; kill <= kills && !HasFailure(); ++kill) {
+    std::uint64_t killsRun = 0;
+    for (std::uint64_t kill = 1; kill <= kills && !HasFailure(); ++kill, ++killsRun) {
         options.time += 3600;
         std::optional<double> confirmed = savedTimePlayed();
         ASSERT_TRUE(confirmed);
@@ -199,7 +200,7 @@ TEST_F(Kills, LoseNoCity) {
         endRun();
     }
     std::cout << fmt::format("{} kills; {} commands answered and {} saves seen on the disk before them\n",
-                             kills, commandsAnswered, savesSeen);
+                             killsRun, commandsAnswered, savesSeen);
 }
 
 /// The taps of a placement and of a sale, at the places that a rehearsal found, with the game killed
@@ -314,7 +315,8 @@ TEST_P(KillsWhileEditing, LeaveTheRecordAndTheMapOfOneMoment) {
     int mismatched = 0;
     int leftOver = 0;
     const std::uint64_t kills = fromEnvironment("PLOTMERE_KILLS", 4);
-    for (std::uint64_t kill = 1; kill <= kills && !HasFailure(); ++kill) {
+    std::uint64_t killsRun = 0;
+    for (std::uint64_t kill = 1; kill <= kills && !HasFailure(); ++kill, ++killsRun) {
         options.time += 600;
         play();
         const Pair before = loaded();
@@ -379,7 +381,7 @@ TEST_P(KillsWhileEditing, LeaveTheRecordAndTheMapOfOneMoment) {
     EXPECT_EQ(leftOver, 0);
     std::cout << fmt::format("{:>6} {:>13} {:>9} {:>9} {:>11} {:>10}\n", "kills", "during a save", "pair old",
                              "pair new", "mismatched", "left over");
-    std::cout << fmt::format("{:>6} {:>13} {:>9} {:>9} {:>11} {:>10}\n", kills, duringASave, old, renewed,
+    std::cout << fmt::format("{:>6} {:>13} {:>9} {:>9} {:>11} {:>10}\n", killsRun, duringASave, old, renewed,
                              mismatched, leftOver);
 }
 

@@ -50,6 +50,7 @@ struct StandingMap final : OwnMapSource {
         return [map = map] { return map; };
     }
     bool holdsRecord() override { return false; }
+    void saveWaitingNow() override {}
 
     SavedMap map;
 };
@@ -158,21 +159,36 @@ TEST_F(SavingFiles, AnUnreadableSaveIsKeptUnderAnotherName) {
     EXPECT_THAT(printed, Contains("file is corrupt"));
 }
 
-TEST_F(SavingFiles, AFullDiskLeavesTheOldFile) {
+TEST_F(SavingFiles, AFullDiskLeavesTheOldFilesAndIsReported) {
     goOnline();
-    saveFiles.saveImmediate(older);
+    saveWithRecord(older);
     saveFiles.finishWrites();
+    const std::optional<std::string> oldRecord = contents("config");
     {
+        // Room for the record's draft, but not for the map's.
         const FullDisk disk(1000);
         saveFiles.saveImmediate(newer);
         saveFiles.finishWrites();
-        saveWithRecord(newer);
+        saveFiles.saveRecord(R"({"xp":7})");
+        saveFiles.finishWrites();
+        saveFiles.save(R"({"xp":8})", [&] { return newer; });
         saveFiles.finishWrites();
     }
     EXPECT_EQ(saveFiles.loadMap(), older);
-    EXPECT_THAT(printed, Contains(StartsWith("warning: cannot write temp file - ")));
-    ASSERT_EQ(http.requests.size(), 1u);
-    EXPECT_THAT(*http.requests[0].body, HasSubstr("event=warning"));
+    EXPECT_EQ(contents("config"), oldRecord);
+    EXPECT_THAT(printed, Contains("warning: could not open temp file for data").Times(3));
+    ASSERT_EQ(http.requests.size(), 3u);
+    for (const auto& request : http.requests)
+        EXPECT_THAT(*request.body, HasSubstr("event=warning"));
+}
+
+TEST_F(SavingFiles, ARecordSavedAfterTheMapFileWasSetAsideWritesTheMapAgain) {
+    saveWithRecord(older);
+    saveFiles.finishWrites();
+    ASSERT_FALSE(files.write(documents, "data", "damaged"));
+    EXPECT_FALSE(saveFiles.loadMap());
+    saveWithRecord(older);
+    EXPECT_EQ(saveFiles.loadMap(), older);
 }
 
 TEST_F(SavingFiles, AStartClearsAwayTheDraftsOfSavesCutShortAndKeepsTheBackups) {

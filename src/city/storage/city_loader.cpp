@@ -108,7 +108,7 @@ void CityLoader::getMap(engine::Scope& caller, const std::string& cityId, std::f
     if (!services.dataServer.isOnline())
         return;
     // The own city is about to leave the grid; it must be whole on the disk when it does.
-    services.saveFiles.finishWrites();
+    leaveOwnCity();
     services.gameStats.loaded = false;
     services.dataServer.downloadMap(
         caller, cityId, [this, cityId, answer = std::move(answer)](const std::optional<SavedMap>& map, bool) {
@@ -119,6 +119,10 @@ void CityLoader::getMap(engine::Scope& caller, const std::string& cityId, std::f
             }
             answer(map.has_value());
         });
+}
+
+void CityLoader::leaveOwnCity() {
+    services.saveFiles.finishWrites();
 }
 
 void CityLoader::logMessage(std::string_view key) {

@@ -21,6 +21,9 @@ public:
     /// Downloads another player's map for a visit; the caller then runs the statistics. On failure the city
     /// on the grid stays. Offline no answer comes.
     void getMap(engine::Scope& caller, const std::string& cityId, std::function<void(bool)> answer);
+    /// Puts on the disk all that the own city has saved, and the save that is running, before the city stops
+    /// being the one played.
+    void leaveOwnCity();
 
 private:
     enum class Absence { offline, unreachable, notStored };

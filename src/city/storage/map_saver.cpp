@@ -66,30 +66,32 @@ void MapSaver::saveMap(MapSave request) {
 
     // An older save would upload later, and overwrite this one with its older columns.
     stagedSave.cancel();
+    staged = {};
     use.notices.showSaveIcon(true);
     use.gameStats.saving = true;
 
     Job job{std::move(request), use.city.mapGeneration()};
-    if (isImmediate(job.request)) {
-        if (const MapRecords records = takeOwnMap()) {
-            // The file first: it is what a kill must not lose.
-            use.recordKeeper.saveData(records);
-            if (job.request.upload)
-                upload(job.request, records);
-        } else {
-            use.recordKeeper.saveData();
-        }
+    const MapRecords records = takeOwnMap();
+    if (!records) {
+        // With no map standing, the record goes alone.
+        use.recordKeeper.saveData();
+        end(job.request);
+    } else if (isImmediate(job.request)) {
+        // The file first: it is what a kill must not lose.
+        use.recordKeeper.saveData(records);
+        if (job.request.upload)
+            upload(job.request, records);
         end(job.request);
     } else {
         // The record and the map of this moment wait for the end of the save; the upload takes the columns
         // as the frames pass.
         if (use.recordKeeper.makeSavedGameStats()) {
             job.record = use.recordKeeper.savedGameStats();
-            job.map = takeOwnMap();
+            job.map = records;
         }
         job.mapsTaken = mapsTaken;
-        stagedRequest = job.request;
-        stagedSave = scope.everyFrameWhile([this, job]() mutable { return advance(job); });
+        staged = std::move(job);
+        stagedSave = scope.everyFrameWhile([this] { return advance(); });
     }
 }
 
@@ -98,7 +100,7 @@ void MapSaver::hold() {
     if (!stagedSave.isActive())
         return;
     stagedSave.cancel();
-    waiting.push_back(stagedRequest);
+    waiting.push_back(std::exchange(staged, {}).request);
     use.gameStats.saving = false;
     use.notices.showSaveIcon(false);
 }
@@ -146,25 +148,42 @@ bool MapSaver::isUploadDue(const MapSave& request) const {
     return request.upload && use.run.gameOnline && !use.run.customerDebug;
 }
 
-bool MapSaver::advance(Job& job) {
+void MapSaver::saveWaitingNow() {
+    if (stagedSave.isActive()) {
+        stagedSave.cancel();
+        finishStaged(use.city.hasMap && use.city.mapGeneration() == staged.mapGeneration);
+    }
+}
+
+bool MapSaver::advance() {
     const bool isSameMap =
-        use.city.hasMap && use.city.mapGeneration() == job.mapGeneration && use.gameStats.myMap;
-    if (isSameMap && job.columnsPassed < map::maxTilesX) {
-        const TileArea strip{{job.columnsPassed + 1, 1},
-                             {job.columnsPassed + columnsPerFrame, map::maxTilesY}};
+        use.city.hasMap && use.city.mapGeneration() == staged.mapGeneration && use.gameStats.myMap;
+    if (isSameMap && staged.columnsPassed < map::maxTilesX) {
+        const TileArea strip{{staged.columnsPassed + 1, 1},
+                             {staged.columnsPassed + columnsPerFrame, map::maxTilesY}};
         // Only an upload sends them: the files take the map as it was when the save began.
-        if (job.request.upload)
-            std::ranges::move(writeTiles(use.city, strip), std::back_inserter(job.columns));
-        job.columnsPassed += columnsPerFrame;
+        if (staged.request.upload)
+            std::ranges::move(writeTiles(use.city, strip), std::back_inserter(staged.columns));
+        staged.columnsPassed += columnsPerFrame;
         return true;
     }
+    finishStaged(isSameMap);
+    return false;
+}
+
+void MapSaver::finishStaged(bool isSameMap) {
+    Job job = std::exchange(staged, {});
     // A record saved meanwhile went with a later map, which this one must not replace.
     if (isSameMap && job.map && job.mapsTaken == mapsTaken)
-        use.saveFiles.save(std::move(job.record), std::move(job.map));
-    if (isSameMap && job.request.upload)
-        upload(job.request, [columns = std::move(job.columns)]() mutable { return std::move(columns); });
+        use.saveFiles.save(std::move(job.record), job.map);
+    if (isSameMap && job.request.upload) {
+        // Cut short, the save uploads the map of its start, as its files hold it.
+        if (job.columnsPassed < map::maxTilesX && job.map)
+            upload(job.request, job.map);
+        else if (job.columnsPassed >= map::maxTilesX)
+            upload(job.request, [columns = std::move(job.columns)]() mutable { return std::move(columns); });
+    }
     end(job.request);
-    return false;
 }
 
 void MapSaver::end(const MapSave& request) {

@@ -59,6 +59,8 @@ public:
 
     MapRecords takeOwnMap() override;
     bool holdsRecord() override;
+    /// Ends a running ordinary save at once, writing its record and map and uploading the map of its start.
+    void saveWaitingNow() override;
 
 private:
     struct Job {
@@ -74,7 +76,9 @@ private:
     bool isRefused(const MapSave& request) const;
     bool isUploadDue(const MapSave& request) const;
     /// True while there is more to do.
-    bool advance(Job& job);
+    bool advance();
+    /// Writes the record and the map that the running save took, unless it is outdated, and ends it.
+    void finishStaged(bool isSameMap);
     void upload(const MapSave& request, std::function<SavedMap()> records);
     void end(const MapSave& request);
 
@@ -82,7 +86,7 @@ private:
     TileCopies copies;
     engine::Scope scope;
     engine::Task stagedSave;
-    MapSave stagedRequest;
+    Job staged; ///< of the running ordinary save
     bool isHeld = false;
     bool recordWaits = false;
     std::uint64_t mapsTaken = 0; ///< by `takeOwnMap`, which every save of the record calls

@@ -3,8 +3,9 @@
 namespace plotmere {
 namespace {
 
-// One save is written while the next is asked for; more copies than that only hold memory.
-constexpr std::size_t mostSpares = 1;
+// A periodic save holds one from its start to its end, and a save of the record, or one at once, takes
+// another meanwhile while the last is still being written: more than that only hold memory.
+constexpr std::size_t mostSpares = 2;
 
 } // namespace
 

@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
-#include <tuple>
 #include <unistd.h>
 
 namespace engine {
@@ -208,15 +207,19 @@ std::vector<std::string> Files::names(Folder folder) const {
 std::optional<ReplaceFailure> Files::replaceTogether(Folder folder, std::string_view ledger,
                                                      std::span<const Replacement> replacements) const {
     const std::string ledgerPath = path(folder, ledger);
+    const std::string folderPath = fs::path(ledgerPath).parent_path();
     const auto giveUp = [&](std::error_code error, std::size_t file, bool isRename) {
         remove(folder, ledger);
         for (const Replacement& replacement : replacements)
             remove(folder, replacement.draft);
+        // Before the drafts' names serve again, so that no power cut can bring back this ledger with them.
+        flushFolder(folderPath);
         return ReplaceFailure{error, file, isRename};
     };
     // One left by a replacement cut short is finished first: removed, it would leave that one half done.
     // Left in place, it would pass off these drafts as whole.
-    finishReplacing(folder, ledger);
+    if (finishReplacing(folder, ledger) == Replacing::unfinished)
+        return ReplaceFailure{std::make_error_code(std::errc::resource_unavailable_try_again), 0, true};
     if (ledgerPath.empty() || exists(folder, ledger))
         return ReplaceFailure{std::make_error_code(std::errc::file_exists)};
 
@@ -230,7 +233,6 @@ std::optional<ReplaceFailure> Files::replaceTogether(Folder folder, std::string_
         reached(replacement.draft);
         text += fmt::format("{}\t{}\n", replacement.draft, replacement.name);
     }
-    const std::string folderPath = fs::path(ledgerPath).parent_path();
     // One file needs no ledger: its rename alone replaces it whole.
     const bool needsLedger = replacements.size() > 1;
     if (needsLedger) {
@@ -254,24 +256,30 @@ std::optional<ReplaceFailure> Files::replaceTogether(Folder folder, std::string_
     reached(folderPath);
     if (needsLedger) {
         remove(folder, ledger);
+        flushFolder(folderPath);
         reached(ledger);
     }
     return std::nullopt;
 }
 
-bool Files::finishReplacing(Folder folder, std::string_view ledger) const {
+Replacing Files::finishReplacing(Folder folder, std::string_view ledger) const {
     const std::optional<std::string> text = read(folder, ledger);
     if (!text)
-        return false;
+        return Replacing::none;
+    const std::string folderPath = fs::path(path(folder, ledger)).parent_path();
     const auto pairs = readLedger(*text);
     if (pairs) {
+        bool isFinished = true;
         for (const auto& [draft, name] : *pairs)
-            if (exists(folder, draft))
-                std::ignore = rename(folder, draft, name);
-        flushFolder(fs::path(path(folder, ledger)).parent_path());
+            if (exists(folder, draft) && rename(folder, draft, name))
+                isFinished = false;
+        flushFolder(folderPath);
+        if (!isFinished)
+            return Replacing::unfinished;
     }
     remove(folder, ledger);
-    return pairs.has_value();
+    flushFolder(folderPath);
+    return pairs ? Replacing::finished : Replacing::none;
 }
 
 std::string fileAddress(std::string_view path) {

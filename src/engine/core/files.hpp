@@ -26,6 +26,13 @@ struct Replacement {
     std::string bytes;
 };
 
+/// What `finishReplacing` found.
+enum class Replacing {
+    none,      ///< no whole ledger
+    finished,  ///< its drafts are in place and it is gone
+    unfinished ///< a rename failed: the ledger and the drafts that it still needs stay for the next attempt
+};
+
 /// Where a replacement failed.
 struct ReplaceFailure {
     std::error_code error;
@@ -62,12 +69,13 @@ public:
     /// are all whole. Should the process or the power fail part-way, `finishReplacing` at the next start
     /// leaves either every file new or every file old. By the return, what was done has reached the disk.
     /// On a failure no file has been replaced and no draft is left, unless a rename after the first failed:
-    /// the next replacement or start then finishes this one.
+    /// the next replacement or start then finishes this one. Until one can, every replacement fails without
+    /// touching a file, since it would either undo that one's half or pass off its own as whole.
     [[nodiscard]] std::optional<ReplaceFailure> replaceTogether(Folder folder, std::string_view ledger,
                                                                 std::span<const Replacement> files) const;
-    /// Puts in place the drafts that a whole ledger lists, and removes the ledger. True when there was one.
-    /// Drafts that no whole ledger lists are not touched: they are the caller's to remove.
-    bool finishReplacing(Folder folder, std::string_view ledger) const;
+    /// Puts in place the drafts that a whole ledger lists, and then removes the ledger. Drafts that no whole
+    /// ledger lists are not touched: they are the caller's to remove.
+    Replacing finishReplacing(Folder folder, std::string_view ledger) const;
 
     /// None by default. The watch must outlive its use.
     void watchSteps(StepWatch* watch) { stepWatch = watch; }

@@ -20,6 +20,8 @@ void Visits::visit(const CityRow& city, const Group& screen) {
         return;
     }
     isLoading = true;
+    if (use.bar.gameStats.myMap)
+        use.loader.leaveOwnCity();
     use.bar.gameStats.myMap = false;
     use.play.hideCity(city);
     screen.to(100ms).alpha(0);

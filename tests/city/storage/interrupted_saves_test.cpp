@@ -143,5 +143,37 @@ TEST_F(InterruptedSaves, LeaveTheRecordAndTheMapOfOneSave) {
     }
 }
 
+TEST_F(InterruptedSaves, APeriodicSaveUnderWayLandsWhenTheOwnCityIsLeftOrTheGameSuspended) {
+    struct Case {
+        std::string_view name;
+        std::function<void(SavingGame&)> leave;
+    };
+    const Case cases[] = {
+        // As a visit leaves it, or a suspension stops the frames: what is saved must reach the disk first.
+        {"a visit",
+         [&](SavingGame& game) {
+             game.layer.saveFiles.finishWrites();
+             game.layer.gameStats.myMap = false;
+             scheduler.run(1s);
+         }},
+        {"a suspension", [](SavingGame& game) { game.layer.saveFiles.finishWrites(); }},
+    };
+    for (const Case& leave : cases) {
+        std::filesystem::remove_all(home.path);
+        std::filesystem::create_directories(home.path);
+        SavingGame game(*this);
+        game.show({1000, 0});
+        game.saver.saveMap({.force = true});
+        game.layer.saveFiles.finishWrites();
+
+        game.show({2500, 2});
+        game.saver.saveMap();
+        scheduler.run(10 * engine::stepTime);
+        leave.leave(game);
+        EXPECT_EQ(onDisk(), (Moment{2500, 2})) << leave.name;
+        EXPECT_FALSE(game.layer.gameStats.saving) << leave.name;
+    }
+}
+
 } // namespace
 } // namespace plotmere

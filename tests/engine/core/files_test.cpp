@@ -69,7 +69,8 @@ TEST(Files, AReplacementCutShortIsFinishedOrUndoneByTheNext) {
             std::filesystem::resize_file(home.path + "/ledger",
                                          std::filesystem::file_size(home.path + "/ledger") - 1);
         EXPECT_EQ(files.finishReplacing(Folder::documents, "ledger"),
-                  !cut.isTorn && cut.stepsTaken >= 3 && cut.stepsTaken <= 6)
+                  !cut.isTorn && cut.stepsTaken >= 3 && cut.stepsTaken <= 6 ? Replacing::finished
+                                                                            : Replacing::none)
             << cut.stepsTaken;
         const std::string expected(cut.expected);
         EXPECT_EQ(files.read(Folder::documents, "a"), expected + " a") << cut.stepsTaken;
@@ -79,6 +80,36 @@ TEST(Files, AReplacementCutShortIsFinishedOrUndoneByTheNext) {
         ASSERT_FALSE(files.replaceTogether(Folder::documents, "ledger", both));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path), {}), 2) << cut.stepsTaken;
     }
+}
+
+TEST(Files, AReplacementWhoseRenameFailsWaitsUntilItCanBeFinished) {
+    const support::TemporaryFolder home;
+    const Files files("", home.path);
+    const auto read = [&](std::string_view name) { return files.read(Folder::documents, name); };
+    ASSERT_FALSE(files.write(Folder::documents, "a", "old a"));
+    // A folder that is not empty cannot be renamed over.
+    std::filesystem::create_directories(home.path + "/b/in the way");
+    const Replacement first[] = {{"a", "a~", "first a"}, {"b", "b~", "first b"}};
+    const Replacement second[] = {{"a", "a~", "second a"}, {"b", "b~", "second b"}};
+
+    const auto failure = files.replaceTogether(Folder::documents, "ledger", first);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->file, 1U);
+    EXPECT_TRUE(failure->isRename);
+    EXPECT_EQ(read("a"), "first a");
+    // Neither a start nor a later replacement may drop the half that is still to come, nor overwrite it.
+    EXPECT_EQ(files.finishReplacing(Folder::documents, "ledger"), Replacing::unfinished);
+    EXPECT_TRUE(files.replaceTogether(Folder::documents, "ledger", second));
+    EXPECT_EQ(read("a"), "first a");
+    EXPECT_EQ(read("b~"), "first b");
+    EXPECT_TRUE(files.exists(Folder::documents, "ledger"));
+
+    // Once the way is clear, the next replacement completes the first before it makes its own.
+    std::filesystem::remove_all(home.path + "/b");
+    ASSERT_FALSE(files.replaceTogether(Folder::documents, "ledger", second));
+    EXPECT_EQ(read("a"), "second a");
+    EXPECT_EQ(read("b"), "second b");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path), {}), 2);
 }
 
 } // namespace

@@ -54,6 +54,34 @@ void measurePanning(Report& report, drive::Driver& player) {
     report.add("its draw calls", measured.drawn.drawCalls, "", 100);
 }
 
+/// Five seconds of play in which the record is saved alone, with the map at once and as the periodic save
+/// does, and in the same frame as a map save, as a confirmed edit asks for them while a periodic save runs.
+void measureSaving(Report& report, drive::Driver& player) {
+    CityGame& city = player.city();
+    RecordKeeper& recordKeeper = player.game.base.recordKeeper;
+    int frame = 0;
+    const auto save = [&] {
+        if (frame % 60 == 10)
+            city.mapSaver.saveMap();
+        if (frame % 60 == 20)
+            recordKeeper.saveData();
+        if (frame % 60 == 30) {
+            recordKeeper.saveData();
+            city.mapSaver.saveMap({.upload = true, .force = true});
+        }
+        if (frame % 60 == 40) {
+            recordKeeper.saveData();
+            city.mapSaver.saveMap();
+        }
+        ++frame;
+    };
+    // The first saves of a run make the copies of the map that the later ones use again.
+    player.measure(1s, save);
+    const drive::Measurement measured = player.measure(5s, save);
+    report.add("saves of the record and the map, together and apart: worst frame", measured.frameMs.max, "ms",
+               frameBudgetMs);
+}
+
 /// Twenty seconds of play at each of three zooms, with the roads as full as they can be: the logic of a
 /// frame, and the frame with its batching, as the game runs them.
 void measureTrafficInPlay(Report& report, drive::Driver& player) {
@@ -168,6 +196,7 @@ void measurePlay(Report& report) {
         player.wait(3s);
 
         measurePanning(report, player);
+        measureSaving(report, player);
         measureTrafficInPlay(report, player);
         addMemory(report, player, "in play");
 
