@@ -410,7 +410,7 @@ TEST_F(AdvisorScreens, AChangeOfWindowShapeKeepsThePagesTheListsAndTheMapsLayers
     resize(2560, 1080);
     EXPECT_TRUE(player->shows("challenges"));
     EXPECT_EQ(listPosition(), scrolled);
-    // The sort toggle stands level with the close icon's middle.
+    // The sort toggle stands 60 below the screen's top, under the close icon.
     EXPECT_THAT(findFrames(*player, "uparrow"),
                 testing::ElementsAre(testing::Field(&engine::Point::y, kit().screen.originY + 60)));
     close();

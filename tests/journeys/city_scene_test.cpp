@@ -445,7 +445,8 @@ TEST_F(CitySceneJourney, ARewardPopUpTakesAwayAMessageOverItsBarAndShowsOneThatC
         game.tapText("CLOSE");
         game.waitUntil("the pop-up to close", [&] { return gameStats().canOnFrame; });
         if (isWheel) {
-            // The prize is told first, and the award once that has had its time.
+            // The prize is told first, and the award once that has had its time, unless a newer message has
+            // taken its place meanwhile, as the newest does.
             const std::vector<engine::VisibleText> texts = game.texts();
             EXPECT_TRUE(std::ranges::any_of(texts, [](const engine::VisibleText& text) {
                 return text.text.starts_with("daily bonus: ");
@@ -453,11 +454,46 @@ TEST_F(CitySceneJourney, ARewardPopUpTakesAwayAMessageOverItsBarAndShowsOneThatC
             EXPECT_FALSE(game.shows(award));
             game.wait(4s);
             EXPECT_FALSE(game.shows(award));
+            const auto isNewerTold = [&] {
+                const std::vector<LoggedMessage>& log = gameStats().messageLog;
+                return !log.empty() && !log.back().message.starts_with("daily bonus: ");
+            };
             game.waitUntil(
-                "the award", [&] { return game.shows(award); }, 3s);
+                "the award or a newer message", [&] { return game.shows(award) || isNewerTold(); }, 3s);
+            if (isNewerTold())
+                continue;
         }
         EXPECT_TRUE(game.shows(award)) << "once the pop-up has gone";
         EXPECT_EQ(std::ranges::count(gameStats().messageLog, award, &LoggedMessage::message), 1);
+    }
+}
+
+// A message that waits for the wheel's own message to end is replaced by one that comes meanwhile, as the
+// newest replaces the one shown; it never cuts the newer one short.
+TEST_F(CitySceneJourney, ANewerMessageReplacesOneThatWaitsForTheWheelsOwn) {
+    drive::Driver& game = playNewCity();
+    game.resize(960, 720);
+    game.wait(100ms);
+    city().wheel.showDailyBonusWheel();
+    game.wait(700ms);
+    const std::string waiting = "new achievement (waiting under the wheel). you have been awarded $5,000";
+    city().messages.addMessage({.text = waiting, .duration = 6s});
+    game.wait(100ms);
+    ASSERT_FALSE(game.shows(waiting)) << "under the wheel";
+    game.tap({480, 400});
+    waitFor("CLOSE");
+    game.wait(200ms);
+    game.tapText("CLOSE");
+    game.waitUntil("the wheel to close", [&] { return gameStats().canOnFrame; });
+    game.wait(1s);
+    const std::string newer = "new achievement (after the wheel). you have been awarded $50,000";
+    city().messages.addMessage({.text = newer, .duration = 8s});
+    game.wait(100ms);
+    EXPECT_TRUE(game.shows(newer));
+    // The city's own messages may come and replace it too; the older one never does.
+    for (int second = 1; second <= 7; ++second) {
+        game.wait(1s);
+        EXPECT_FALSE(game.shows(waiting)) << second << " s after the newer came";
     }
 }
 

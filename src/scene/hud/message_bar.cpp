@@ -84,8 +84,13 @@ void MessageBar::addMessage(const Announcement& message) {
     shown.isLogged = false;
     if (message.isLogged)
         use.gameStats.logMessage(shown.text, static_cast<double>(use.clock.unixTime()));
-    if (!isCovered())
+    if (!isCovered()) {
+        // As the newest replaces the one shown, it replaces one that waits for a pop-up's own message to end.
+        if (holding.isActive())
+            heldBack.reset();
+        holding.cancel();
         return show(shown);
+    }
     // Under a pop-up it would lie beneath the pop-up's texts; it is told once the bar is clear again.
     takeAway();
     heldBack = std::move(shown);
@@ -158,7 +163,10 @@ void MessageBar::coverWith(Group popup) {
             showHeldBack();
         return;
     }
-    if (isLaidOutAgain && currentMessage.isLive()) {
+    // What waited for an earlier pop-up's own message now waits for this one to go.
+    holding.cancel();
+    // One already fading has been told.
+    if (isLaidOutAgain && currentMessage.isLive() && timeLeft() > 0ms) {
         heldBack = onShow;
         heldBack->duration = timeLeft();
     }

@@ -43,8 +43,8 @@ public:
     /// waits with the time it had left, as does one that comes while they would cover it.
     void coverWith(Group popup);
     /// The pop-up has gone, and the last notice that waited for it is shown, for its time: at once, or,
-    /// when the pop-up has told something as it went, once that has had its time and faded, in place of
-    /// whatever shows then.
+    /// when the pop-up has told something as it went, once that has had its time and faded, unless a newer
+    /// notice has come meanwhile, which replaces it as it replaces the one shown.
     void uncover();
     /// Something has come to stand over the bar's left end, as the tutorial's guide does. The text of a
     /// notice keeps clear of it until the next call, and the notice on show is fitted again at once. Nothing
