@@ -54,7 +54,7 @@ void MapSaver::saveMap(MapSave request) {
         use.log.print("no save as not our map");
         return;
     }
-    if (isHeld) {
+    if (holds > 0) {
         waiting.push_back(std::move(request));
         return;
     }
@@ -96,7 +96,7 @@ void MapSaver::saveMap(MapSave request) {
 }
 
 void MapSaver::hold() {
-    isHeld = true;
+    ++holds;
     if (!stagedSave.isActive())
         return;
     stagedSave.cancel();
@@ -106,7 +106,8 @@ void MapSaver::hold() {
 }
 
 void MapSaver::release() {
-    isHeld = false;
+    if (holds == 0 || --holds > 0)
+        return;
     const bool wasRecordAskedFor = std::exchange(recordWaits, false);
     std::vector<MapSave> requests = std::exchange(waiting, {});
     if (requests.empty() && wasRecordAskedFor)
@@ -125,8 +126,8 @@ MapRecords MapSaver::takeOwnMap() {
 }
 
 bool MapSaver::holdsRecord() {
-    recordWaits = recordWaits || isHeld;
-    return isHeld;
+    recordWaits = recordWaits || holds > 0;
+    return holds > 0;
 }
 
 bool MapSaver::isRefused(const MapSave& request) const {

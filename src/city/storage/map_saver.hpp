@@ -53,7 +53,7 @@ public:
     void saveMap(MapSave request = {});
 
     /// While a tool has unconfirmed edits on the map, saves wait: the running one and those asked for,
-    /// of the map and of the record alone.
+    /// of the map and of the record alone. Holds nest: the saves go on at the last release.
     void hold();
     void release();
 
@@ -88,10 +88,22 @@ private:
     engine::Scope scope;
     engine::Task stagedSave;
     Job staged; ///< of the running ordinary save
-    bool isHeld = false;
+    int holds = 0;
     bool recordWaits = false;
     std::uint64_t mapsTaken = 0; ///< by `takeOwnMap`, which every save of the record calls
     std::vector<MapSave> waiting;
+};
+
+/// Holds the saves for as long as it lives.
+class SavesHeld {
+public:
+    explicit SavesHeld(MapSaver& saver) : saver(saver) { saver.hold(); }
+    ~SavesHeld() { saver.release(); }
+    SavesHeld(const SavesHeld&) = delete;
+    SavesHeld& operator=(const SavesHeld&) = delete;
+
+private:
+    MapSaver& saver;
 };
 
 } // namespace plotmere

@@ -76,6 +76,29 @@ TEST_F(SavingTheMap, HeldSavesNeverSeeAnUnconfirmedEdit) {
     EXPECT_EQ(callbacks, 1);
 }
 
+TEST_F(SavingTheMap, HoldsNestAndTheSavesGoOnAtTheLastRelease) {
+    {
+        const SavesHeld placing(saver);
+        saver.hold(); // a tool's own, let go of before the placing is done
+        city.buildings[{1, 1}].noise = 0.6;
+        saver.release();
+        saver.saveMap({.upload = true, .force = true});
+        frames(50);
+        EXPECT_EQ(savedCorner(), "no file");
+        city.buildings[{1, 1}].noise = 0.3;
+    }
+    EXPECT_EQ(savedCorner(), "30");
+
+    // A release too many is no credit against the next hold.
+    saver.release();
+    saver.hold();
+    city.buildings[{1, 1}].noise = 0.5;
+    saver.saveMap({.upload = true, .force = true});
+    EXPECT_EQ(savedCorner(), "30");
+    saver.release();
+    EXPECT_EQ(savedCorner(), "50");
+}
+
 TEST_F(SavingTheMap, AForcedSaveLeavesTheWritingToTheDiskButTheClosingOneWaitsForIt) {
     std::optional<std::string> fileAtCallback;
     support::WriterGate gate(fileWriter);

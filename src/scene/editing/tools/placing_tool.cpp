@@ -91,6 +91,9 @@ void PlacingTool::addControls(const Group& group) {
 void PlacingTool::confirm() {
     GameStats& gameStats = use.gameStats;
     const BuildingSpec& row = building.row;
+    // Closing lets go of a felled start tree's hold on the saves; none may take the map before the building
+    // stands on it and is paid for.
+    const SavesHeld held(use.mapSaver);
     giveBackStartTree(base);
     close();
     placeBuilding(use.city, base, row, building.mirrored, gameStats.gameTime);
