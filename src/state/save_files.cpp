@@ -50,27 +50,32 @@ SaveFiles::~SaveFiles() {
 
 void SaveFiles::clearInterruptedSaves() const {
     // The drafts of a commit that could not be finished wait, with its list, for the next attempt.
-    const bool keepsDrafts = files.finishReplacing(documents, commitFile) == engine::Replacing::unfinished;
+    const bool keepsDrafts =
+        files.finishReplacing(documents, commitFile).outcome == engine::Replacing::unfinished;
     for (const std::string& file : files.names(documents))
         for (const std::string_view name : {recordFile, mapFile})
             if (isDraftOf(file, name) && !(keepsDrafts && file == temporaryName(name)))
                 files.remove(documents, file);
 }
 
+// While a save could not be finished, the files of the newest save are the record that took its place and
+// the map that still waits in its draft: read together, they belong together.
 std::optional<SavedRecord> SaveFiles::loadRecord() {
     waitForWrites();
-    std::optional<SavedRecord> record = SavedRecord::decode(load(recordFile).value_or(""));
+    const std::string file = files.newestCopy(documents, commitFile, recordFile);
+    std::optional<SavedRecord> record = SavedRecord::decode(load(file).value_or(""));
     if (!record)
-        setAside(recordFile, "unreadable");
+        setAside(file, "unreadable");
     return record;
 }
 
 std::optional<SavedMap> SaveFiles::loadMap() {
     waitForWrites();
+    const std::string file = files.newestCopy(documents, commitFile, mapFile);
     for (int attempt = 1; attempt <= mapReadAttempts; ++attempt)
-        if (std::optional<SavedMap> map = decodeMap(load(mapFile).value_or("")))
+        if (std::optional<SavedMap> map = decodeMap(load(file).value_or("")))
             return map;
-    setAside(mapFile, "unreadable");
+    setAside(file, "unreadable");
     return {};
 }
 
@@ -110,11 +115,21 @@ void SaveFiles::waitForWrites() {
 }
 
 // The map goes first: a record without a map is completed from the server, but a map left without its
-// record would be taken for that of whichever record came next.
+// record would be taken for that of whichever record came next. A save that cannot be finished goes aside
+// with the rest, drafts and all: the next city's first save, or the next start, would put them in place.
 void SaveFiles::retireCity() {
     finishWrites();
-    setAside(mapFile, "replaced");
-    setAside(recordFile, "replaced");
+    if (run.customerDebug)
+        return;
+    const bool isUnfinished =
+        files.finishReplacing(documents, commitFile).outcome == engine::Replacing::unfinished;
+    for (const std::string_view name : {mapFile, recordFile}) {
+        if (isUnfinished)
+            setAside(temporaryName(name), "replaced");
+        setAside(name, "replaced");
+    }
+    if (isUnfinished)
+        files.remove(documents, commitFile);
 }
 
 std::optional<std::string> SaveFiles::load(std::string_view name) const {

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <filesystem>
 #include <random>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -207,6 +208,64 @@ TEST_F(SavingFiles, AStartClearsAwayTheDraftsOfSavesCutShortAndKeepsTheBackups) 
                 ElementsAre("config", "config.unreadable-1", "data", "data.replaced-2", "settings.json"));
     for (const std::string_view name : kept)
         EXPECT_EQ(contents(name), name);
+}
+
+/// The record and the map saved while the map file cannot be replaced: a folder that is not empty stands in
+/// its way, so that the record takes its place and the map waits in its draft.
+struct SavingPastABlockedMap : SavingFiles {
+    void SetUp() override {
+        saveWithRecord(older);
+        saveFiles.finishWrites();
+        files.remove(documents, "data");
+        std::filesystem::create_directories(home.path + "/data/in the way");
+        ownMap.map = newer;
+        saveFiles.saveRecord(R"({"xp":7})");
+        saveFiles.finishWrites();
+    }
+
+    const std::string renameFailed =
+        "warning: rename failed - " + std::make_error_code(std::errc::is_a_directory).message();
+};
+
+TEST_F(SavingPastABlockedMap, TheSaveIsLoadedWholeUntilItCanBeFinished) {
+    EXPECT_THAT(printed, Contains(renameFailed));
+    // Later saves cannot pass it, and say why.
+    ownMap.map = mapOf("61");
+    saveFiles.saveRecord(R"({"xp":8})");
+    saveFiles.finishWrites();
+    EXPECT_THAT(printed, Contains(renameFailed).Times(2));
+
+    EXPECT_EQ(saveFiles.loadRecord().value().xp(), 7);
+    EXPECT_EQ(saveFiles.loadMap(), newer);
+    {
+        support::StateLayer next(*this, http, catalogue);
+        EXPECT_EQ(next.saveFiles.loadRecord().value().xp(), 7);
+        EXPECT_EQ(next.saveFiles.loadMap(), newer);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(home.path + "/data"));
+
+    // Once the way is clear, the map loaded is the one that the next save keeps.
+    std::filesystem::remove_all(home.path + "/data");
+    saveFiles.saveRecord(R"({"xp":9})");
+    EXPECT_EQ(saveFiles.loadRecord().value().xp(), 9);
+    EXPECT_EQ(saveFiles.loadMap(), mapOf("61"));
+}
+
+TEST_F(SavingPastABlockedMap, AnotherCityTakesNothingOfIt) {
+    const std::optional<std::string> waitingMap = contents("datatmp");
+    ASSERT_TRUE(waitingMap);
+    saveFiles.retireCity();
+    for (const std::string_view name : {"commit", "config", "data", "datatmp"})
+        EXPECT_FALSE(files.exists(documents, name)) << name;
+    EXPECT_EQ(contents("datatmp.replaced-1"), waitingMap);
+    EXPECT_TRUE(files.exists(documents, "config.replaced-1"));
+    EXPECT_TRUE(std::filesystem::is_directory(home.path + "/data.replaced-1"));
+
+    saveFiles.saveImmediate(R"({"xp":1})", [&] { return older; });
+    saveFiles.finishWrites();
+    support::StateLayer next(*this, http, catalogue);
+    EXPECT_EQ(next.saveFiles.loadRecord().value().xp(), 1);
+    EXPECT_EQ(next.saveFiles.loadMap(), older);
 }
 
 TEST_F(SavingFiles, AKilledWriterLeavesTheOldFileOrTheNewOneWhole) {

@@ -80,7 +80,7 @@ void MapSaver::saveMap(MapSave request) {
         // The file first: it is what a kill must not lose.
         use.recordKeeper.saveData(records);
         if (job.request.upload)
-            upload(job.request, records);
+            upload(job.request, use.recordKeeper.savedGameStats(), records);
         end(job.request);
     } else {
         // The record and the map of this moment wait for the end of the save; the upload takes the columns
@@ -176,13 +176,14 @@ void MapSaver::finishStaged(bool isSameMap) {
     Job job = std::exchange(staged, {});
     // A record saved meanwhile went with a later map, which this one must not replace.
     if (isSameMap && job.map && job.mapsTaken == mapsTaken)
-        use.saveFiles.save(std::move(job.record), job.map);
+        use.saveFiles.save(job.record, job.map);
     if (isSameMap && job.request.upload) {
-        // Cut short, the save uploads the map of its start, as its files hold it.
+        // Cut short, the save uploads the record and the map of its start, as its files hold them.
         if (job.columnsPassed < map::maxTilesX && job.map)
-            upload(job.request, job.map);
+            upload(job.request, std::move(job.record), job.map);
         else if (job.columnsPassed >= map::maxTilesX)
-            upload(job.request, [columns = std::move(job.columns)]() mutable { return std::move(columns); });
+            upload(job.request, use.recordKeeper.savedGameStats(),
+                   [columns = std::move(job.columns)]() mutable { return std::move(columns); });
     }
     end(job.request);
 }
@@ -197,10 +198,10 @@ void MapSaver::end(const MapSave& request) {
     }
 }
 
-void MapSaver::upload(const MapSave& request, std::function<SavedMap()> records) {
+void MapSaver::upload(const MapSave& request, std::string savedGameStats, std::function<SavedMap()> records) {
     use.notices.showSaveIcon(true);
     // By the time of the reply, `saving` and the icon may belong to a later save.
-    use.dataServer.upload(scope, use.recordKeeper.savedGameStats(), std::move(records), request.callback);
+    use.dataServer.upload(scope, std::move(savedGameStats), std::move(records), request.callback);
 }
 
 } // namespace plotmere

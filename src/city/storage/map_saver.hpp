@@ -59,7 +59,8 @@ public:
 
     MapRecords takeOwnMap() override;
     bool holdsRecord() override;
-    /// Ends a running ordinary save at once, writing its record and map and uploading the map of its start.
+    /// Ends a running ordinary save at once, writing its record and map and uploading the record and map of
+    /// its start.
     void saveWaitingNow() override;
 
 private:
@@ -79,7 +80,7 @@ private:
     bool advance();
     /// Writes the record and the map that the running save took, unless it is outdated, and ends it.
     void finishStaged(bool isSameMap);
-    void upload(const MapSave& request, std::function<SavedMap()> records);
+    void upload(const MapSave& request, std::string savedGameStats, std::function<SavedMap()> records);
     void end(const MapSave& request);
 
     Services use;

@@ -218,8 +218,8 @@ std::optional<ReplaceFailure> Files::replaceTogether(Folder folder, std::string_
     };
     // One left by a replacement cut short is finished first: removed, it would leave that one half done.
     // Left in place, it would pass off these drafts as whole.
-    if (finishReplacing(folder, ledger) == Replacing::unfinished)
-        return ReplaceFailure{std::make_error_code(std::errc::resource_unavailable_try_again), 0, true};
+    if (const Finishing earlier = finishReplacing(folder, ledger); earlier.outcome == Replacing::unfinished)
+        return ReplaceFailure{earlier.error, 0, true};
     if (ledgerPath.empty() || exists(folder, ledger))
         return ReplaceFailure{std::make_error_code(std::errc::file_exists)};
 
@@ -262,24 +262,34 @@ std::optional<ReplaceFailure> Files::replaceTogether(Folder folder, std::string_
     return std::nullopt;
 }
 
-Replacing Files::finishReplacing(Folder folder, std::string_view ledger) const {
+Finishing Files::finishReplacing(Folder folder, std::string_view ledger) const {
     const std::optional<std::string> text = read(folder, ledger);
     if (!text)
-        return Replacing::none;
+        return {};
     const std::string folderPath = fs::path(path(folder, ledger)).parent_path();
     const auto pairs = readLedger(*text);
     if (pairs) {
-        bool isFinished = true;
+        std::error_code firstError;
         for (const auto& [draft, name] : *pairs)
-            if (exists(folder, draft) && rename(folder, draft, name))
-                isFinished = false;
+            if (exists(folder, draft))
+                if (const std::error_code error = rename(folder, draft, name); error && !firstError)
+                    firstError = error;
         flushFolder(folderPath);
-        if (!isFinished)
-            return Replacing::unfinished;
+        if (firstError)
+            return {Replacing::unfinished, firstError};
     }
     remove(folder, ledger);
     flushFolder(folderPath);
-    return pairs ? Replacing::finished : Replacing::none;
+    return {pairs ? Replacing::finished : Replacing::none};
+}
+
+std::string Files::newestCopy(Folder folder, std::string_view ledger, std::string_view name) const {
+    if (const std::optional<std::string> text = read(folder, ledger))
+        if (const auto pairs = readLedger(*text))
+            for (const auto& [draft, listed] : *pairs)
+                if (listed == name && exists(folder, draft))
+                    return draft;
+    return std::string(name);
 }
 
 std::string fileAddress(std::string_view path) {

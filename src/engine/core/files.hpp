@@ -33,6 +33,11 @@ enum class Replacing {
     unfinished ///< a rename failed: the ledger and the drafts that it still needs stay for the next attempt
 };
 
+struct Finishing {
+    Replacing outcome = Replacing::none;
+    std::error_code error; ///< why a rename failed, when unfinished
+};
+
 /// Where a replacement failed.
 struct ReplaceFailure {
     std::error_code error;
@@ -70,12 +75,17 @@ public:
     /// leaves either every file new or every file old. By the return, what was done has reached the disk.
     /// On a failure no file has been replaced and no draft is left, unless a rename after the first failed:
     /// the next replacement or start then finishes this one. Until one can, every replacement fails without
-    /// touching a file, since it would either undo that one's half or pass off its own as whole.
+    /// touching a file, since it would either undo that one's half or pass off its own as whole, and gives
+    /// the reason that its rename still fails.
     [[nodiscard]] std::optional<ReplaceFailure> replaceTogether(Folder folder, std::string_view ledger,
                                                                 std::span<const Replacement> files) const;
     /// Puts in place the drafts that a whole ledger lists, and then removes the ledger. Drafts that no whole
     /// ledger lists are not touched: they are the caller's to remove.
-    Replacing finishReplacing(Folder folder, std::string_view ledger) const;
+    Finishing finishReplacing(Folder folder, std::string_view ledger) const;
+    /// The file that holds the newest whole contents of `name`: the draft that a whole ledger still lists for
+    /// it, left by a replacement that could not be finished, or else `name` itself. For a moment when no
+    /// replacement is under way.
+    std::string newestCopy(Folder folder, std::string_view ledger, std::string_view name) const;
 
     /// None by default. The watch must outlive its use.
     void watchSteps(StepWatch* watch) { stepWatch = watch; }

@@ -133,6 +133,21 @@ TEST_F(SavingTheMap, AForcedSaveTakesTheMapAsItIsWhenAskedFor) {
     }
 }
 
+TEST_F(SavingTheMap, AnOrdinarySaveCutShortUploadsTheRecordOfItsStartWithItsMap) {
+    gameStats.level = GameStats::establishedLevel;
+    gameStats.residential = 1;
+    gameStats.cityName = "Oldname";
+    saver.saveMap({.upload = true});
+    frames(10);
+    // A record saved meanwhile goes to the files with the map of its own moment.
+    gameStats.cityName = "Newname";
+    recordKeeper.saveData();
+    saveFiles.finishWrites();
+    scheduler.run(1s);
+    ASSERT_EQ(http.requests.size(), 1U);
+    EXPECT_THAT(*http.requests.front().body, testing::HasSubstr("Oldname"));
+}
+
 TEST_F(SavingTheMap, NothingIsWrittenOfAVisitTheIntroductionOrAMapThatHasGone) {
     gameStats.myMap = false;
     saver.saveMap({.callback = callback});

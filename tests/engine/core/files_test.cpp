@@ -68,7 +68,7 @@ TEST(Files, AReplacementCutShortIsFinishedOrUndoneByTheNext) {
         if (cut.isTorn)
             std::filesystem::resize_file(home.path + "/ledger",
                                          std::filesystem::file_size(home.path + "/ledger") - 1);
-        EXPECT_EQ(files.finishReplacing(Folder::documents, "ledger"),
+        EXPECT_EQ(files.finishReplacing(Folder::documents, "ledger").outcome,
                   !cut.isTorn && cut.stepsTaken >= 3 && cut.stepsTaken <= 6 ? Replacing::finished
                                                                             : Replacing::none)
             << cut.stepsTaken;
@@ -92,23 +92,36 @@ TEST(Files, AReplacementWhoseRenameFailsWaitsUntilItCanBeFinished) {
     const Replacement first[] = {{"a", "a~", "first a"}, {"b", "b~", "first b"}};
     const Replacement second[] = {{"a", "a~", "second a"}, {"b", "b~", "second b"}};
 
+    const std::error_code inTheWay = std::make_error_code(std::errc::is_a_directory);
+
     const auto failure = files.replaceTogether(Folder::documents, "ledger", first);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->file, 1U);
     EXPECT_TRUE(failure->isRename);
+    EXPECT_EQ(failure->error, inTheWay);
     EXPECT_EQ(read("a"), "first a");
     // Neither a start nor a later replacement may drop the half that is still to come, nor overwrite it.
-    EXPECT_EQ(files.finishReplacing(Folder::documents, "ledger"), Replacing::unfinished);
-    EXPECT_TRUE(files.replaceTogether(Folder::documents, "ledger", second));
+    const Finishing start = files.finishReplacing(Folder::documents, "ledger");
+    EXPECT_EQ(start.outcome, Replacing::unfinished);
+    EXPECT_EQ(start.error, inTheWay);
+    const auto blocked = files.replaceTogether(Folder::documents, "ledger", second);
+    ASSERT_TRUE(blocked);
+    EXPECT_TRUE(blocked->isRename);
+    EXPECT_EQ(blocked->error, inTheWay);
     EXPECT_EQ(read("a"), "first a");
     EXPECT_EQ(read("b~"), "first b");
     EXPECT_TRUE(files.exists(Folder::documents, "ledger"));
+    // Meanwhile the newest whole copy of each file is the renamed one or the draft still waiting.
+    EXPECT_EQ(files.newestCopy(Folder::documents, "ledger", "a"), "a");
+    EXPECT_EQ(files.newestCopy(Folder::documents, "ledger", "b"), "b~");
+    EXPECT_EQ(files.newestCopy(Folder::documents, "ledger", "c"), "c");
 
     // Once the way is clear, the next replacement completes the first before it makes its own.
     std::filesystem::remove_all(home.path + "/b");
     ASSERT_FALSE(files.replaceTogether(Folder::documents, "ledger", second));
     EXPECT_EQ(read("a"), "second a");
     EXPECT_EQ(read("b"), "second b");
+    EXPECT_EQ(files.newestCopy(Folder::documents, "ledger", "b"), "b");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path), {}), 2);
 }
 
