@@ -51,6 +51,13 @@ protected:
         EXPECT_GE(line.centre().y - line.height() / 3, screen.yMin + TopBar::figuresBottom) << title;
     }
 
+    /// Spins the wheel by a tap at `at` and waits for its CLOSE, which comes a moment after the prize.
+    void spinTheWheel(Point at) {
+        player->tap(at);
+        waitFor("CLOSE");
+        player->wait(200ms);
+    }
+
     /// Opens a pop-up in one window, and gives it time to come up in the other.
     void openAcross(const Resize& resize, const std::function<void()>& open) {
         player->resize(resize.opened.width, resize.opened.height);
@@ -194,9 +201,7 @@ TEST_F(CitySceneJourney, ALevelTheWheelAndABonusBuildingEachPayOnce) {
     const double treasure = stats.getGold() + stats.getDiamonds();
     game.tap({60, 305});
     game.wait(500ms);
-    game.tap(wheelButton);
-    waitFor("CLOSE");
-    game.wait(200ms);
+    spinTheWheel(wheelButton);
     game.tapText("CLOSE");
     game.tap(wheelButton);
     game.wait(1s);
@@ -287,9 +292,7 @@ TEST_F(CitySceneJourney, OnEveryScreenTheWheelStandsWholeWithItsTextsClearOfTheP
             for (const Point middle : journeys::findFrames(game, icon))
                 EXPECT_GE(distance(days, middle), 65 / 2.0) << "on " << icon;
 
-        game.tap(centre);
-        waitFor("CLOSE");
-        game.wait(200ms);
+        spinTheWheel(centre);
         game.tapText("CLOSE");
         game.wait(1s);
     }
@@ -332,9 +335,7 @@ TEST_F(CitySceneJourney, OnATallScreenTheWheelsTitleStandsWhereTheHeightPutsItAn
             EXPECT_NEAR(wheel.centre().y - screen.centre().y, test.wheelDown, 0.5);
             EXPECT_NEAR(line.centre().y - textBounds("DAILY BONUS").value().centre().y, 50, 3);
         }
-        game.tap(wheel.centre());
-        waitFor("CLOSE");
-        game.wait(200ms);
+        spinTheWheel(wheel.centre());
         game.tapText("CLOSE");
         game.wait(1s);
     }
@@ -438,9 +439,7 @@ TEST_F(CitySceneJourney, ARewardPopUpTakesAwayAMessageOverItsBarAndShowsOneThatC
         EXPECT_EQ(std::ranges::count(gameStats().messageLog, award, &LoggedMessage::message), 1);
         const bool isWheel = !game.shows("CLOSE");
         if (isWheel) {
-            game.tap({480, 400});
-            waitFor("CLOSE");
-            game.wait(200ms);
+            spinTheWheel({480, 400});
         }
         game.tapText("CLOSE");
         game.waitUntil("the pop-up to close", [&] { return gameStats().canOnFrame; });
@@ -480,9 +479,7 @@ TEST_F(CitySceneJourney, ANewerMessageReplacesOneThatWaitsForTheWheelsOwn) {
     city().messages.addMessage({.text = waiting, .duration = 6s});
     game.wait(100ms);
     ASSERT_FALSE(game.shows(waiting)) << "under the wheel";
-    game.tap({480, 400});
-    waitFor("CLOSE");
-    game.wait(200ms);
+    spinTheWheel({480, 400});
     game.tapText("CLOSE");
     game.waitUntil("the wheel to close", [&] { return gameStats().canOnFrame; });
     game.wait(1s);
