@@ -72,6 +72,8 @@ std::optional<SavedRecord> SaveFiles::loadRecord() {
     std::optional<SavedRecord> record = SavedRecord::decode(load(file).value_or(""));
     if (!record)
         setAside(file, "unreadable");
+    else if (record->hasNumbersOutOfRange())
+        keepCopy(file, "unreadable");
     return record;
 }
 
@@ -286,15 +288,20 @@ void SaveFiles::noteOutcome(const std::vector<Message>& outcome) {
         untoldFailure = failure->reason;
 }
 
+std::string SaveFiles::keptName(std::string_view name, std::string_view reason) const {
+    std::string newName;
+    for (int number = 1; newName.empty() || files.exists(documents, newName); ++number)
+        newName = fmt::format("{}.{}-{}", name, reason, number);
+    return newName;
+}
+
 void SaveFiles::setAside(std::string_view name, std::string_view reason) {
     // Whether or not it goes, no save may count on the file that was there.
     if (name == mapFile)
         mapOnDisk.reset();
     if (run.customerDebug || !files.exists(documents, name))
         return;
-    std::string newName;
-    for (int number = 1; newName.empty() || files.exists(documents, newName); ++number)
-        newName = fmt::format("{}.{}-{}", name, reason, number);
+    const std::string newName = keptName(name, reason);
 
     if (const std::error_code error = files.rename(documents, name, newName)) {
         // The next save would destroy the file, so there must be none.
@@ -302,6 +309,19 @@ void SaveFiles::setAside(std::string_view name, std::string_view reason) {
         return warn("warning: rename failed - " + error.message());
     }
     log.warn(fmt::format("the {} save file \"{}\" is kept as \"{}\"", reason, name, newName));
+}
+
+// What was read of the file is in use, and stays under its name until the next save replaces it.
+void SaveFiles::keepCopy(std::string_view name, std::string_view reason) {
+    const std::optional<std::string> bytes = files.read(documents, name);
+    if (run.customerDebug || !bytes)
+        return;
+    const std::string newName = keptName(name, reason);
+    if (const std::error_code error = files.write(documents, newName, *bytes))
+        return warn(fmt::format("warning: cannot keep \"{}\" - {}", name, reasonOf(error)));
+    log.warn(fmt::format(
+        "the save file \"{}\" holds numbers out of range, which were left unread; it is kept as \"{}\"", name,
+        newName));
 }
 
 // A save that fails is a fault of the machine, and is told even while printing is off.

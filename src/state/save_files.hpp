@@ -113,7 +113,10 @@ private:
     std::optional<Message> commitFiles(const std::vector<Written>& written) const;
     void deliverMessages();
     void noteOutcome(const std::vector<Message>& outcome);
+    /// The first free name under which a file is kept for that reason.
+    std::string keptName(std::string_view name, std::string_view reason) const;
     void setAside(std::string_view name, std::string_view reason);
+    void keepCopy(std::string_view name, std::string_view reason);
     void warn(const std::string& text);
 
     const engine::Files& files;
