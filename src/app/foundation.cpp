@@ -13,7 +13,7 @@ Foundation::Foundation(const Host& host, Settings given)
       language(host.files, host.log),
       catalogue(Catalogue::load(host.files)),
       channel(host.http, host.scheduler, settings, run, host.log),
-      dataServer(channel, fileWriter, gameStats, language, host.clock, host.device.info(), host.log),
+      dataServer(channel, fileWriter, replyReader, gameStats, language, host.clock, host.device.info(), host.log),
       saveFiles(host.files, fileWriter, host.scheduler, settings, run, dataServer, host.log),
       recordKeeper(gameStats, saveFiles, dataServer, catalogue, language, run, host.clock,
                    host.device.info()),
