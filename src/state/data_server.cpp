@@ -233,7 +233,8 @@ void DataServer::emailSync(Scope& scope, const std::string& email, std::function
 }
 
 void DataServer::checkForExistingGameEmail(Scope& scope, const std::string& email, CityRows answer) {
-    channel.send(scope, {"getemail.php", field("email", email)}, reading(replyReader, scope, readCityRows, std::move(answer)));
+    channel.send(scope, {"getemail.php", field("email", email)},
+                 reading(replyReader, scope, readCityRows, std::move(answer)));
 }
 
 void DataServer::linkGames(const std::string& cityId) {
@@ -260,7 +261,8 @@ void DataServer::rateMap(const std::string& cityId, int rating) {
 }
 
 void DataServer::getRatings(Scope& scope, const std::string& cityId, Answer<Ratings> answer) {
-    channel.send(scope, {"getrating.php", field("did", cityId)}, reading(replyReader, scope, readRatings, std::move(answer)));
+    channel.send(scope, {"getrating.php", field("did", cityId)},
+                 reading(replyReader, scope, readRatings, std::move(answer)));
 }
 
 void DataServer::hasLikedCity(Scope& scope, const std::string& cityId, Answer<bool> answer) {
@@ -333,7 +335,8 @@ void DataServer::getSystemNotifications(Scope& scope, Answer<std::vector<SystemN
 }
 
 void DataServer::getBuildingHistory(Scope& scope, Answer<std::vector<BuildingHistoryEntry>> answer) {
-    channel.send(scope, {"getbuildinghistory.php"}, reading(replyReader, scope, readBuildingHistory, std::move(answer)));
+    channel.send(scope, {"getbuildinghistory.php"},
+                 reading(replyReader, scope, readBuildingHistory, std::move(answer)));
 }
 
 void DataServer::getGames(Scope& scope, Answer<std::vector<GameListing>> answer) {
