@@ -18,6 +18,8 @@ constexpr auto documents = engine::Folder::documents;
 constexpr int mapReadAttempts = 3;
 /// Lists the drafts of a save of both files once they are whole, until they are in place.
 constexpr std::string_view commitFile = "commit";
+/// Names the copies of maps that lost tiles as they were read.
+constexpr std::string_view keptIncompleteReason = "incomplete";
 
 std::string temporaryName(std::string_view name) {
     return std::string(name) + "tmp";
@@ -144,6 +146,36 @@ void SaveFiles::retireCity() {
     }
     if (isUnfinished)
         files.remove(documents, commitFile);
+}
+
+void SaveFiles::keepIncompleteMap(const SavedMap& map, int tilesLost) {
+    const std::string lost =
+        tilesLost == 1 ? std::string("1 tile of the map could not be read and is left empty")
+                       : fmt::format("{} tiles of the map could not be read and are left empty", tilesLost);
+    if (run.customerDebug)
+        return log.warn(lost);
+    const std::optional<std::string> contents = encrypt(encodeMap(map));
+    if (!contents)
+        return keepingFailed(lost, "encryption failed");
+
+    std::string name;
+    for (int number = 1; name.empty() || files.exists(documents, name); ++number) {
+        name = fmt::format("{}.{}-{}", mapFile, keptIncompleteReason, number);
+        if (files.read(documents, name) == contents)
+            return log.warn(fmt::format("{}; the map as it was read is kept already as \"{}\"", lost, name));
+    }
+    if (const std::error_code error = files.write(documents, name, *contents))
+        return keepingFailed(lost, error.message());
+    log.warn(fmt::format("{}; the map as it was read is kept as \"{}\"", lost, name));
+}
+
+// The next save would leave the lost tiles nowhere.
+void SaveFiles::keepingFailed(std::string_view lost, std::string_view reason) {
+    run.customerDebug = true;
+    const std::string failure = fmt::format(
+        "warning: {}; the map as it was read cannot be kept - {}; nothing more is saved", lost, reason);
+    log.warn(failure);
+    dataServer.logEvent(failure);
 }
 
 std::optional<std::string> SaveFiles::load(std::string_view name) const {
@@ -288,20 +320,15 @@ void SaveFiles::noteOutcome(const std::vector<Message>& outcome) {
         untoldFailure = failure->reason;
 }
 
-std::string SaveFiles::keptName(std::string_view name, std::string_view reason) const {
-    std::string newName;
-    for (int number = 1; newName.empty() || files.exists(documents, newName); ++number)
-        newName = fmt::format("{}.{}-{}", name, reason, number);
-    return newName;
-}
-
 void SaveFiles::setAside(std::string_view name, std::string_view reason) {
     // Whether or not it goes, no save may count on the file that was there.
     if (name == mapFile)
         mapOnDisk.reset();
     if (run.customerDebug || !files.exists(documents, name))
         return;
-    const std::string newName = keptName(name, reason);
+    std::string newName;
+    for (int number = 1; newName.empty() || files.exists(documents, newName); ++number)
+        newName = fmt::format("{}.{}-{}", name, reason, number);
 
     if (const std::error_code error = files.rename(documents, name, newName)) {
         // The next save would destroy the file, so there must be none.
@@ -311,12 +338,18 @@ void SaveFiles::setAside(std::string_view name, std::string_view reason) {
     log.warn(fmt::format("the {} save file \"{}\" is kept as \"{}\"", reason, name, newName));
 }
 
-// What was read of the file is in use, and stays under its name until the next save replaces it.
+// What was read of the file is in use, and stays under its name until the next save replaces it. A file
+// that is kept already, as when the game ends before that save, is not kept again.
 void SaveFiles::keepCopy(std::string_view name, std::string_view reason) {
     const std::optional<std::string> bytes = files.read(documents, name);
     if (run.customerDebug || !bytes)
         return;
-    const std::string newName = keptName(name, reason);
+    std::string newName;
+    for (int number = 1; newName.empty() || files.exists(documents, newName); ++number) {
+        newName = fmt::format("{}.{}-{}", name, reason, number);
+        if (files.read(documents, newName) == bytes)
+            return;
+    }
     if (const std::error_code error = files.write(documents, newName, *bytes))
         return warn(fmt::format("warning: cannot keep \"{}\" - {}", name, reasonOf(error)));
     log.warn(fmt::format(

@@ -47,6 +47,9 @@ TEST(RecordLoader, ARecordWithANumberOutOfRangeIsPlayedOnAndItsFileKept) {
     EXPECT_EQ(game.gameStats.getMoney(), maxSavedMoney);
     for (const char* name : {"config", "config.unreadable-1"})
         EXPECT_EQ(game.files.read(engine::Folder::documents, name), file) << name;
+    // As at the next start, should the game end before it saves.
+    EXPECT_TRUE(game.saveFiles.loadRecord());
+    EXPECT_FALSE(game.files.exists(engine::Folder::documents, "config.unreadable-2")) << "kept once";
 }
 
 TEST(RecordLoader, TheServersCopyIsTakenOverOnlyWhenItIsFurtherOn) {
