@@ -360,6 +360,77 @@ TEST_F(CitySceneJourney, OnEveryScreenTheLevelUpsTitleStandsClearOfTheTopBar) {
     }
 }
 
+// The frozen city behind a screen or a pop-up is taken again when the window changes, as it would be for a
+// screen opened at the new size, and it is kept for a resumption at that size; a pop-up's lock dims the whole
+// of the new screen. A city that is being hidden for a load is only stretched: it is no longer there to take.
+TEST_F(CitySceneJourney, AResizeTakesTheFrozenCityAgainAtTheNewSizeAndTheLockCoversTheNewScreen) {
+    drive::Driver& game = playNewCity();
+    const WorldLayers& layers = city().world.layers;
+    const auto covers = [](const engine::Bounds& drawn, const engine::Bounds& screen) {
+        return drawn.xMin <= screen.xMin && drawn.yMin <= screen.yMin && drawn.xMax >= screen.xMax &&
+               drawn.yMax >= screen.yMax;
+    };
+    const auto frozenPicture = [&] {
+        const std::vector<Node> children = layers.screenCaptureDisplayGroup.children();
+        EXPECT_EQ(children.size(), 1U);
+        return children.empty() ? engine::Picture{} : engine::Image(children.front()).picture();
+    };
+    const auto expectTakenFor = [&](const engine::Bounds& screen) {
+        const engine::Picture shown = frozenPicture();
+        ASSERT_TRUE(shown);
+        EXPECT_NEAR(shown->size().width, screen.width(), 1);
+        EXPECT_NEAR(shown->size().height, screen.height(), 1);
+        const engine::Picture saved =
+            game.machine.display.textures().picture(engine::Folder::temporary, "sc.jpg");
+        ASSERT_TRUE(saved);
+        EXPECT_NEAR(saved->pixelWidth(), screen.width() / 2, 1) << "the file holds the city at half size";
+        EXPECT_NEAR(saved->pixelHeight(), screen.height() / 2, 1);
+    };
+    const auto openLevelUp = [&] {
+        gameStats().level = 2;
+        city().levelUp.showLevelUpReward();
+    };
+    struct Case {
+        std::string_view what;
+        std::function<void()> open, close;
+        bool isPopUp;
+    };
+    const Case cases[] = {
+        {"the build menu", [&] { tap(HudControl::build); }, [&] { game.key("back"); }, false},
+        {"the level-up", openLevelUp, [&] { game.tapText("CLOSE"); }, true},
+    };
+    for (const Case& test : cases) {
+        for (const Window window : {Window{1080, 1920}, Window{2560, 1080}, Window{1024, 768}}) {
+            SCOPED_TRACE(testing::Message() << test.what << " resized to " << window);
+            game.resize(960, 540);
+            game.wait(100ms);
+            test.open();
+            game.wait(500ms);
+            game.resize(window.width, window.height);
+            game.wait(200ms);
+            const engine::Bounds screen = game.machine.display.visibleArea();
+            expectTakenFor(screen);
+            EXPECT_EQ(layers.masterDisplayGroup.alpha(), 0) << "the live city stays hidden";
+            if (test.isPopUp) {
+                const Node lock = layers.popupDisplayGroup.children().back().asGroup().children().front();
+                EXPECT_TRUE(covers(lock.contentBounds(), screen));
+            }
+            test.close();
+            game.waitUntil("the city to come back", [&] { return gameStats().canOnFrame; });
+            game.wait(400ms);
+        }
+    }
+
+    city().play.hideCity({.name = "elsewhere"});
+    game.wait(200ms);
+    const engine::Picture hidden = frozenPicture();
+    game.resize(960, 540);
+    game.wait(200ms);
+    EXPECT_EQ(frozenPicture(), hidden);
+    EXPECT_TRUE(covers(layers.screenCaptureDisplayGroup.children().front().contentBounds(),
+                       game.machine.display.visibleArea()));
+}
+
 // A long title, as the level-up's of a high level in Russian, is narrowed where it stands beside the level
 // ring and its number, on a screen 540 high, and keeps its width where it stands lower.
 TEST_F(CitySceneJourney, ALongLevelUpTitleKeepsClearOfTheLevelRing) {
