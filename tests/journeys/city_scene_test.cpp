@@ -298,6 +298,62 @@ TEST_F(CitySceneJourney, OnEveryScreenTheWheelStandsWholeWithItsTextsClearOfTheP
     }
 }
 
+// Where the bottom bar's buttons and badges lie beside the spin button, the lines there stand above them, and
+// still clear of the wheel, of the side icons and of the screen's edges, short and long, on every screen.
+TEST_F(CitySceneJourney, TheWheelsSideLinesKeepClearOfTheBottomBarsButtonsAndBadges) {
+    drive::Driver& game = playNewCity();
+    game.waitUntil("the side icons", [&] { return city().hud.sideIcons.leftStackEdge().has_value(); });
+    const BottomBar& bar = city().hud.bottomBar;
+    bar.showNewBuildings(4);
+    bar.showNotificationBadges(12);
+    city().hud.sideIcons.showFreeGold(true, 0ms);
+    const Group popups = city().world.layers.popupDisplayGroup;
+    constexpr HudControl buttons[] = {HudControl::build,      HudControl::transport, HudControl::terrain,
+                                      HudControl::eyeTool,    HudControl::grid,      HudControl::advisor,
+                                      HudControl::stats,      HudControl::warehouse, HudControl::menu,
+                                      HudControl::leaderboard};
+    for (const int days : {40, 1040}) {
+        const std::string daysLine = fmt::format("days played {}", days == 40 ? "40" : "1,040");
+        game.resize(960, 540);
+        game.wait(100ms);
+        gameStats().daysPlayed = days;
+        city().wheel.showDailyBonusWheel();
+        game.wait(400ms);
+        for (const Window window :
+             {Window{1024, 768}, Window{800, 600}, Window{960, 540}, Window{1280, 540}, Window{2560, 1080}}) {
+            SCOPED_TRACE(testing::Message() << daysLine << " at " << window);
+            game.resize(window.width, window.height);
+            game.wait(100ms);
+            const engine::Bounds screen = game.machine.display.visibleArea();
+            const engine::Bounds disc =
+                journeys::findPictureBounds(popups,
+                                            game.machine.display.textures().picture("images/dailybonus.png"))
+                    .at(0);
+            const double radius =
+                disc.width() / 2 / (std::cos(std::numbers::pi / 12) + std::sin(std::numbers::pi / 12));
+            for (const std::string_view text :
+                 {std::string_view(daysLine), std::string_view("play daily for bigger bonuses")}) {
+                const engine::Bounds line = textBounds(text).value();
+                for (const HudControl control : buttons)
+                    EXPECT_FALSE(line.overlaps(bar.button(control).contentBounds()))
+                        << text << " over the button or badge of control " << static_cast<int>(control);
+                for (const std::string_view icon : {"freebuilding", "securecity", "freegold"})
+                    for (const Point middle : journeys::findFrames(game, icon))
+                        EXPECT_GE(distance(line, middle), 65 / 2.0) << text << " on " << icon;
+                EXPECT_GE(distance(line, disc.centre()), radius) << text << " on the wheel";
+                EXPECT_GE(line.xMin, screen.xMin);
+                EXPECT_LE(line.xMax, screen.xMax);
+            }
+        }
+        spinTheWheel(journeys::findPictureBounds(
+                         popups, game.machine.display.textures().picture("images/dailybonus.png"))
+                         .at(0)
+                         .centre());
+        game.tapText("CLOSE");
+        game.waitUntil("the wheel to close", [&] { return gameStats().canOnFrame; });
+    }
+}
+
 // From the height at which the wheel fits under it, the title stands where the height of the screen puts it,
 // and the wheel moves down as far as the line under the title needs to clear the pointer.
 TEST_F(CitySceneJourney, OnATallScreenTheWheelsTitleStandsWhereTheHeightPutsItAndTheWheelMovesUnderIt) {
