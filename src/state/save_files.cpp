@@ -16,6 +16,8 @@ constexpr auto documents = engine::Folder::documents;
 constexpr int mapReadAttempts = 3;
 /// Lists the drafts of a save of both files once they are whole, until they are in place.
 constexpr std::string_view commitFile = "commit";
+/// Names the copies of maps that lost tiles as they were read.
+constexpr std::string_view keptIncompleteReason = "incomplete";
 
 std::string temporaryName(std::string_view name) {
     return std::string(name) + "tmp";
@@ -130,6 +132,36 @@ void SaveFiles::retireCity() {
     }
     if (isUnfinished)
         files.remove(documents, commitFile);
+}
+
+void SaveFiles::keepIncompleteMap(const SavedMap& map, int tilesLost) {
+    const std::string lost =
+        tilesLost == 1 ? std::string("1 tile of the map could not be read and is left empty")
+                       : fmt::format("{} tiles of the map could not be read and are left empty", tilesLost);
+    if (run.customerDebug)
+        return log.warn(lost);
+    const std::optional<std::string> contents = encrypt(encodeMap(map));
+    if (!contents)
+        return keepingFailed(lost, "encryption failed");
+
+    std::string name;
+    for (int number = 1; name.empty() || files.exists(documents, name); ++number) {
+        name = fmt::format("{}.{}-{}", mapFile, keptIncompleteReason, number);
+        if (files.read(documents, name) == contents)
+            return log.warn(fmt::format("{}; the map as it was read is kept already as \"{}\"", lost, name));
+    }
+    if (const std::error_code error = files.write(documents, name, *contents))
+        return keepingFailed(lost, error.message());
+    log.warn(fmt::format("{}; the map as it was read is kept as \"{}\"", lost, name));
+}
+
+// The next save would leave the lost tiles nowhere.
+void SaveFiles::keepingFailed(std::string_view lost, std::string_view reason) {
+    run.customerDebug = true;
+    const std::string failure = fmt::format(
+        "warning: {}; the map as it was read cannot be kept - {}; nothing more is saved", lost, reason);
+    log.warn(failure);
+    dataServer.logEvent(failure);
 }
 
 std::optional<std::string> SaveFiles::load(std::string_view name) const {

@@ -72,6 +72,11 @@ public:
     /// Clears the way for another city; this one stays in the folder under other names.
     void retireCity();
 
+    /// For a map that lost tiles as it was read, and whose next save would put the rest over the file: keeps
+    /// the map as it was read beside the city, unless a copy is kept already, and says so in one line with
+    /// the number of tiles lost. Should no copy be made, nothing more is saved in this run.
+    void keepIncompleteMap(const SavedMap& map, int tilesLost);
+
 private:
     /// The periodic save and the one at once word their success differently. Every commit holds the record
     /// or a map saved at once, so that its failures are all reported to the data server.
@@ -106,6 +111,7 @@ private:
     std::optional<Message> commitFiles(const std::vector<Written>& written) const;
     void deliverMessages();
     void setAside(std::string_view name, std::string_view reason);
+    void keepingFailed(std::string_view lost, std::string_view reason);
     void warn(const std::string& text);
 
     const engine::Files& files;

@@ -183,6 +183,22 @@ TEST_F(SavingFiles, AFullDiskLeavesTheOldFilesAndIsReported) {
         EXPECT_THAT(*request.body, HasSubstr("event=warning"));
 }
 
+TEST_F(SavingFiles, AMapThatLostTilesAndCannotBeKeptIsNotSavedOver) {
+    saveWithRecord(older);
+    saveFiles.finishWrites();
+    {
+        const FullDisk disk(1000);
+        saveFiles.keepIncompleteMap(newer, 3);
+    }
+    EXPECT_TRUE(run.customerDebug);
+    EXPECT_THAT(printed,
+                Contains(testing::StartsWith("warning: 3 tiles of the map could not be read and are left "
+                                             "empty; the map as it was read cannot be kept - ")));
+    EXPECT_THAT(files.names(documents), testing::Each(testing::Not(testing::StartsWith("data."))));
+    saveWithRecord(newer);
+    EXPECT_EQ(saveFiles.loadMap(), older);
+}
+
 TEST_F(SavingFiles, ARecordSavedAfterTheMapFileWasSetAsideWritesTheMapAgain) {
     saveWithRecord(older);
     saveFiles.finishWrites();
