@@ -94,8 +94,9 @@ protected:
 
 TEST_F(CitySceneJourney, ANewCityIsSavedOnceTheTutorialIsOverAndComesBackAfterARestart) {
     drive::Driver& game = playTutorial();
-    tap(HudControl::build);
-    EXPECT_EQ(gameStats().tutorialStep, 2) << "the guide takes the tap, not the bar";
+    game.tap(city().hud.bottomBar.button(HudControl::build).localToContent());
+    game.wait(400ms);
+    EXPECT_EQ(gameStats().tutorialStep, 2) << "the guide takes the tap, not the hidden bar";
     game.wait(1500ms);
     EXPECT_FALSE(savedFile("config"));
     game.tapText("skip the tutorial");
