@@ -82,9 +82,14 @@ std::optional<SavedRecord> SaveFiles::loadRecord() {
 std::optional<SavedMap> SaveFiles::loadMap() {
     waitForWrites();
     const std::string file = files.newestCopy(documents, commitFile, mapFile);
-    for (int attempt = 1; attempt <= mapReadAttempts; ++attempt)
-        if (std::optional<SavedMap> map = decodeMap(load(file).value_or("")))
+    for (int attempt = 1; attempt <= mapReadAttempts; ++attempt) {
+        std::optional<std::string> contents = files.read(documents, file);
+        if (std::optional<SavedMap> map = decodeMap(decryptFile(contents).value_or(""))) {
+            mapFileRead = std::move(contents);
             return map;
+        }
+    }
+    mapFileRead.reset();
     setAside(file, "unreadable");
     return {};
 }
@@ -154,7 +159,10 @@ void SaveFiles::keepIncompleteMap(const SavedMap& map, int tilesLost) {
                        : fmt::format("{} tiles of the map could not be read and are left empty", tilesLost);
     if (run.customerDebug)
         return log.warn(lost);
-    const std::optional<std::string> contents = encrypt(encodeMap(map));
+    // The file that the map came from holds what the reading left out, such as cells that are no texts.
+    const bool isFromFile = mapFileRead && decodeMap(decryptFile(mapFileRead).value_or("")) == map;
+    const std::optional<std::string> contents =
+        isFromFile ? std::exchange(mapFileRead, std::nullopt) : encrypt(encodeMap(map));
     if (!contents)
         return keepingFailed(lost, "encryption failed");
 
@@ -180,7 +188,10 @@ void SaveFiles::keepingFailed(std::string_view lost, std::string_view reason) {
 }
 
 std::optional<std::string> SaveFiles::load(std::string_view name) const {
-    const std::optional<std::string> text = files.read(documents, name);
+    return decryptFile(files.read(documents, name));
+}
+
+std::optional<std::string> SaveFiles::decryptFile(const std::optional<std::string>& text) const {
     if (!text)
         return {};
     const std::optional<std::string> bytes = fromBase64(*text);

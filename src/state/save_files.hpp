@@ -108,6 +108,8 @@ private:
     void clearInterruptedSaves() const;
     void waitForWrites();
     std::optional<std::string> load(std::string_view name) const;
+    /// The JSON text of a file's contents, if they are an encrypted file.
+    std::optional<std::string> decryptFile(const std::optional<std::string>& text) const;
     std::optional<std::string> encrypt(std::string_view jsonText) const;
     void post(Commit commit);
     /// These run on the writing thread.
@@ -137,6 +139,8 @@ private:
     /// Since the last save that reached the disk, or the start; and the reason that nobody was told yet.
     bool isFailing = false;
     std::optional<std::string> untoldFailure;
+    /// The map file as the last map was read from it, until a copy of it is kept.
+    std::optional<std::string> mapFileRead;
 
     /// By file, the number of its latest save; a save that finds a higher one for each of its files is
     /// dropped.
