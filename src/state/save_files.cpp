@@ -154,9 +154,9 @@ void SaveFiles::retireCity() {
 }
 
 void SaveFiles::keepIncompleteMap(const SavedMap& map, int tilesLost) {
-    const std::string lost =
-        tilesLost == 1 ? std::string("1 tile of the map could not be read and is left empty")
-                       : fmt::format("{} tiles of the map could not be read and are left empty", tilesLost);
+    const std::string lost = tilesLost == 1
+                                 ? std::string("1 tile of the map was left out as it was read")
+                                 : fmt::format("{} tiles of the map were left out as it was read", tilesLost);
     if (run.customerDebug)
         return log.warn(lost);
     // The file that the map came from holds what the reading left out, such as cells that are no texts.
@@ -170,19 +170,19 @@ void SaveFiles::keepIncompleteMap(const SavedMap& map, int tilesLost) {
     for (int number = 1; name.empty() || files.exists(documents, name); ++number) {
         name = fmt::format("{}.{}-{}", mapFile, keptIncompleteReason, number);
         if (files.read(documents, name) == contents)
-            return log.warn(fmt::format("{}; the map as it was read is kept already as \"{}\"", lost, name));
+            return log.warn(fmt::format("{}; the whole map is kept already as \"{}\"", lost, name));
     }
     if (const std::error_code error = files.write(documents, name, *contents))
         return keepingFailed(lost, error.message());
-    log.warn(fmt::format("{}; the map as it was read is kept as \"{}\"", lost, name));
+    log.warn(fmt::format("{}; the whole map is kept as \"{}\"", lost, name));
 }
 
 // The next save would leave the lost tiles nowhere.
 void SaveFiles::keepingFailed(std::string_view lost, std::string_view reason) {
     run.customerDebug = true;
     tellFailure(std::string(reason));
-    const std::string failure = fmt::format(
-        "warning: {}; the map as it was read cannot be kept - {}; nothing more is saved", lost, reason);
+    const std::string failure =
+        fmt::format("warning: {}; the whole map cannot be kept - {}; nothing more is saved", lost, reason);
     log.warn(failure);
     dataServer.logEvent(failure);
 }

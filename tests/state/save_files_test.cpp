@@ -240,8 +240,8 @@ TEST_F(SavingFiles, AMapThatLostTilesAndCannotBeKeptIsNotSavedOver) {
     EXPECT_THAT(heard.reasons, ElementsAre(std::make_error_code(std::errc::file_too_large).message()))
         << "the player is told that nothing more is saved";
     EXPECT_THAT(printed,
-                Contains(testing::StartsWith("warning: 3 tiles of the map could not be read and are left "
-                                             "empty; the map as it was read cannot be kept - ")));
+                Contains(testing::StartsWith("warning: 3 tiles of the map were left out as it was read; "
+                                             "the whole map cannot be kept - ")));
     EXPECT_THAT(files.names(documents), testing::Each(testing::Not(testing::StartsWith("data."))));
     saveWithRecord(newer);
     EXPECT_EQ(saveFiles.loadMap(), older);
