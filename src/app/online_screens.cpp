@@ -28,7 +28,7 @@ OnlineScreens::OnlineScreens(Foundation& base, CityGame& game) : scope(base.host
     game.overlays.provide<request::SystemNotifications>([this, &base, &game](const auto&) {
         return std::make_unique<NotificationsScreen>(NotificationsScreen::Needs{
             base.kit, game.overlays, base.gameStats, base.dataServer, base.catalogue, game.world.pictures,
-            base.contactSupport, base.host.device, scope});
+            base.contactSupport, base.host.device, base.host.clock, scope});
     });
 }
 

@@ -312,5 +312,52 @@ TEST_F(OnlineScreens, ANoticeTallerThanTheListIsLaidOutOnlyAsFarAsTheListReaches
     EXPECT_NEAR(top("last read") - top("longer read"), longerBody->height() + rowBesideBody, 1e-6);
 }
 
+// A long reply would stall the frame that it came in, were its rows all measured there: they are measured a
+// few a frame, within a budget of work time, and appended in order.
+TEST_F(OnlineScreens, TheNoticesRowsAreMeasuredAFewAFrameInOrderUntilTheListIsWhole) {
+    nlohmann::json notices = nlohmann::json::array();
+    for (int notice = 1; notice <= 10; ++notice)
+        notices.push_back(
+            {{"id", 10 + notice}, {"header", fmt::format("Notice {}", notice)}, {"text", "Read."}});
+    ASSERT_FALSE(engine::replaceFile(site.folder.path + "/notices.json", notices.dump()));
+    // A tall window shows every row; each row measured takes a reading of work time, and three fill a frame's
+    // budget.
+    options.launch.width = 960;
+    options.launch.height = 2160;
+    options.workPerReading = 3ms;
+    useSettings(site.settings());
+    playNewCity().wait(5s);
+    tap(HudControl::menu);
+    // Not waiting, as `tap` does, for the reply to come.
+    player->tap(city().hud.bottomBar.button(HudControl::notifications).localToContent());
+    const auto headersShown = [&] {
+        std::vector<double> tops;
+        for (const engine::VisibleText& shown : player->texts())
+            if (shown.text.starts_with("notice "))
+                tops.push_back(shown.bounds.yMin);
+        return tops;
+    };
+    waitFor("notice 1");
+    EXPECT_EQ(headersShown().size(), 3);
+    EXPECT_EQ(gameStats().lastNotificationID, 20) << "counted as the reply came";
+    EXPECT_TRUE(player->shows("loading, please wait..."));
+
+    player->wait(1s);
+    const std::vector<double> tops = headersShown();
+    ASSERT_EQ(tops.size(), 10);
+    for (std::size_t row = 1; row < tops.size(); ++row)
+        EXPECT_DOUBLE_EQ(tops[row] - tops[row - 1], 125) << "notice " << row + 1;
+    EXPECT_FALSE(player->shows("loading, please wait..."));
+
+    // Closed while its rows are being measured, the screen leaves nothing running behind it.
+    tap(HudControl::menu);
+    player->tap(city().hud.bottomBar.button(HudControl::notifications).localToContent());
+    waitFor("notice 1");
+    player->key("back");
+    player->wait(1s);
+    EXPECT_FALSE(player->shows("notice 1"));
+    EXPECT_EQ(gameStats().lastNotificationID, 20);
+}
+
 } // namespace
 } // namespace journeys

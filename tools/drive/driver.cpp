@@ -47,6 +47,8 @@ Driver::Driver(const Options& options)
 plotmere::Host Driver::describe(const Options& options) {
     device.description = options.device;
     device.measureMemory = [this] { return machine.memoryUse(); };
+    if (options.workPerReading)
+        clock.setWorkPerReading(*options.workPerReading);
     return {
         machine.scheduler, machine.display, machine.input, *mixer, http, device, files, clock, random, log};
 }

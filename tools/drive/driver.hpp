@@ -23,6 +23,9 @@ struct Options {
     engine::DeviceInfo device = engine::VirtualDevice().description;
     /// Plays on the sound device, which keeps real time.
     bool hasSound = false;
+    /// Work time that passes at each reading of it, in place of real time: what the game does in a frame by a
+    /// budget of it is then the same in every run.
+    std::optional<Millis> workPerReading;
     /// Where the game's printing goes; the standard error stream when empty.
     engine::Log::Sink print;
 };

@@ -36,6 +36,10 @@ std::int64_t VirtualClock::unixTime() const {
     return start + static_cast<std::int64_t>(scheduler.stepCount() / stepsPerSecond);
 }
 
+Millis VirtualClock::workTime() const {
+    return workPerReading ? workDone += *workPerReading : Clock::workTime();
+}
+
 std::tm VirtualClock::calendar(std::int64_t unixTime) const {
     const std::time_t time = unixTime;
     std::tm date{};

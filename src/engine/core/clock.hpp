@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -56,9 +57,16 @@ public:
     /// Moves the device clock on while the engine stands still, as a suspension does.
     void skip(std::chrono::seconds time) { start += time.count(); }
 
+    /// From now on work time passes only by being read, so much a reading, so that work cut to a budget of it
+    /// is cut alike in every run. Until then it is real time.
+    void setWorkPerReading(Millis time) { workPerReading = time; }
+    Millis workTime() const override;
+
 private:
     const Scheduler& scheduler;
     std::int64_t start;
+    std::optional<Millis> workPerReading;
+    mutable Millis workDone{};
 };
 
 } // namespace engine

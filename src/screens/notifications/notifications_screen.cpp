@@ -1,5 +1,6 @@
 #include "screens/notifications/notifications_screen.hpp"
 
+#include "engine/core/sliced_work.hpp"
 #include "engine/core/text.hpp"
 #include "frame/core/catalogue.hpp"
 #include "frame/ui/buttons.hpp"
@@ -23,6 +24,8 @@ constexpr double rowBesideBody = 65;
 constexpr double iconX = 80;
 constexpr int supportPosition = 1;
 constexpr int lastBuiltInPosition = 3;
+/// Of a frame, for measuring rows: a long reply's are measured over several frames, in order.
+constexpr engine::Millis measuringBudget = 8ms;
 
 } // namespace
 
@@ -57,9 +60,17 @@ void NotificationsScreen::show(const std::vector<SystemNotification>& fromServer
     notices = builtInNotices(kit.language);
     for (std::size_t row = 0; row < notices.size(); ++row)
         table.insertRow(leastRowHeight);
+    const std::size_t firstFromServer = notices.size();
     notices.insert(notices.end(), fromServer.begin(), fromServer.end());
-    for (const SystemNotification& notice : fromServer)
-        table.insertRow(rowHeightOf(notice));
+    engine::inSlices(
+        popup.scope(), use.clock, measuringBudget, fromServer.size(),
+        [this, firstFromServer](std::size_t index) {
+            table.insertRow(rowHeightOf(notices[firstFromServer + index]));
+        },
+        [this] { showTop(); });
+}
+
+void NotificationsScreen::showTop() {
     table.scrollView().scrollToPosition({}, 600ms);
     status->hide();
 }

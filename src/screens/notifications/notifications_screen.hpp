@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/clock.hpp"
 #include "engine/widgets/table_view.hpp"
 #include "screens/common/overlay_screen.hpp"
 #include "screens/common/status_area.hpp"
@@ -24,6 +25,8 @@ public:
         const BuildingPictures& pictures;
         ContactSupport& contactSupport;
         engine::Device& device;
+        /// Paces the measuring of a long reply's rows.
+        const engine::Clock& clock;
         /// Outlives the screen: notices count as seen even when they arrive after it has closed.
         Scope& lasting;
     };
@@ -33,6 +36,8 @@ public:
 private:
     void build() override;
     void show(const std::vector<SystemNotification>& fromServer);
+    /// Once every row is in the list.
+    void showTop();
 
     /// Where a notice's header and text begin in its row, and how wide each runs.
     struct Column {
