@@ -15,14 +15,16 @@ install(DIRECTORY ${installed_assets}/ DESTINATION share/plotmere
     PATTERN desktop EXCLUDE)
 install(DIRECTORY ${installed_assets}/desktop/hicolor DESTINATION share/icons)
 
-# The desktop entry names the launcher by the prefix given at install time.
-install(CODE "set(plotmere_desktop_entry \"${CMAKE_CURRENT_LIST_DIR}/plotmere.desktop.in\")
-              set(plotmere_staging \"${PROJECT_BINARY_DIR}/install-staging\")")
+# The desktop entry names the launcher by the prefix given at install time. It is written straight into
+# the prefix: through a file of the build tree, two installs at once could each install the other's.
+install(CODE "set(plotmere_desktop_entry \"${CMAKE_CURRENT_LIST_DIR}/plotmere.desktop.in\")")
 install(CODE [[
     file(READ "${plotmere_desktop_entry}" entry)
     string(REPLACE "@prefix@" "${CMAKE_INSTALL_PREFIX}" entry "${entry}")
-    file(WRITE "${plotmere_staging}/plotmere.desktop" "${entry}")
-    file(INSTALL "${plotmere_staging}/plotmere.desktop" DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications")
+    set(installed_entry "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications/plotmere.desktop")
+    message(STATUS "Installing: ${installed_entry}")
+    file(WRITE "${installed_entry}" "${entry}")
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${installed_entry}")
 ]])
 
 # The assets carry the work of these packages: their fonts as they are, and pictures and music made

@@ -91,8 +91,8 @@ CityGame::CityGame(Foundation& base)
       appRating({base.kit, base.settings, base.host.device, base.gameStats, base.recordKeeper,
                  base.contactSupport, world.view, camera}),
 
-      displays({base.kit, base.gameStats, simulation, world, traffic, camera, hud, readouts, messages,
-                levelUp, appRating, adManager, base.host.log}),
+      displays({base.kit, base.gameStats, simulation, world, traffic, base.saveFiles, camera, hud, readouts,
+                messages, levelUp, appRating, adManager, base.host.log}),
       commands({base.kit, base.settings, base.host.device, base.connection, base.gameStats, mapSaver, world,
                 traffic, overlays, camera, capture, hud, messages, tutorial, editing, adverts, wheel,
                 carousel}),

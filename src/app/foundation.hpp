@@ -37,6 +37,8 @@ struct Foundation {
     ServerChannel channel;
     /// Writes the save files and encodes the uploads, so that no frame waits for either.
     engine::Workers fileWriter{1, engine::Workers::AtClose::runWaiting};
+    /// Parses the long replies of the data server, so that no screen waits for them.
+    engine::Workers replyReader{1};
     DataServer dataServer;
     SaveFiles saveFiles;
     RecordKeeper recordKeeper;

@@ -44,14 +44,32 @@ std::string field(std::string_view name, std::string_view value) {
     return Form().add(name, value).text();
 }
 
+/// Parsing takes about a millisecond for every hundred kilobytes: a reply longer than this is read on the
+/// reply reader's thread, and answered in a later frame.
+constexpr std::size_t longReply = 64 << 10;
+
 /// A reply handler that answers with what `read` makes of the JSON, or with nothing after a network error.
+/// `read` runs on the reply reader's thread for a long reply, so it may use nothing but what it holds.
 template <typename Value, typename Reader>
-engine::HttpClient::Callback reading(Reader read, DataServer::Answer<Value> answer) {
-    return [read, answer = std::move(answer)](const HttpResponse& response) {
-        if (response.error.empty())
-            answer(read(engine::json::parse(response.body)));
-        else
-            answer(std::nullopt);
+engine::HttpClient::Callback reading(engine::Workers& reader, Scope& scope, Reader read,
+                                     DataServer::Answer<Value> answer) {
+    return [&reader, &scope, read, answer = std::move(answer)](const HttpResponse& response) {
+        if (!response.error.empty())
+            return answer(std::nullopt);
+        if (response.body.size() <= longReply)
+            return answer(read(engine::json::parse(response.body)));
+        // The scope holds the hand-over as it held the request, so a closed screen gets no answer.
+        engine::handBack(
+            reader, scope,
+            [read, body = response.body]() -> std::optional<Value> {
+                try {
+                    return read(engine::json::parse(body));
+                } catch (const std::exception&) {
+                    // Only memory can run out here; the reply then counts as unreadable.
+                    return std::nullopt;
+                }
+            },
+            [answer](std::optional<Value> value) { answer(std::move(value)); });
     };
 }
 
@@ -66,11 +84,12 @@ bool hasFirstElement(const json& reply) {
 
 } // namespace
 
-DataServer::DataServer(ServerChannel& channel, engine::Workers& writer, GameStats& gameStats,
-                       const Language& language, const engine::Clock& clock, const engine::DeviceInfo& device,
-                       const engine::Log& log)
+DataServer::DataServer(ServerChannel& channel, engine::Workers& writer, engine::Workers& replyReader,
+                       GameStats& gameStats, const Language& language, const engine::Clock& clock,
+                       const engine::DeviceInfo& device, const engine::Log& log)
     : channel(channel),
       writer(writer),
+      replyReader(replyReader),
       gameStats(gameStats),
       language(language),
       clock(clock),
@@ -214,7 +233,8 @@ void DataServer::emailSync(Scope& scope, const std::string& email, std::function
 }
 
 void DataServer::checkForExistingGameEmail(Scope& scope, const std::string& email, CityRows answer) {
-    channel.send(scope, {"getemail.php", field("email", email)}, reading(readCityRows, std::move(answer)));
+    channel.send(scope, {"getemail.php", field("email", email)},
+                 reading(replyReader, scope, readCityRows, std::move(answer)));
 }
 
 void DataServer::linkGames(const std::string& cityId) {
@@ -241,12 +261,13 @@ void DataServer::rateMap(const std::string& cityId, int rating) {
 }
 
 void DataServer::getRatings(Scope& scope, const std::string& cityId, Answer<Ratings> answer) {
-    channel.send(scope, {"getrating.php", field("did", cityId)}, reading(readRatings, std::move(answer)));
+    channel.send(scope, {"getrating.php", field("did", cityId)},
+                 reading(replyReader, scope, readRatings, std::move(answer)));
 }
 
 void DataServer::hasLikedCity(Scope& scope, const std::string& cityId, Answer<bool> answer) {
     channel.send(scope, {"haslikedcity.php", field("did", cityId)},
-                 reading(hasFirstElement, std::move(answer)));
+                 reading(replyReader, scope, hasFirstElement, std::move(answer)));
 }
 
 void DataServer::getMyRank(Scope& scope, Answer<ViewsAndLikes> answer) {
@@ -256,7 +277,7 @@ void DataServer::getMyRank(Scope& scope, Answer<ViewsAndLikes> answer) {
         const JsonReader row(reply.front());
         return {row.number("views"), row.number("likes")};
     };
-    channel.send(scope, {"getmyrank.php"}, reading(counts, std::move(answer)));
+    channel.send(scope, {"getmyrank.php"}, reading(replyReader, scope, counts, std::move(answer)));
 }
 
 void DataServer::getMyRating(Scope& scope) {
@@ -269,13 +290,13 @@ void DataServer::getVisitsAndLikes(Scope& scope, VisitKind kind, CityRows answer
     if (!isOnline())
         return answer(std::nullopt);
     channel.send(scope, {"getvisitlike.php", field("action", kind == VisitKind::view ? "view" : "likes")},
-                 reading(readCityRows, std::move(answer)));
+                 reading(replyReader, scope, readCityRows, std::move(answer)));
 }
 
 void DataServer::getLeaderboard(Scope& scope, SortKey sortKey, CityRows answer) {
     channel.send(scope,
                  {"getleaderboard.php", field("sort", sortKeyNames[static_cast<std::size_t>(sortKey)])},
-                 reading(readCityRows, std::move(answer)));
+                 reading(replyReader, scope, readCityRows, std::move(answer)));
 }
 
 void DataServer::getFriends(Scope& scope, CityRows answer) {
@@ -298,27 +319,28 @@ void DataServer::getFriends(Scope& scope, CityRows answer) {
     };
     // Servers expect this one body to begin with a separator.
     channel.send(scope, {.endpoint = "getfriends.php", .body = "&" + form.text()},
-                 reading(byResidents, std::move(answer)));
+                 reading(replyReader, scope, byResidents, std::move(answer)));
 }
 
 void DataServer::searchLeaderboard(Scope& scope, std::string_view name, CityRows answer) {
     channel.send(scope, {"searchleaderboard.php", Form().addEncoded("name", engine::urlEncode(name)).text()},
-                 reading(readCityRows, std::move(answer)));
+                 reading(replyReader, scope, readCityRows, std::move(answer)));
 }
 
 void DataServer::getSystemNotifications(Scope& scope, Answer<std::vector<SystemNotification>> answer) {
     if (!isOnline())
         return answer(std::nullopt);
     channel.send(scope, {"getsystemnotifications.php", field("lan", language.getLanguage())},
-                 reading(readNotifications, std::move(answer)));
+                 reading(replyReader, scope, readNotifications, std::move(answer)));
 }
 
 void DataServer::getBuildingHistory(Scope& scope, Answer<std::vector<BuildingHistoryEntry>> answer) {
-    channel.send(scope, {"getbuildinghistory.php"}, reading(readBuildingHistory, std::move(answer)));
+    channel.send(scope, {"getbuildinghistory.php"},
+                 reading(replyReader, scope, readBuildingHistory, std::move(answer)));
 }
 
 void DataServer::getGames(Scope& scope, Answer<std::vector<GameListing>> answer) {
-    channel.fetchGamesList(scope, reading(readGames, std::move(answer)));
+    channel.fetchGamesList(scope, reading(replyReader, scope, readGames, std::move(answer)));
 }
 
 } // namespace plotmere

@@ -45,10 +45,11 @@ public:
     using Answer = std::function<void(std::optional<Value>)>;
     using CityRows = Answer<std::vector<CityRow>>;
 
-    /// The writer encodes the uploads; it must outlive this object.
-    DataServer(ServerChannel& channel, engine::Workers& writer, GameStats& gameStats,
-               const Language& language, const engine::Clock& clock, const engine::DeviceInfo& device,
-               const engine::Log& log);
+    /// The writer encodes the uploads, and the reply reader parses the long replies; both must outlive this
+    /// object.
+    DataServer(ServerChannel& channel, engine::Workers& writer, engine::Workers& replyReader,
+               GameStats& gameStats, const Language& language, const engine::Clock& clock,
+               const engine::DeviceInfo& device, const engine::Log& log);
 
     bool isOnline() const { return channel.isOnline(); }
 
@@ -119,6 +120,7 @@ private:
 
     ServerChannel& channel;
     engine::Workers& writer;
+    engine::Workers& replyReader;
     GameStats& gameStats;
     const Language& language;
     const engine::Clock& clock;

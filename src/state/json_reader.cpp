@@ -17,11 +17,16 @@ const json& JsonReader::list(std::string_view key) const {
     return value.is_array() ? value : empty;
 }
 
-std::optional<int> JsonReader::integer(std::string_view key, int min, int max) const {
+std::optional<double> JsonReader::within(std::string_view key, double min, double max) const {
+    if (const json& value = (*this)[key]; value.is_number_float() && std::isinf(value.get<double>()))
+        return value.get<double>() > 0 ? max : min;
     const std::optional<double> value = number(key);
-    if (!value)
-        return {};
-    return static_cast<int>(std::floor(std::clamp<double>(*value, min, max)));
+    return value ? std::optional(std::clamp(*value, min, max)) : std::nullopt;
+}
+
+std::optional<int> JsonReader::integer(std::string_view key, int min, int max) const {
+    const std::optional<double> value = within(key, min, max);
+    return value ? std::optional(static_cast<int>(std::floor(*value))) : std::nullopt;
 }
 
 std::optional<std::string> JsonReader::textOrNumber(std::string_view key) const {

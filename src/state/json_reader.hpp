@@ -17,7 +17,10 @@ public:
     const nlohmann::json& list(std::string_view key) const;
 
     std::optional<double> number(std::string_view key) const { return engine::json::number(object, key); }
-    /// The number brought into the range and floored.
+    /// The number brought into the range; one beyond what a double holds gives the end of the range on its
+    /// side.
+    std::optional<double> within(std::string_view key, double min, double max) const;
+    /// The same, floored.
     std::optional<int> integer(std::string_view key, int min, int max) const;
     std::optional<std::string> text(std::string_view key) const { return engine::json::text(object, key); }
     /// For values that are only ever shown or passed on, and that some writers give as numbers.

@@ -7,7 +7,9 @@
 #include "frame/core/settings.hpp"
 #include "state/data_server.hpp"
 
+#include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace plotmere {
 namespace {
@@ -16,6 +18,8 @@ constexpr auto documents = engine::Folder::documents;
 constexpr int mapReadAttempts = 3;
 /// Lists the drafts of a save of both files once they are whole, until they are in place.
 constexpr std::string_view commitFile = "commit";
+/// Names the copies of maps that lost tiles as they were read.
+constexpr std::string_view keptIncompleteReason = "incomplete";
 
 std::string temporaryName(std::string_view name) {
     return std::string(name) + "tmp";
@@ -26,6 +30,10 @@ bool isDraftOf(std::string_view file, std::string_view name) {
     const std::string draft = temporaryName(name);
     return file == draft || file.starts_with(std::string(name) + ".draft-") ||
            file.starts_with(draft + ".draft-");
+}
+
+std::string reasonOf(std::error_code error) {
+    return error ? error.message() : "unknown";
 }
 
 } // namespace
@@ -66,6 +74,8 @@ std::optional<SavedRecord> SaveFiles::loadRecord() {
     std::optional<SavedRecord> record = SavedRecord::decode(load(file).value_or(""));
     if (!record)
         setAside(file, "unreadable");
+    else if (record->hasNumbersOutOfRange())
+        keepCopy(file, "unreadable");
     return record;
 }
 
@@ -77,6 +87,12 @@ std::optional<SavedMap> SaveFiles::loadMap() {
             return map;
     setAside(file, "unreadable");
     return {};
+}
+
+void SaveFiles::tellFailuresTo(SaveNotices* listener) {
+    failureNotices = listener;
+    if (failureNotices && untoldFailure)
+        failureNotices->saveFailed(*std::exchange(untoldFailure, std::nullopt));
 }
 
 void SaveFiles::saveRecord(std::string savedGameStats) {
@@ -130,6 +146,36 @@ void SaveFiles::retireCity() {
     }
     if (isUnfinished)
         files.remove(documents, commitFile);
+}
+
+void SaveFiles::keepIncompleteMap(const SavedMap& map, int tilesLost) {
+    const std::string lost =
+        tilesLost == 1 ? std::string("1 tile of the map could not be read and is left empty")
+                       : fmt::format("{} tiles of the map could not be read and are left empty", tilesLost);
+    if (run.customerDebug)
+        return log.warn(lost);
+    const std::optional<std::string> contents = encrypt(encodeMap(map));
+    if (!contents)
+        return keepingFailed(lost, "encryption failed");
+
+    std::string name;
+    for (int number = 1; name.empty() || files.exists(documents, name); ++number) {
+        name = fmt::format("{}.{}-{}", mapFile, keptIncompleteReason, number);
+        if (files.read(documents, name) == contents)
+            return log.warn(fmt::format("{}; the map as it was read is kept already as \"{}\"", lost, name));
+    }
+    if (const std::error_code error = files.write(documents, name, *contents))
+        return keepingFailed(lost, error.message());
+    log.warn(fmt::format("{}; the map as it was read is kept as \"{}\"", lost, name));
+}
+
+// The next save would leave the lost tiles nowhere.
+void SaveFiles::keepingFailed(std::string_view lost, std::string_view reason) {
+    run.customerDebug = true;
+    const std::string failure = fmt::format(
+        "warning: {}; the map as it was read cannot be kept - {}; nothing more is saved", lost, reason);
+    log.warn(failure);
+    dataServer.logEvent(failure);
 }
 
 std::optional<std::string> SaveFiles::load(std::string_view name) const {
@@ -195,7 +241,8 @@ std::vector<SaveFiles::Message> SaveFiles::write(const Commit& commit) {
     if (commit.record) {
         std::optional<std::string> contents = encrypt(*commit.record);
         if (!contents)
-            return {{fmt::format("warning: encryption failed for {}", recordFile), true}};
+            return {
+                {fmt::format("warning: encryption failed for {}", recordFile), true, "encryption failed"}};
         written.push_back({recordFile, Manner::immediate, std::move(*contents)});
     }
     std::optional<SavedMap> map;
@@ -227,12 +274,14 @@ std::optional<SaveFiles::Message> SaveFiles::prepareMap(const Commit& commit, st
         }
         const std::optional<std::string> contents = encrypt(encodeMap(*map));
         if (!contents)
-            return Message{fmt::format("warning: encryption failed for {}", mapFile), true};
+            return Message{fmt::format("warning: encryption failed for {}", mapFile), true,
+                           "encryption failed"};
         written.push_back({mapFile, commit.mapManner, *contents});
         return std::nullopt;
     } catch (const std::exception&) {
         // Only memory can run out here: the values are all of the game's own making.
-        return Message{fmt::format("warning: failed to encode JSON for {}", mapFile), true};
+        return Message{fmt::format("warning: failed to encode JSON for {}", mapFile), true,
+                       reasonOf(std::make_error_code(std::errc::not_enough_memory))};
     }
 }
 
@@ -243,9 +292,11 @@ std::optional<SaveFiles::Message> SaveFiles::commitFiles(const std::vector<Writt
         replacements.push_back({std::string(file.name), temporaryName(file.name), file.contents});
     if (const auto failure = files.replaceTogether(documents, commitFile, replacements)) {
         if (failure->isRename)
-            return Message{"warning: rename failed - " + failure->error.message(), true};
+            return Message{"warning: rename failed - " + reasonOf(failure->error), true,
+                           reasonOf(failure->error)};
         return Message{
-            fmt::format("warning: could not open temp file for {}", written.at(failure->file).name), true};
+            fmt::format("warning: could not open temp file for {}", written.at(failure->file).name), true,
+            reasonOf(failure->error)};
     }
     return std::nullopt;
 }
@@ -257,14 +308,36 @@ void SaveFiles::deliverMessages() {
         arrived.swap(messages);
     }
     undelivered -= arrived.size();
-    for (const std::vector<Message>& outcome : arrived)
+    for (const std::vector<Message>& outcome : arrived) {
         for (const Message& message : outcome) {
             if (message.isReported)
                 warn(message.text);
             else
                 log.print("{}", message.text);
         }
+        noteOutcome(outcome);
+    }
 }
+
+// A save that was dropped unwritten tells nothing either way, and one that reached the disk makes good
+// whatever failed before it.
+void SaveFiles::noteOutcome(const std::vector<Message>& outcome) {
+    const auto failure = std::ranges::find_if(outcome, &Message::isReported);
+    if (failure == outcome.end()) {
+        if (!outcome.empty()) {
+            isFailing = false;
+            untoldFailure.reset();
+        }
+        return;
+    }
+    if (std::exchange(isFailing, true))
+        return;
+    if (failureNotices)
+        failureNotices->saveFailed(failure->reason);
+    else
+        untoldFailure = failure->reason;
+}
+
 void SaveFiles::setAside(std::string_view name, std::string_view reason) {
     // Whether or not it goes, no save may count on the file that was there.
     if (name == mapFile)
@@ -283,8 +356,28 @@ void SaveFiles::setAside(std::string_view name, std::string_view reason) {
     log.warn(fmt::format("the {} save file \"{}\" is kept as \"{}\"", reason, name, newName));
 }
 
+// What was read of the file is in use, and stays under its name until the next save replaces it. A file
+// that is kept already, as when the game ends before that save, is not kept again.
+void SaveFiles::keepCopy(std::string_view name, std::string_view reason) {
+    const std::optional<std::string> bytes = files.read(documents, name);
+    if (run.customerDebug || !bytes)
+        return;
+    std::string newName;
+    for (int number = 1; newName.empty() || files.exists(documents, newName); ++number) {
+        newName = fmt::format("{}.{}-{}", name, reason, number);
+        if (files.read(documents, newName) == bytes)
+            return;
+    }
+    if (const std::error_code error = files.write(documents, newName, *bytes))
+        return warn(fmt::format("warning: cannot keep \"{}\" - {}", name, reasonOf(error)));
+    log.warn(fmt::format(
+        "the save file \"{}\" holds numbers out of range, which were left unread; it is kept as \"{}\"", name,
+        newName));
+}
+
+// A save that fails is a fault of the machine, and is told even while printing is off.
 void SaveFiles::warn(const std::string& text) {
-    log.print("{}", text);
+    log.warn(text);
     dataServer.logEvent(text);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/scope.hpp"
 #include "state/cipher.hpp"
 #include "state/own_map.hpp"
+#include "state/save_notices.hpp"
 #include "state/saved_map.hpp"
 #include "state/saved_record.hpp"
 
@@ -26,8 +27,9 @@ struct Settings;
 ///
 /// A file is only ever replaced by a whole new one, and one that cannot be read is moved aside rather than
 /// overwritten. A record and a map saved together replace both files as one: after a crash at any moment,
-/// the next start finds both from that save or both from the one before. Failures are printed, never raised.
-/// While `customerDebug` is set nothing new is written.
+/// the next start finds both from that save or both from the one before. Failures are printed in every
+/// build, never raised, and the player is told when the saves begin to fail. While `customerDebug` is set
+/// nothing new is written.
 ///
 /// Saves are encrypted and written on a thread of their own, one after another in the order asked for, so
 /// that a frame never waits for the disk. Of two saves of a file the later stands; one that later saves
@@ -50,6 +52,10 @@ public:
 
     /// The record is then saved with the map that the source gives, which must outlive its use here.
     void followOwnMap(OwnMapSource* source) { ownMap = source; }
+    /// Told once when the saves begin to fail, and again only after one has reached the disk since; null
+    /// for none. A failure that came while there was none, and that no save has made good since, is told
+    /// to the next. It must outlive its use here.
+    void tellFailuresTo(SaveNotices* listener);
 
     std::optional<SavedRecord> loadRecord();
     std::optional<SavedMap> loadMap();
@@ -73,13 +79,19 @@ public:
     /// Clears the way for another city; this one stays in the folder under other names.
     void retireCity();
 
+    /// For a map that lost tiles as it was read, and whose next save would put the rest over the file: keeps
+    /// the map as it was read beside the city, unless a copy is kept already, and says so in one line with
+    /// the number of tiles lost. Should no copy be made, nothing more is saved in this run.
+    void keepIncompleteMap(const SavedMap& map, int tilesLost);
+
 private:
     /// The periodic save and the one at once word their success differently. Every commit holds the record
     /// or a map saved at once, so that its failures are all reported to the data server.
     enum class Manner { staged, immediate };
     struct Message {
         std::string text;
-        bool isReported = false; ///< sent to the data server as well as printed
+        bool isReported = false; ///< a failure: sent to the data server as well as printed
+        std::string reason;      ///< why a save failed, in the system's words
     };
     struct Commit {
         std::optional<std::string> record; ///< its JSON text
@@ -120,7 +132,10 @@ private:
     /// The failure, if any.
     std::optional<Message> commitFiles(const std::vector<Written>& written) const;
     void deliverMessages();
+    void noteOutcome(const std::vector<Message>& outcome);
     void setAside(std::string_view name, std::string_view reason);
+    void keepingFailed(std::string_view lost, std::string_view reason);
+    void keepCopy(std::string_view name, std::string_view reason);
     void warn(const std::string& text);
 
     const engine::Files& files;
@@ -131,6 +146,10 @@ private:
     const SaveCipher cipher;
     engine::Scope scope;
     OwnMapSource* ownMap = nullptr;
+    SaveNotices* failureNotices = nullptr;
+    /// Since the last save that reached the disk, or the start; and the reason that nobody was told yet.
+    bool isFailing = false;
+    std::optional<std::string> untoldFailure;
 
     /// The saves that the writer may not have begun. A save that later ones overtake, for each of its files,
     /// is dropped before it begins. Only the game's thread changes the list; the entries are shared with the

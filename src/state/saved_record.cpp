@@ -38,10 +38,10 @@ void restorePlainFields(GameStats& stats, const JsonReader& in, double deviceTim
 }
 
 void restoreFigures(GameStats& stats, const JsonReader& in) {
-    stats.setMoney(std::min(in.number("money").value_or(Purse::startMoney), maxSavedMoney));
-    stats.setGold(std::min(in.number("gold").value_or(Purse::startGold), maxSavedGold));
-    stats.setDiamonds(std::min(in.number("diamonds").value_or(Purse::startDiamonds), maxSavedDiamonds));
-    stats.xp = mclamp(in.number("xp").value_or(0), 0, maxSavedXp);
+    stats.setMoney(in.within("money", 0, maxSavedMoney).value_or(Purse::startMoney));
+    stats.setGold(in.within("gold", 0, maxSavedGold).value_or(Purse::startGold));
+    stats.setDiamonds(in.within("diamonds", 0, maxSavedDiamonds).value_or(Purse::startDiamonds));
+    stats.xp = in.within("xp", 0, maxSavedXp).value_or(0);
     stats.level = in.integer("level", 1, limits::maxLevel).value_or(1);
     stats.startHappiness = in.number("startHappiness").value_or(100);
     stats.power = 0;
@@ -215,6 +215,10 @@ std::string SavedRecord::device() const {
 
 std::string SavedRecord::currentGameTime() const {
     return JsonReader(*object).text("currentGameTime").value_or("");
+}
+
+bool SavedRecord::hasNumbersOutOfRange() const {
+    return engine::json::hasNumbersOutOfRange(*object);
 }
 
 void SavedRecord::restoreInto(GameStats& gameStats, double deviceTime) const {

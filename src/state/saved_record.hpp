@@ -36,6 +36,9 @@ public:
     std::optional<double> currentVersion() const;
     std::string device() const;
     std::string currentGameTime() const;
+    /// Some number was beyond what a double holds, and its field is read as though it were missing, or as
+    /// the end of its range.
+    bool hasNumbersOutOfRange() const;
 
     /// Sets every saved field, to its default where this record lacks it. `deviceTime` is the device's clock.
     void restoreInto(GameStats& gameStats, double deviceTime) const;

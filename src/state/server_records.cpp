@@ -1,6 +1,8 @@
 #include "state/server_records.hpp"
 
+#include "engine/core/text.hpp"
 #include "frame/core/build.hpp"
+#include "frame/core/limits.hpp"
 #include "state/json_reader.hpp"
 
 #include <nlohmann/json.hpp>
@@ -14,16 +16,23 @@ namespace {
 
 using nlohmann::json;
 
+/// Keeps no more than `most` rows, so that no reply can fill the memory or hold up the screen that shows it.
 template <typename Row>
-std::optional<std::vector<Row>> readList(const json& reply,
-                                         std::optional<Row> (*readRow)(const JsonReader&)) {
+std::optional<std::vector<Row>> readList(const json& reply, std::optional<Row> (*readRow)(const JsonReader&),
+                                         std::size_t most = std::numeric_limits<std::size_t>::max()) {
     if (!reply.is_array())
         return {};
     std::vector<Row> rows;
-    for (const json& element : reply)
-        if (std::optional<Row> row = element.is_object() ? readRow(JsonReader(element)) : std::nullopt)
+    for (auto element = reply.begin(); element != reply.end() && rows.size() < most; ++element)
+        if (std::optional<Row> row = element->is_object() ? readRow(JsonReader(*element)) : std::nullopt)
             rows.push_back(std::move(*row));
     return rows;
+}
+
+std::optional<std::string> cut(std::optional<std::string> text, std::size_t length) {
+    if (text && text->size() > length)
+        *text = engine::utf8::substring(*text, 0, length);
+    return text;
 }
 
 std::optional<CityRow> readCityRow(const JsonReader& row) {
@@ -31,7 +40,7 @@ std::optional<CityRow> readCityRow(const JsonReader& row) {
     if (!id)
         return {};
     return CityRow{.deviceID = *id,
-                   .name = row.textOrNumber("name"),
+                   .name = cut(row.textOrNumber("name"), limits::longestListedName),
                    .level = row.number("level").value_or(0),
                    .value = row.number("value").value_or(0),
                    .residential = row.number("residential").value_or(0),
@@ -44,8 +53,8 @@ std::optional<CityRow> readCityRow(const JsonReader& row) {
 
 std::optional<SystemNotification> readNotification(const JsonReader& row) {
     return SystemNotification{.id = row.integer("id", 0, std::numeric_limits<int>::max()).value_or(0),
-                              .header = row.text("header").value_or(""),
-                              .text = row.text("text").value_or(""),
+                              .header = cut(row.text("header"), limits::longestNoticeHeader).value_or(""),
+                              .text = cut(row.text("text"), limits::longestNoticeText).value_or(""),
                               .url = row.text("url").value_or(""),
                               .imageurl = row.text("imageurl").value_or(""),
                               .notificationdate = row.textOrNumber("notificationdate").value_or(""),
@@ -81,11 +90,11 @@ std::optional<GameListing> readGame(const JsonReader& row) {
 } // namespace
 
 std::optional<std::vector<CityRow>> readCityRows(const json& reply) {
-    return readList(reply, readCityRow);
+    return readList(reply, readCityRow, limits::longestCityList);
 }
 
 std::optional<std::vector<SystemNotification>> readNotifications(const json& reply) {
-    return readList(reply, readNotification);
+    return readList(reply, readNotification, limits::mostNotices);
 }
 
 std::optional<std::vector<BuildingHistoryEntry>> readBuildingHistory(const json& reply) {

@@ -58,5 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game.recordLoader.getData();
     askEverything(game.dataServer, base.scope);
     base.scheduler.step();
+    // A long reply is read on a thread of its own, and answered in a later frame.
+    game.replyReader.finish();
+    base.scheduler.step();
     return 0;
 }

@@ -3,6 +3,7 @@
 
 Runs on a display: the installed game opens a real window."""
 import json
+import os
 import shutil
 import signal
 import subprocess
@@ -60,6 +61,23 @@ def check_layout(prefix):
               f"the licence of {package} is missing")
 
 
+def check_build_tree_untouched(build, prefix, since):
+    """An install writes what it installs into its own prefix only: through a file of the build tree, two installs
+    at once would each install what the other made. The manifest is CMake's own record of the install."""
+    named = []
+    for folder, _, names in os.walk(build):
+        for name in names:
+            path = Path(folder) / name
+            try:
+                if name.startswith("install_manifest") or path.is_symlink() or path.stat().st_mtime < since:
+                    continue
+                if bytes(prefix) in path.read_bytes():
+                    named.append(str(path.relative_to(build)))
+            except OSError:
+                continue  # gone meanwhile, or not a file to read
+    check(not named, f"the install wrote its prefix into the build tree: {named}")
+
+
 def check_assets_found(build, prefix, folder):
     """Plays past the terms into a new city with the driver set among the installed programs, so that it looks
     for the assets where the game does. The game records every asset it fails to find."""
@@ -97,7 +115,10 @@ def main():
     build = Path(sys.argv[1])
     with tempfile.TemporaryDirectory(prefix="plotmere-install-") as temporary:
         prefix = Path(temporary) / "prefix"
+        # File times lag the clock by up to a tick of the kernel's.
+        since = time.time() - 1
         subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
+        check_build_tree_untouched(build, prefix, since)
         check_layout(prefix)
         for name in ["driven", "played"]:
             (Path(temporary) / name).mkdir()

@@ -8,6 +8,7 @@
 #include "journeys/pictures_on_screen.hpp"
 #include "scene/editing/rules/city_survey.hpp"
 #include "state/cipher.hpp"
+#include "support/full_disk.hpp"
 #include "support/writer_gate.hpp"
 
 namespace journeys {
@@ -434,6 +435,33 @@ TEST_F(EditingTheCity, ASuspendedGameHasItsLastConfirmedBuildingOnTheDisk) {
         player->suspend();
     }
     EXPECT_EQ(copiesOnTheDisk(), 1);
+}
+
+TEST_F(EditingTheCity, ABuildingThatCannotBeSavedIsToldOnceAndTheNextSaveWithRoomKeepsIt) {
+    playOnThePlot();
+    const std::string told = "the city could not be saved: " +
+                             engine::utf8::lower(std::make_error_code(std::errc::file_too_large).message());
+    const double builtBefore = gameStats().totalBuildingsBuilt;
+    chooseCaravan();
+    player->look(middle);
+    tapTiles({middle});
+    {
+        // No room for the map.
+        const support::FullDisk disk(1000);
+        press(Icon::yes);
+        player->game.base.fileWriter.finish();
+        waitFor(told, 1s);
+        player->wait(7s);
+        ASSERT_FALSE(player->shows(told)) << "the notice has had its time";
+        city().mapSaver.saveMap({.force = true});
+        player->game.base.fileWriter.finish();
+        player->wait(1s);
+        EXPECT_FALSE(player->shows(told)) << "told once, not at every save";
+    }
+    city().mapSaver.saveMap({.force = true});
+    play().look(middle);
+    EXPECT_EQ(tile(middle).buildingId(), "r1");
+    EXPECT_EQ(gameStats().totalBuildingsBuilt, builtBefore + 1);
 }
 
 TEST_F(EditingTheCity, TheStatisticsTakeInAConfirmedBuildingFromTheFrameAfterIt) {

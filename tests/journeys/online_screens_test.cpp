@@ -1,5 +1,6 @@
 #include "engine/core/text.hpp"
 #include "engine/graphics/pixels.hpp"
+#include "frame/core/limits.hpp"
 #include "journeys/journey.hpp"
 #include "journeys/local_site.hpp"
 #include "journeys/pictures_on_screen.hpp"
@@ -138,6 +139,34 @@ TEST_F(OnlineScreens, ALongNameFromTheServerIsCutWhereverAVisitShowsIt) {
     EXPECT_TRUE(player->shows(engine::utf8::substring(name, 0, 30))) << "on the visit bar";
 }
 
+// The footer that tells the rank lies over the foot of the list, and the last row scrolls clear of it.
+TEST_F(OnlineScreens, TheLastRowOfARankedListScrollsClearOfTheFooter) {
+    playAmongOthers();
+    server::CityStore store(site.folder.path + "/server.db");
+    for (int city = 1; city <= 12; ++city)
+        store.store({.id = fmt::format("c{}", city),
+                     .name = fmt::format("city {}", city),
+                     .version = "2.03",
+                     .level = 20,
+                     .residential = 1000.0 - city});
+    tap(HudControl::leaderboard);
+    waitFor("VISIT", 3s);
+    player->wait(400ms);
+    player->drag({480, 450}, {480, 100}, 1s);
+    player->wait(2s);
+
+    const std::vector<engine::VisibleText> texts = player->texts();
+    std::vector<engine::VisibleText> rows;
+    std::ranges::copy_if(texts, std::back_inserter(rows),
+                         [](const engine::VisibleText& shown) { return shown.text == "VISIT"; });
+    const auto last = std::ranges::max_element(rows, {}, [](const auto& row) { return row.bounds.yMax; });
+    const auto footer = std::ranges::find_if(
+        texts, [](const engine::VisibleText& shown) { return shown.text.starts_with("your rank: "); });
+    ASSERT_TRUE(last != rows.end() && footer != texts.end());
+    constexpr double rowBarHalf = 24, footerBarHalf = 20;
+    EXPECT_LE(last->bounds.centre().y + rowBarHalf, footer->bounds.centre().y - footerBarHalf);
+}
+
 TEST_F(OnlineScreens, TheCityInformationShowsFiguresVisitorsRatingsAndGames) {
     std::filesystem::create_directory(site.folder.path + "/games");
     ASSERT_FALSE(
@@ -264,7 +293,9 @@ TEST_F(OnlineScreens, ANoticeTallerThanTheListIsLaidOutOnlyAsFarAsTheListReaches
         return found == shown.end() ? std::optional<engine::Bounds>() : found->bounds;
     };
     constexpr double listHeight = 540 - 75, rowBesideBody = 65;
-    const std::optional<engine::Bounds> longBody = boundsOf(engine::utf8::lower(longText));
+    // The screen keeps only the start of so long a text, more than the list can show.
+    const std::optional<engine::Bounds> longBody = boundsOf(
+        engine::utf8::lower(engine::utf8::substring(longText, 0, plotmere::limits::longestNoticeText)));
     ASSERT_TRUE(longBody);
     EXPECT_THAT(longBody->height(), testing::AllOf(testing::Gt(listHeight - rowBesideBody - 30),
                                                    testing::Le(listHeight - rowBesideBody)));

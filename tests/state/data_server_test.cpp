@@ -1,8 +1,11 @@
+#include "engine/core/text.hpp"
+#include "frame/core/limits.hpp"
 #include "state/visit_poll.hpp"
 #include "support/headless_state.hpp"
 #include "support/writer_gate.hpp"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace plotmere {
 namespace {
@@ -30,6 +33,8 @@ struct ServerClient : testing::Test, support::HeadlessState {
         answerWith(std::move(response));
         std::optional<std::optional<Value>> answer;
         (dataServer.*method)(scope, arguments..., [&](std::optional<Value> value) { answer = value; });
+        scheduler.step();
+        replyReader.finish();
         scheduler.step();
         return answer.value();
     }
@@ -202,6 +207,51 @@ TEST_F(ServerClient, RepliesAreReadWithSuspicion) {
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(games[0].graphic, "");
     EXPECT_TRUE(games[0].block);
+}
+
+// A long reply is read on a thread of its own and answered in a later frame, unless its scope has ended
+// meanwhile. No more of it is kept than the lists show.
+TEST_F(ServerClient, ALongReplyIsReadAsideAndKeepsOnlyWhatTheListsShow) {
+    const std::string longName(1 << 20, 'n');
+    nlohmann::json cities = nlohmann::json::array();
+    for (int city = 1; city <= 20'000; ++city)
+        cities.push_back({{"deviceid", fmt::format("c{}", city)}, {"name", city == 1 ? longName : "town"}});
+    answerWith(ok(cities.dump()));
+    engine::Scope closing(scheduler);
+    int answersAfterClosing = 0;
+    std::optional<std::vector<CityRow>> rows;
+    {
+        const support::WriterGate busy(replyReader);
+        dataServer.getLeaderboard(closing, SortKey::pm, [&](const auto&) { ++answersAfterClosing; });
+        dataServer.getLeaderboard(scope, SortKey::pm, [&](auto value) { rows = std::move(value); });
+        scheduler.run(100ms);
+        EXPECT_FALSE(rows) << "read on the game's thread";
+        closing.cancelAll();
+    }
+    replyReader.finish();
+    scheduler.step();
+    EXPECT_EQ(answersAfterClosing, 0);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->size(), limits::longestCityList);
+    EXPECT_EQ(rows->front().name.value_or("").size(), limits::longestListedName);
+    EXPECT_EQ(rows->back().name, "town");
+
+    std::string longText;
+    while (longText.size() < 1'000'000)
+        longText += "une très longue nouvelle ";
+    nlohmann::json notices = {{{"id", 1}, {"header", longText}, {"text", longText}}};
+    for (int notice = 2; notice <= 20'000; ++notice)
+        notices.push_back({{"id", notice}, {"header", "news"}});
+    const auto kept =
+        ask<std::vector<SystemNotification>>(ok(notices.dump()), &DataServer::getSystemNotifications).value();
+    ASSERT_EQ(kept.size(), limits::mostNotices);
+    // Cut at characters, not bytes, so that no letter is split.
+    for (const auto& [text, length] : {std::pair{kept.front().header, limits::longestNoticeHeader},
+                                       {kept.front().text, limits::longestNoticeText}}) {
+        EXPECT_EQ(engine::utf8::length(text), length);
+        EXPECT_TRUE(longText.starts_with(text));
+    }
+    EXPECT_EQ(kept.back().id, static_cast<std::int64_t>(limits::mostNotices));
 }
 
 TEST_F(ServerClient, TheVisitPollReportsGrowthRetriesSoonerAfterAnErrorAndEndsOffline) {

@@ -188,6 +188,41 @@ TEST_F(RecordKeeping, LoadedValuesAreClampedAndConverted) {
     }
 }
 
+// Each number too large for a double is read as a value of the wrong type is, or as the end of its field's
+// range, and the rest of the record stands.
+TEST_F(RecordKeeping, ANumberOutOfRangeLosesOnlyItsOwnField) {
+    const std::string tenThousandDigits = "1" + std::string(10'000, '0');
+    const struct {
+        std::string loaded;
+        const char *key, *savedAgain;
+    } cases[] = {
+        {R"({"money":1e400,"gold":7})", "money", "1000000000000000"},
+        {R"({"money":1e400,"gold":7})", "gold", "7"},
+        {R"({"money":)" + tenThousandDigits + "}", "money", "1000000000000000"},
+        {R"({"diamonds":-1e400})", "diamonds", "0"},
+        {R"({"xp":1e400})", "xp", "10000000000"},
+        {R"({"level":)" + tenThousandDigits + "}", "level", "1000"},
+        {R"({"level":-)" + tenThousandDigits + "}", "level", "1"},
+        {R"({"forestMode":1e400})", "forestMode", "4"},
+        {R"({"happiness":1e400,"timePlayed":-1e400})", "happiness", "100"},
+        {R"({"happiness":1e400,"timePlayed":-1e400})", "timePlayed", "0"},
+        {R"({"lastNotificationID":1e999})", "lastNotificationID", "1000"},
+        {R"({"lastThirtyDays":{"residential":[1e400,5],"balance":[-1e400]}})", "lastThirtyDays",
+         R"({"residential":[0,5],"balance":[0,5]})"},
+        {R"({"warehouse":[{"building":"a","values":[1e400,3]}],"warehouseCapacity":1e400})", "warehouse",
+         R"([{"building":"a","values":[0,3],"count":2}])"},
+        {R"({"bonusBuildingsCollected":[{"building":"g7","time":1e400,"built":true}]})",
+         "bonusBuildingsCollected", R"([{"building":"g7","time":0,"built":true}])"},
+    };
+    for (const auto& [loaded, key, savedAgain] : cases) {
+        const std::optional<SavedRecord> record = SavedRecord::decode(loaded);
+        ASSERT_TRUE(record) << loaded.substr(0, 80);
+        EXPECT_TRUE(record->hasNumbersOutOfRange());
+        recordKeeper.restoreGameStats(*record);
+        EXPECT_EQ(saved()[key], json::parse(savedAgain)) << loaded.substr(0, 80);
+    }
+}
+
 TEST_F(RecordKeeping, LongListsAndTheOlderWarehouseForm) {
     json record;
     std::string friends;

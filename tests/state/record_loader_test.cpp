@@ -1,3 +1,4 @@
+#include "state/saved_fields.hpp"
 #include "support/headless_state.hpp"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,24 @@ TEST(RecordLoader, ANewInstallOfflineIsReadyAtOnce) {
     EXPECT_EQ(game.gameStats.timeLastDailyBonus + 86'400, game.gameStats.gameTime + 120);
     EXPECT_EQ(game.gameStats.messageLog.at(0).message,
               "could not restore city configuration from internet, device is offline");
+}
+
+TEST(RecordLoader, ARecordWithANumberOutOfRangeIsPlayedOnAndItsFileKept) {
+    Game game;
+    const std::string record =
+        R"({"deviceID":"local","firstLoad":0,"level":12,"money":1)" + std::string(10'000, '0') + "}";
+    game.saveFiles.saveRecord(record);
+    game.saveFiles.finishWrites();
+    const std::optional<std::string> file = game.files.read(engine::Folder::documents, "config");
+    game.start();
+    EXPECT_FALSE(game.gameStats.firstLoad) << "no new install";
+    EXPECT_EQ(game.gameStats.level, 12);
+    EXPECT_EQ(game.gameStats.getMoney(), maxSavedMoney);
+    for (const char* name : {"config", "config.unreadable-1"})
+        EXPECT_EQ(game.files.read(engine::Folder::documents, name), file) << name;
+    // As at the next start, should the game end before it saves.
+    EXPECT_TRUE(game.saveFiles.loadRecord());
+    EXPECT_FALSE(game.files.exists(engine::Folder::documents, "config.unreadable-2")) << "kept once";
 }
 
 TEST(RecordLoader, TheServersCopyIsTakenOverOnlyWhenItIsFurtherOn) {

@@ -1,3 +1,4 @@
+#include "support/full_disk.hpp"
 #include "support/headless_state.hpp"
 #include "support/waiting.hpp"
 #include "support/writer_gate.hpp"
@@ -7,13 +8,13 @@
 #include <csignal>
 #include <filesystem>
 #include <random>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 
 namespace plotmere {
 namespace {
 
+using support::FullDisk;
 using testing::AnyOf;
 using testing::Contains;
 using testing::ElementsAre;
@@ -26,24 +27,6 @@ constexpr auto documents = engine::Folder::documents;
 SavedMap mapOf(const std::string& record) {
     return SavedMap(20, std::vector(20, record));
 }
-
-/// While it lives, writes beyond a size fail part-way, as they do on a full disk.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytesLeft) {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit full{bytesLeft, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    rlimit before{};
-    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 /// An own map that stands still.
 struct StandingMap final : OwnMapSource {
@@ -220,6 +203,66 @@ TEST_F(SavingFiles, AFullDiskLeavesTheOldFilesAndIsReported) {
     ASSERT_EQ(http.requests.size(), 3u);
     for (const auto& request : http.requests)
         EXPECT_THAT(*request.body, HasSubstr("event=warning"));
+}
+
+/// Keeps what the save files tell the player.
+struct HeardFailures final : SaveNotices {
+    void saveFailed(std::string_view reason) override { reasons.emplace_back(reason); }
+    std::vector<std::string> reasons;
+};
+
+TEST_F(SavingFiles, TheFirstOfARunOfFailedSavesIsToldWithTheSystemsReasonAndPrintedInEveryBuild) {
+    const std::string noRoom = std::make_error_code(std::errc::file_too_large).message();
+    const auto failToSave = [&](int times) {
+        const FullDisk disk(1000);
+        for (int save = 0; save < times; ++save) {
+            saveWithRecord(mapOf(std::to_string(save)));
+            saveFiles.finishWrites();
+        }
+    };
+    log.silence();
+    HeardFailures heard;
+    // The first save of the run fails before anyone listens.
+    failToSave(1);
+    saveFiles.tellFailuresTo(&heard);
+    EXPECT_THAT(heard.reasons, ElementsAre(noRoom));
+    failToSave(3);
+    EXPECT_THAT(heard.reasons, ElementsAre(noRoom)) << "told once, not at every retry";
+    EXPECT_THAT(printed, Contains("warning: could not open temp file for data").Times(4));
+
+    // Once there is room, the next save writes both files, and the next failure is told again.
+    saveWithRecord(newer);
+    saveFiles.saveRecord(R"({"xp":8})");
+    EXPECT_EQ(saveFiles.loadRecord().value().xp(), 8);
+    EXPECT_EQ(saveFiles.loadMap(), newer);
+    failToSave(2);
+    EXPECT_THAT(heard.reasons, ElementsAre(noRoom, noRoom));
+
+    // A failure that a later save made good goes untold.
+    saveFiles.tellFailuresTo(nullptr);
+    saveWithRecord(older);
+    saveFiles.finishWrites();
+    failToSave(1);
+    saveWithRecord(newer);
+    saveFiles.finishWrites();
+    saveFiles.tellFailuresTo(&heard);
+    EXPECT_EQ(heard.reasons.size(), 2u);
+}
+
+TEST_F(SavingFiles, AMapThatLostTilesAndCannotBeKeptIsNotSavedOver) {
+    saveWithRecord(older);
+    saveFiles.finishWrites();
+    {
+        const FullDisk disk(1000);
+        saveFiles.keepIncompleteMap(newer, 3);
+    }
+    EXPECT_TRUE(run.customerDebug);
+    EXPECT_THAT(printed,
+                Contains(testing::StartsWith("warning: 3 tiles of the map could not be read and are left "
+                                             "empty; the map as it was read cannot be kept - ")));
+    EXPECT_THAT(files.names(documents), testing::Each(testing::Not(testing::StartsWith("data."))));
+    saveWithRecord(newer);
+    EXPECT_EQ(saveFiles.loadMap(), older);
 }
 
 TEST_F(SavingFiles, ARecordSavedAfterTheMapFileWasSetAsideWritesTheMapAgain) {

@@ -16,7 +16,8 @@ namespace support {
 struct StateLayer {
     StateLayer(Headless& base, engine::HttpClient& http, plotmere::Catalogue& catalogue)
         : channel(http, base.scheduler, base.settings, base.run, base.log),
-          dataServer(channel, fileWriter, gameStats, base.language, base.clock, base.device.info(), base.log),
+          dataServer(channel, fileWriter, replyReader, gameStats, base.language, base.clock,
+                     base.device.info(), base.log),
           saveFiles(base.files, fileWriter, base.scheduler, base.settings, base.run, dataServer, base.log),
           recordKeeper(gameStats, saveFiles, dataServer, catalogue, base.language, base.run, base.clock,
                        base.device.info()),
@@ -26,6 +27,7 @@ struct StateLayer {
     plotmere::GameStats gameStats;
     plotmere::ServerChannel channel;
     engine::Workers fileWriter{1, engine::Workers::AtClose::runWaiting};
+    engine::Workers replyReader{1};
     plotmere::DataServer dataServer;
     plotmere::SaveFiles saveFiles;
     plotmere::RecordKeeper recordKeeper;

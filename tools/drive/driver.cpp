@@ -54,8 +54,14 @@ plotmere::Host Driver::describe(const Options& options) {
 void Driver::step() {
     if (hasExited() || machine.input.isSuspended())
         return;
-    http.finishTransfers(longestRequest);
+    finishReplies();
     machine.scheduler.step();
+}
+
+// A reply is parsed on a thread of its own once it has come, in real time as it travelled.
+void Driver::finishReplies() {
+    http.finishTransfers(longestRequest);
+    game.base.replyReader.finish();
 }
 
 void Driver::wait(Millis time) {
@@ -82,7 +88,7 @@ Measurement Driver::measure(Millis time, const std::function<void()>& eachFrame)
     std::vector<double> logic;
     std::vector<double> whole;
     for (int frame = 0; frame < result.frames; ++frame) {
-        http.finishTransfers(longestRequest);
+        finishReplies();
         const double start = clock.processorSeconds();
         if (eachFrame)
             eachFrame();

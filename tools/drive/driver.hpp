@@ -51,7 +51,8 @@ class Driver {
 public:
     explicit Driver(const Options& options);
 
-    /// Runs frames without drawing. A web request under way is given real time to end.
+    /// Runs frames without drawing. A web request under way, and the reading of its reply, is given real time
+    /// to end.
     void wait(Millis time);
     /// Waits until `condition` holds; throws, naming `what`, when it does not within `limit`. The writing
     /// thread, as a web request, is given real time to end its work before each frame.
@@ -100,6 +101,7 @@ public:
 private:
     plotmere::Host describe(const Options& options);
     void step();
+    void finishReplies();
 
     Point pointer{plotmere::contentSize.width / 2, plotmere::contentSize.height / 2};
 };

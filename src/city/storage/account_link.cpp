@@ -84,7 +84,8 @@ void AccountLink::switchTo(const std::string& cityId, const SavedRecord& record,
     gameStats.email = linkingAddress;
     gameStats.myMap = gameStats.gotData = true;
     gameStats.firstLoad = gameStats.needsMyMapRefresh = gameStats.mapFileIsForeign = false;
-    restoreMap(services.city, gameStats, map, services.random, services.log);
+    if (const int tilesLost = restoreMap(services.city, gameStats, map, services.random, services.log))
+        services.saveFiles.keepIncompleteMap(map, tilesLost);
     // The record and the map of the new city, as one.
     services.recordKeeper.saveData();
     services.statistics.reCalculateStatsFull([this, cityId] {

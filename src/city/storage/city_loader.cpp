@@ -73,7 +73,9 @@ void CityLoader::playLocalMap(const SavedMap& map, Absence absence, Ready ready)
 void CityLoader::play(const SavedMap& map, Ready ready) {
     services.gameStats.myMap = true;
     services.gameStats.needsMyMapRefresh = false;
-    restoreMap(services.city, services.gameStats, map, services.random, services.log);
+    if (const int tilesLost =
+            restoreMap(services.city, services.gameStats, map, services.random, services.log))
+        services.saveFiles.keepIncompleteMap(map, tilesLost);
     services.stage.showLoadingStatus(services.language.translate("welcome back. preparing your city..."));
     scope.after(statusPause,
                 [this, ready = std::move(ready)] { services.statistics.reCalculateStatsFull(ready); });

@@ -10,8 +10,8 @@ namespace plotmere {
 namespace {
 
 // When the sizes differ by an odd number, the spare row and column are at the south and east.
-void resizeMap(City& city, const SavedMap& saved, double gameTime, engine::Random& random,
-               const engine::Log& log) {
+int resizeMap(City& city, const SavedMap& saved, double gameTime, engine::Random& random,
+              const engine::Log& log) {
     const int edge = static_cast<int>(saved.size());
     const int offset = (map::maxTilesX - edge) / 2;
     const bool expands = edge < map::maxTilesX;
@@ -21,24 +21,25 @@ void resizeMap(City& city, const SavedMap& saved, double gameTime, engine::Rando
     if (expands)
         log.print("relocate");
     const TileArea oldMap{{offset + 1, offset + 1}, {offset + edge, offset + edge}};
-    readTiles(city, saved, oldMap.low, gameTime, log);
+    const int dropped = readTiles(city, saved, oldMap.low, gameTime, log);
     if (expands)
         growCountrysideAround(city, oldMap, random, log);
     log.print("{}", expands ? "expansion complete" : "reduction complete");
+    return dropped;
 }
 
 } // namespace
 
-void restoreMap(City& city, GameStats& gameStats, const SavedMap& saved, engine::Random& random,
-                const engine::Log& log) {
+int restoreMap(City& city, GameStats& gameStats, const SavedMap& saved, engine::Random& random,
+               const engine::Log& log) {
     log.print("data size = {}", saved.size());
     city.removeMap();
-    if (saved.size() == map::maxTilesX)
-        readTiles(city, saved, wholeMap.low, gameStats.gameTime, log);
-    else
-        resizeMap(city, saved, gameStats.gameTime, random, log);
+    const int dropped = saved.size() == map::maxTilesX
+                            ? readTiles(city, saved, wholeMap.low, gameStats.gameTime, log)
+                            : resizeMap(city, saved, gameStats.gameTime, random, log);
     rebuildDerivedData(city);
     gameStats.placePadlocks();
+    return dropped;
 }
 
 } // namespace plotmere

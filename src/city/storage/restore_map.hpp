@@ -14,8 +14,8 @@ struct GameStats;
 
 /// Replaces the city's map by a saved one, as decodeMap gives it, and derives its data. A smaller map is
 /// centred in new countryside and a larger one is cropped. The caller sets `myMap` before, and runs the full
-/// statistics after.
-void restoreMap(City& city, GameStats& gameStats, const SavedMap& saved, engine::Random& random,
-                const engine::Log& log);
+/// statistics after. Returns how many of its tiles the map does not hold whole (see `readTiles`).
+int restoreMap(City& city, GameStats& gameStats, const SavedMap& saved, engine::Random& random,
+               const engine::Log& log);
 
 } // namespace plotmere

@@ -176,6 +176,29 @@ void readBuilding(const RecordReader& record, const BuildingSpec& row, double ga
     startIncomeClock(tile, gameTime);
 }
 
+// Clears `isWhole` when the record held something that the tile leaves out: a building that the catalogue
+// lacks, or nothing at all, which no save writes, since the height is always there.
+Tile readRecord(std::string_view text, const Catalogue& catalogue, double gameTime, const engine::Log& log,
+                bool& isWhole) {
+    Tile tile;
+    if (text.empty()) {
+        isWhole = false;
+        return tile;
+    }
+    const RecordReader record(text);
+    readGround(record, tile);
+    readNetworks(record, tile);
+    if (const std::string_view id = record.text(buildingField); !id.empty()) {
+        if (const BuildingSpec* row = catalogue.getBuilding(id)) {
+            readBuilding(record, *row, gameTime, tile);
+        } else {
+            log.print("ERROR: {} does not exist in the data file", id);
+            isWhole = false;
+        }
+    }
+    return tile;
+}
+
 } // namespace
 
 std::string writeTileRecord(const SavedTile& tile) {
@@ -219,19 +242,8 @@ std::string writeTileRecord(const Tile& tile) {
 
 Tile readTileRecord(std::string_view text, const Catalogue& catalogue, double gameTime,
                     const engine::Log& log) {
-    Tile tile;
-    if (text.empty())
-        return tile;
-    const RecordReader record(text);
-    readGround(record, tile);
-    readNetworks(record, tile);
-    if (const std::string_view id = record.text(buildingField); !id.empty()) {
-        if (const BuildingSpec* row = catalogue.getBuilding(id))
-            readBuilding(record, *row, gameTime, tile);
-        else
-            log.print("ERROR: {} does not exist in the data file", id);
-    }
-    return tile;
+    bool isWhole = true;
+    return readRecord(text, catalogue, gameTime, log, isWhole);
 }
 
 SavedMap writeTiles(const Grid<Tile>& tiles, TileArea area) {
@@ -256,16 +268,20 @@ SavedMap writeTiles(const City& city, TileArea area) {
     return writeTiles(city.buildings, area);
 }
 
-void readTiles(City& city, const SavedMap& records, TilePos corner, double gameTime, const engine::Log& log) {
+int readTiles(City& city, const SavedMap& records, TilePos corner, double gameTime, const engine::Log& log) {
+    int dropped = 0;
     TilePos at = corner;
     for (const std::vector<std::string>& column : records) {
         for (const std::string& record : column) {
-            if (map::contains(at))
-                city.buildings[at] = readTileRecord(record, city.catalogue, gameTime, log);
+            bool isWhole = map::contains(at);
+            if (isWhole)
+                city.buildings[at] = readRecord(record, city.catalogue, gameTime, log, isWhole);
+            dropped += isWhole ? 0 : 1;
             ++at.y;
         }
         at = {at.x + 1, corner.y};
     }
+    return dropped;
 }
 
 } // namespace plotmere

@@ -25,7 +25,9 @@ SavedMap writeTiles(const Grid<Tile>& tiles, TileArea area = wholeMap);
 SavedMap writeTiles(const City& city, TileArea area = wholeMap);
 SavedMap writeTiles(const SavedTiles& tiles);
 
-/// Puts the records on the map with the first at `corner`. Those that fall off the map are dropped.
-void readTiles(City& city, const SavedMap& records, TilePos corner, double gameTime, const engine::Log& log);
+/// Puts the records on the map with the first at `corner`. Those that fall off the map are dropped. Returns
+/// how many records the map does not hold whole: those dropped, those naming a building that the catalogue
+/// lacks, and empty ones, which stand for a cell that was not a text.
+int readTiles(City& city, const SavedMap& records, TilePos corner, double gameTime, const engine::Log& log);
 
 } // namespace plotmere

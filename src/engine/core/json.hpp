@@ -11,8 +11,11 @@ namespace engine::json {
 
 using Value = nlohmann::json;
 
-/// A value that `is_discarded()` when the text is not JSON, or is nested absurdly deep.
+/// A value that `is_discarded()` when the text is not JSON, or is nested absurdly deep. A number beyond
+/// what a double holds is read as the infinity of its sign, which the readers below take for no number.
 Value parse(std::string_view text);
+/// Whether the value holds such a number, at any depth.
+bool hasNumbersOutOfRange(const Value& value);
 /// Never fails: bytes that are not UTF-8 are replaced.
 std::string write(const Value& value);
 

@@ -40,6 +40,11 @@ public:
         view.scrollToPosition({});
     }
 
+    void setFootRoom(double height) {
+        footRoom = height;
+        resize();
+    }
+
     void redraw() {
         view.content().clear();
         drawn.clear();
@@ -81,7 +86,7 @@ private:
     }
 
     void resize() {
-        view.setScrollSize({options.size.width, totalHeight()});
+        view.setScrollSize({options.size.width, totalHeight() + footRoom});
         refresh();
     }
 
@@ -106,6 +111,7 @@ private:
     std::vector<Row> rows;
     std::map<int, Group> drawn;
     int lastId = 0;
+    double footRoom = 0;
 };
 
 TableView::TableView(const Group& parent, TableOptions options) {
@@ -134,6 +140,11 @@ void TableView::deleteRow(int id, Millis time) const {
 void TableView::deleteAllRows() const {
     if (auto* rows = attached<Rows>())
         rows->clear();
+}
+
+void TableView::setFootRoom(double height) const {
+    if (auto* rows = attached<Rows>())
+        rows->setFootRoom(height);
 }
 
 } // namespace engine

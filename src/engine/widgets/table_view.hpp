@@ -34,6 +34,8 @@ public:
     void deleteRow(int id, Millis time = {}) const;
     /// Ids start again from 1.
     void deleteAllRows() const;
+    /// Room below the last row, so that it can scroll clear of what lies over the foot of the list.
+    void setFootRoom(double height) const;
     ScrollView scrollView() const { return ScrollView(static_cast<const Node&>(*this)); }
 
 private:

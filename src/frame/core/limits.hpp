@@ -20,6 +20,14 @@ constexpr std::size_t longestEntry = 30;
 std::string cutToEntry(std::string_view text);
 /// In characters: a city's name in the lists of cities.
 constexpr std::size_t longestListedName = 40;
+/// The cities of a list that are kept from a reply: no rank beyond the 500th is told.
+constexpr std::size_t longestCityList = 500;
+/// The data server's notices that are kept from a reply, the first in its order.
+constexpr std::size_t mostNotices = 100;
+/// In characters: a notice's header, which shrinks to fit one line, and its text, more than the tallest list
+/// shows of it.
+constexpr std::size_t longestNoticeHeader = 100;
+constexpr std::size_t longestNoticeText = 20'000;
 constexpr int maxFiresPerDay = 100;
 constexpr int maxWarehouseSpace = 200;
 /// Copies of one building in one warehouse slot.

@@ -40,6 +40,7 @@ void CityList::show(std::vector<CityRow> newCities, Look newLook) {
     clear();
     cities = std::move(newCities);
     look = std::move(newLook);
+    table.setFootRoom(look.footRoom);
     for (std::size_t i = 0; i < cities.size(); ++i)
         table.insertRow(rowHeight);
     table.scrollView().scrollToPosition({}, 600ms);

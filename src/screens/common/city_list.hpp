@@ -22,6 +22,8 @@ public:
         bool showsTicks = false;
         /// When given, other players' rows have a cross that calls it and takes the row away.
         std::function<void(const CityRow&)> onRemove;
+        /// Below the last row, for what lies over the foot of the list.
+        double footRoom = 0;
     };
 
     CityList(const ui::Kit& kit, const Group& parent, Bounds area, std::string ownId,

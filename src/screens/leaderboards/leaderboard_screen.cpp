@@ -18,6 +18,10 @@ namespace {
 using Source = LeaderboardTab::Source;
 
 constexpr int lowestRankShown = 500;
+/// The list ends this far above the bottom; the footer's bar, centred this far above it, lies over its foot.
+constexpr double listFoot = 21;
+constexpr double footerY = 40;
+constexpr Size footerBar{550, 40};
 
 std::string figureText(const ui::Kit& kit, LeaderboardTab::Figure form, double value) {
     if (form == LeaderboardTab::Figure::asReceived)
@@ -34,11 +38,11 @@ void LeaderboardScreen::build() {
     const ScreenMetrics& screen = kit.screen;
     addFrame();
     addFolderPanel();
-    list.emplace(kit, popup, Bounds{screen.originX, 92, screen.originX + screen.W, screen.H - 21},
+    list.emplace(kit, popup, Bounds{screen.originX, 92, screen.originX + screen.W, screen.H - listFoot},
                  use.run.deviceID, [this](const CityRow& city) { use.visits.visit(city, popup); });
 
-    footer = popup.addGroup({screen.centre().x, screen.H - 40}).setAlpha(0);
-    ui::addFadedBar(footer, {}, {550, 40}, Colour::grey(0.1), 0.8);
+    footer = popup.addGroup({screen.centre().x, screen.H - footerY}).setAlpha(0);
+    ui::addFadedBar(footer, {}, footerBar, Colour::grey(0.1), 0.8);
     rankText = ui::addText(kit, footer, {}, "", {.colour = theme::UIColour1});
 
     tabs.emplace(kit, popup, use.gameStats.startVersion, [this](const LeaderboardTab& tab) { choose(tab); });
@@ -115,12 +119,14 @@ void LeaderboardScreen::show(const LeaderboardTab& tab, std::vector<CityRow> cit
     status->hide(cities.empty());
     footer.cancelTweens();
     footer.setAlpha(0);
-    if (tab.source == Source::ranking)
-        showRank(cities);
-
     CityList::Look look{
         .figure = [this, &tab](const CityRow& city) { return figureText(kit, tab.figure, city.value); },
         .namesPlayer = true};
+    if (tab.source == Source::ranking) {
+        showRank(cities);
+        // The last row scrolls clear of the footer.
+        look.footRoom = footerY + footerBar.height / 2 - listFoot;
+    }
     if (tab.source == Source::friends)
         look.onRemove = [this](const CityRow& city) { removeFriend(city); };
     list->show(std::move(cities), std::move(look));

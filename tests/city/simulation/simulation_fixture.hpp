@@ -69,7 +69,8 @@ protected:
     support::FakeHttpClient http;
     ServerChannel channel{http, scheduler, settings, run, log};
     engine::Workers fileWriter{1, engine::Workers::AtClose::runWaiting};
-    DataServer dataServer{channel, fileWriter, gameStats, language, clock, device.info(), log};
+    engine::Workers replyReader{1};
+    DataServer dataServer{channel, fileWriter, replyReader, gameStats, language, clock, device.info(), log};
     SaveFiles saveFiles{files, fileWriter, scheduler, settings, run, dataServer, log};
     RecordKeeper recordKeeper{gameStats, saveFiles, dataServer, catalogue,
                               language,  run,       clock,      device.info()};

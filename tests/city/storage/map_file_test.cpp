@@ -10,13 +10,14 @@ class MapFile : public MapTest {
 protected:
     Tile read(std::string_view record) { return readTileRecord(record, catalogue, 1000, log); }
 
-    // Each tile's ground type is its column, and its height its row, as far as they go.
-    void restoreSquare(int edge) {
+    // Each tile's ground type is its column, and its height its row, as far as they go. Returns the tiles
+    // lost.
+    int restoreSquare(int edge) {
         SavedMap saved(edge);
         for (int x = 1; x <= edge; ++x)
             for (int y = 1; y <= edge; ++y)
                 saved[x - 1].push_back(fmt::format("{},,,,,,,{}", y, x));
-        restoreMap(city, gameStats, saved, random, log);
+        return restoreMap(city, gameStats, saved, random, log);
     }
 };
 
@@ -66,7 +67,7 @@ TEST_F(MapFile, ACopyOfTheMapWritesTheSameRecordsInTheSamePlaces) {
 }
 
 TEST_F(MapFile, AnotherSizeOfMapIsCentred) {
-    restoreSquare(100);
+    EXPECT_EQ(restoreSquare(100), 0);
     EXPECT_EQ(tile(51, 80).groundType, 1);
     EXPECT_EQ(tile(109, 80).groundType, 59);
     EXPECT_EQ(tile(109, 79).noise, 0.29);
@@ -74,12 +75,12 @@ TEST_F(MapFile, AnotherSizeOfMapIsCentred) {
     EXPECT_TRUE(newLand.any([&](TilePos at) { return city.buildings[at].isWater; }));
     EXPECT_TRUE(newLand.any([&](TilePos at) { return city.tileStats[at].isTree; }));
 
-    restoreSquare(250);
+    EXPECT_EQ(restoreSquare(250), 250 * 250 - 200 * 200);
     EXPECT_EQ(tile(1, 1).groundType, 26);
     EXPECT_EQ(tile(1, 1).noise, 0.26);
     EXPECT_TRUE(tile(0, 1).isWater);
 
-    restoreSquare(199);
+    EXPECT_EQ(restoreSquare(199), 0);
     EXPECT_EQ(tile(1, 1).groundType, 1);
     EXPECT_EQ(gameStats.citySize, 1584);
 }

@@ -117,6 +117,60 @@ TEST(OwnCity, QuittingWhileTheServersMapIsAwaitedSavesNothing) {
     EXPECT_TRUE(game.saveFiles.loadMap() == StorageRun::markedMap(serverMap));
 }
 
+// The catalogue here is empty, so that every building is one that this build lacks. Each start is cut short
+// before its first save, whose map would have nothing more to lose.
+TEST(OwnCity, AMapThatLosesTilesAsItIsReadIsKeptBeforeItIsSavedOver) {
+    Device device;
+    const auto documentsNamed = [&](std::string_view start) {
+        std::vector<std::string> found;
+        for (const std::string& name : device.files.names(engine::Folder::documents))
+            if (name.starts_with(start))
+                found.push_back(name);
+        std::ranges::sort(found);
+        return found;
+    };
+    SavedMap twoLost = StorageRun::markedMap(fileMap);
+    twoLost[3][4] = "50,,70,zz999,3,80";
+    twoLost[9][9] = ""; // as a cell that is not a text reads
+    SavedMap oneLost = twoLost;
+    oneLost[9][9] = "40";
+    const std::string twoLines =
+        "2 tiles of the map could not be read and are left empty; the map as it was read";
+    const struct {
+        const SavedMap& file;
+        std::string line;
+        const char* kept;
+    } starts[] = {
+        {twoLost, twoLines + R"( is kept as "data.incomplete-1")", "data.incomplete-1"},
+        {twoLost, twoLines + R"( is kept already as "data.incomplete-1")", "data.incomplete-1"},
+        {oneLost,
+         R"(1 tile of the map could not be read and is left empty; the map as it was read is kept as "data.incomplete-2")",
+         "data.incomplete-2"},
+    };
+    for (const auto& start : starts) {
+        StorageRun game(device, device.http, device.catalogue);
+        game.saveFiles.saveRecord(beginner);
+        game.saveFiles.saveImmediate(start.file);
+        game.saveFiles.finishWrites();
+        const std::optional<std::string> file = device.files.read(engine::Folder::documents, "data");
+        device.printed.clear();
+        game.start();
+        EXPECT_EQ(game.mark(), fileMap);
+        EXPECT_THAT(device.printed, testing::Contains(start.line));
+        EXPECT_TRUE(device.files.read(engine::Folder::documents, start.kept) == file) << start.kept;
+    }
+    EXPECT_THAT(documentsNamed("data."), ElementsAre("data.incomplete-1", "data.incomplete-2"));
+
+    StorageRun game(device, device.http, device.catalogue);
+    game.start();
+    game.save();
+    StorageRun next(device, device.http, device.catalogue);
+    device.printed.clear();
+    next.start();
+    EXPECT_THAT(device.printed, testing::Not(testing::Contains(testing::HasSubstr("could not be read"))));
+    EXPECT_THAT(documentsNamed("data."), ElementsAre("data.incomplete-1", "data.incomplete-2"));
+}
+
 TEST(CityReset, BuildsOnTheChosenTerrainAndKeepsTheOldSaveUntilThen) {
     Device device;
     StorageRun game(device, device.http, device.catalogue);

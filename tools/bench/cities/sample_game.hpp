@@ -55,7 +55,9 @@ struct SampleGame {
     plotmere::GameStats gameStats;
     plotmere::ServerChannel channel{http, scheduler, settings, run, log};
     engine::Workers fileWriter{1, engine::Workers::AtClose::runWaiting};
-    plotmere::DataServer dataServer{channel, fileWriter, gameStats, language, clock, device.info(), log};
+    engine::Workers replyReader{1};
+    plotmere::DataServer dataServer{channel,  fileWriter, replyReader,   gameStats,
+                                    language, clock,      device.info(), log};
     plotmere::SaveFiles saveFiles{files, fileWriter, scheduler, settings, run, dataServer, log};
     plotmere::RecordKeeper recordKeeper{gameStats, saveFiles, dataServer, catalogue,
                                         language,  run,       clock,      device.info()};
