@@ -3,9 +3,10 @@
 namespace plotmere {
 namespace {
 
-// A periodic save holds one from its start to its end, the writer one that it is writing, and one more may
-// wait for the writer behind it: with that many kept, the next save finds one ready.
-constexpr std::size_t mostSpares = 3;
+// A periodic save holds one from its start to its end, the writer one that it is writing, one more may wait
+// for the writer behind it, and a save takes another before it overtakes that one: with as many kept as can
+// be held at once, a save finds one ready however the saves fall.
+constexpr std::size_t mostSpares = 4;
 
 } // namespace
 
