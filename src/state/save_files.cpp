@@ -172,6 +172,7 @@ void SaveFiles::keepIncompleteMap(const SavedMap& map, int tilesLost) {
 // The next save would leave the lost tiles nowhere.
 void SaveFiles::keepingFailed(std::string_view lost, std::string_view reason) {
     run.customerDebug = true;
+    tellFailure(std::string(reason));
     const std::string failure = fmt::format(
         "warning: {}; the map as it was read cannot be kept - {}; nothing more is saved", lost, reason);
     log.warn(failure);
@@ -330,12 +331,16 @@ void SaveFiles::noteOutcome(const std::vector<Message>& outcome) {
         }
         return;
     }
+    tellFailure(failure->reason);
+}
+
+void SaveFiles::tellFailure(std::string reason) {
     if (std::exchange(isFailing, true))
         return;
     if (failureNotices)
-        failureNotices->saveFailed(failure->reason);
+        failureNotices->saveFailed(reason);
     else
-        untoldFailure = failure->reason;
+        untoldFailure = std::move(reason);
 }
 
 void SaveFiles::setAside(std::string_view name, std::string_view reason) {
@@ -351,6 +356,7 @@ void SaveFiles::setAside(std::string_view name, std::string_view reason) {
     if (const std::error_code error = files.rename(documents, name, newName)) {
         // The next save would destroy the file, so there must be none.
         run.customerDebug = true;
+        tellFailure(error.message());
         return warn("warning: rename failed - " + error.message());
     }
     log.warn(fmt::format("the {} save file \"{}\" is kept as \"{}\"", reason, name, newName));

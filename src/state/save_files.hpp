@@ -133,6 +133,8 @@ private:
     std::optional<Message> commitFiles(const std::vector<Written>& written) const;
     void deliverMessages();
     void noteOutcome(const std::vector<Message>& outcome);
+    /// The player hears of the first failure of a run of them, and of one that stops the saves for good.
+    void tellFailure(std::string reason);
     void setAside(std::string_view name, std::string_view reason);
     void keepingFailed(std::string_view lost, std::string_view reason);
     void keepCopy(std::string_view name, std::string_view reason);

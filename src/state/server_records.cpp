@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace plotmere {
@@ -94,7 +95,23 @@ std::optional<std::vector<CityRow>> readCityRows(const json& reply) {
 }
 
 std::optional<std::vector<SystemNotification>> readNotifications(const json& reply) {
-    return readList(reply, readNotification, limits::mostNotices);
+    std::optional<std::vector<SystemNotification>> notices = readList(reply, readNotification);
+    if (!notices || notices->size() <= limits::mostNotices)
+        return notices;
+    // A new notice has a higher id, and a server may list them oldest first: the newest are kept, so that the
+    // latest is read and counted as new however many came before it.
+    std::vector<std::int64_t> ids;
+    ids.reserve(notices->size());
+    for (const SystemNotification& notice : *notices)
+        ids.push_back(notice.id);
+    const auto last = ids.begin() + static_cast<std::ptrdiff_t>(limits::mostNotices) - 1;
+    std::ranges::nth_element(ids, last, std::greater<>());
+    const std::int64_t oldestKept = *last;
+    auto tiesKept = std::count(ids.begin(), last + 1, oldestKept);
+    std::erase_if(*notices, [&](const SystemNotification& notice) {
+        return notice.id < oldestKept || (notice.id == oldestKept && tiesKept-- <= 0);
+    });
+    return notices;
 }
 
 std::optional<std::vector<BuildingHistoryEntry>> readBuildingHistory(const json& reply) {

@@ -70,7 +70,7 @@ struct LastDevice {
 // Each gives nothing for a reply that is not a list, and keeps the server's order.
 /// The first `limits::longestCityList` cities, their names cut as the lists show them.
 std::optional<std::vector<CityRow>> readCityRows(const nlohmann::json& reply);
-/// The first `limits::mostNotices`, their headers and texts cut.
+/// The newest `limits::mostNotices`, in the server's order, their headers and texts cut.
 std::optional<std::vector<SystemNotification>> readNotifications(const nlohmann::json& reply);
 std::optional<std::vector<BuildingHistoryEntry>> readBuildingHistory(const nlohmann::json& reply);
 /// Leaves this game itself out.

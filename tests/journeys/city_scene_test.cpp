@@ -94,8 +94,9 @@ protected:
 
 TEST_F(CitySceneJourney, ANewCityIsSavedOnceTheTutorialIsOverAndComesBackAfterARestart) {
     drive::Driver& game = playTutorial();
-    tap(HudControl::build);
-    EXPECT_EQ(gameStats().tutorialStep, 2) << "the guide takes the tap, not the bar";
+    game.tap(city().hud.bottomBar.button(HudControl::build).localToContent());
+    game.wait(400ms);
+    EXPECT_EQ(gameStats().tutorialStep, 2) << "the guide takes the tap, not the hidden bar";
     game.wait(1500ms);
     EXPECT_FALSE(savedFile("config"));
     game.tapText("skip the tutorial");
@@ -298,6 +299,62 @@ TEST_F(CitySceneJourney, OnEveryScreenTheWheelStandsWholeWithItsTextsClearOfTheP
     }
 }
 
+// Where the bottom bar's buttons and badges lie beside the spin button, the lines there stand above them, and
+// still clear of the wheel, of the side icons and of the screen's edges, short and long, on every screen.
+TEST_F(CitySceneJourney, TheWheelsSideLinesKeepClearOfTheBottomBarsButtonsAndBadges) {
+    drive::Driver& game = playNewCity();
+    game.waitUntil("the side icons", [&] { return city().hud.sideIcons.leftStackEdge().has_value(); });
+    const BottomBar& bar = city().hud.bottomBar;
+    bar.showNewBuildings(4);
+    bar.showNotificationBadges(12);
+    city().hud.sideIcons.showFreeGold(true, 0ms);
+    const Group popups = city().world.layers.popupDisplayGroup;
+    constexpr HudControl buttons[] = {HudControl::build,      HudControl::transport, HudControl::terrain,
+                                      HudControl::eyeTool,    HudControl::grid,      HudControl::advisor,
+                                      HudControl::stats,      HudControl::warehouse, HudControl::menu,
+                                      HudControl::leaderboard};
+    for (const int days : {40, 1040}) {
+        const std::string daysLine = fmt::format("days played {}", days == 40 ? "40" : "1,040");
+        game.resize(960, 540);
+        game.wait(100ms);
+        gameStats().daysPlayed = days;
+        city().wheel.showDailyBonusWheel();
+        game.wait(400ms);
+        for (const Window window :
+             {Window{1024, 768}, Window{800, 600}, Window{960, 540}, Window{1280, 540}, Window{2560, 1080}}) {
+            SCOPED_TRACE(testing::Message() << daysLine << " at " << window);
+            game.resize(window.width, window.height);
+            game.wait(100ms);
+            const engine::Bounds screen = game.machine.display.visibleArea();
+            const engine::Bounds disc =
+                journeys::findPictureBounds(popups,
+                                            game.machine.display.textures().picture("images/dailybonus.png"))
+                    .at(0);
+            const double radius =
+                disc.width() / 2 / (std::cos(std::numbers::pi / 12) + std::sin(std::numbers::pi / 12));
+            for (const std::string_view text :
+                 {std::string_view(daysLine), std::string_view("play daily for bigger bonuses")}) {
+                const engine::Bounds line = textBounds(text).value();
+                for (const HudControl control : buttons)
+                    EXPECT_FALSE(line.overlaps(bar.button(control).contentBounds()))
+                        << text << " over the button or badge of control " << static_cast<int>(control);
+                for (const std::string_view icon : {"freebuilding", "securecity", "freegold"})
+                    for (const Point middle : journeys::findFrames(game, icon))
+                        EXPECT_GE(distance(line, middle), 65 / 2.0) << text << " on " << icon;
+                EXPECT_GE(distance(line, disc.centre()), radius) << text << " on the wheel";
+                EXPECT_GE(line.xMin, screen.xMin);
+                EXPECT_LE(line.xMax, screen.xMax);
+            }
+        }
+        spinTheWheel(journeys::findPictureBounds(
+                         popups, game.machine.display.textures().picture("images/dailybonus.png"))
+                         .at(0)
+                         .centre());
+        game.tapText("CLOSE");
+        game.waitUntil("the wheel to close", [&] { return gameStats().canOnFrame; });
+    }
+}
+
 // From the height at which the wheel fits under it, the title stands where the height of the screen puts it,
 // and the wheel moves down as far as the line under the title needs to clear the pointer.
 TEST_F(CitySceneJourney, OnATallScreenTheWheelsTitleStandsWhereTheHeightPutsItAndTheWheelMovesUnderIt) {
@@ -358,6 +415,77 @@ TEST_F(CitySceneJourney, OnEveryScreenTheLevelUpsTitleStandsClearOfTheTopBar) {
         game.tapText("CLOSE");
         game.waitUntil("the pop-up to close", [&] { return gameStats().canOnFrame; });
     }
+}
+
+// The frozen city behind a screen or a pop-up is taken again when the window changes, as it would be for a
+// screen opened at the new size, and it is kept for a resumption at that size; a pop-up's lock dims the whole
+// of the new screen. A city that is being hidden for a load is only stretched: it is no longer there to take.
+TEST_F(CitySceneJourney, AResizeTakesTheFrozenCityAgainAtTheNewSizeAndTheLockCoversTheNewScreen) {
+    drive::Driver& game = playNewCity();
+    const WorldLayers& layers = city().world.layers;
+    const auto covers = [](const engine::Bounds& drawn, const engine::Bounds& screen) {
+        return drawn.xMin <= screen.xMin && drawn.yMin <= screen.yMin && drawn.xMax >= screen.xMax &&
+               drawn.yMax >= screen.yMax;
+    };
+    const auto frozenPicture = [&] {
+        const std::vector<Node> children = layers.screenCaptureDisplayGroup.children();
+        EXPECT_EQ(children.size(), 1U);
+        return children.empty() ? engine::Picture{} : engine::Image(children.front()).picture();
+    };
+    const auto expectTakenFor = [&](const engine::Bounds& screen) {
+        const engine::Picture shown = frozenPicture();
+        ASSERT_TRUE(shown);
+        EXPECT_NEAR(shown->size().width, screen.width(), 1);
+        EXPECT_NEAR(shown->size().height, screen.height(), 1);
+        const engine::Picture saved =
+            game.machine.display.textures().picture(engine::Folder::temporary, "sc.jpg");
+        ASSERT_TRUE(saved);
+        EXPECT_NEAR(saved->pixelWidth(), screen.width() / 2, 1) << "the file holds the city at half size";
+        EXPECT_NEAR(saved->pixelHeight(), screen.height() / 2, 1);
+    };
+    const auto openLevelUp = [&] {
+        gameStats().level = 2;
+        city().levelUp.showLevelUpReward();
+    };
+    struct Case {
+        std::string_view what;
+        std::function<void()> open, close;
+        bool isPopUp;
+    };
+    const Case cases[] = {
+        {"the build menu", [&] { tap(HudControl::build); }, [&] { game.key("back"); }, false},
+        {"the level-up", openLevelUp, [&] { game.tapText("CLOSE"); }, true},
+    };
+    for (const Case& test : cases) {
+        for (const Window window : {Window{1080, 1920}, Window{2560, 1080}, Window{1024, 768}}) {
+            SCOPED_TRACE(testing::Message() << test.what << " resized to " << window);
+            game.resize(960, 540);
+            game.wait(100ms);
+            test.open();
+            game.wait(500ms);
+            game.resize(window.width, window.height);
+            game.wait(200ms);
+            const engine::Bounds screen = game.machine.display.visibleArea();
+            expectTakenFor(screen);
+            EXPECT_EQ(layers.masterDisplayGroup.alpha(), 0) << "the live city stays hidden";
+            if (test.isPopUp) {
+                const Node lock = layers.popupDisplayGroup.children().back().asGroup().children().front();
+                EXPECT_TRUE(covers(lock.contentBounds(), screen));
+            }
+            test.close();
+            game.waitUntil("the city to come back", [&] { return gameStats().canOnFrame; });
+            game.wait(400ms);
+        }
+    }
+
+    city().play.hideCity({.name = "elsewhere"});
+    game.wait(200ms);
+    const engine::Picture hidden = frozenPicture();
+    game.resize(960, 540);
+    game.wait(200ms);
+    EXPECT_EQ(frozenPicture(), hidden);
+    EXPECT_TRUE(covers(layers.screenCaptureDisplayGroup.children().front().contentBounds(),
+                       game.machine.display.visibleArea()));
 }
 
 // A long title, as the level-up's of a high level in Russian, is narrowed where it stands beside the level

@@ -86,11 +86,13 @@ protected:
         tapText("BUILD");
     }
 
+    /// YES builds only where the outline is white: on a free tile that no button of the pop-up covers.
     void buildCaravan(TilePos at) {
         chooseCaravan();
         player->look(middle);
         tapTiles({at});
         press(Icon::yes);
+        ASSERT_EQ(tile(at).buildingId(), "r1") << "YES was refused, and the building still floats";
     }
 
     /// As on a touch screen, where a finger does not have the mouse's id.
@@ -462,6 +464,28 @@ TEST_F(EditingTheCity, ABuildingThatCannotBeSavedIsToldOnceAndTheNextSaveWithRoo
     play().look(middle);
     EXPECT_EQ(tile(middle).buildingId(), "r1");
     EXPECT_EQ(gameStats().totalBuildingsBuilt, builtBefore + 1);
+}
+
+// The next building can be chosen at once after YES, or later with a notice on the bar. Shown over the one
+// before, it is refused: YES stays grey and the bars stay hidden until it is moved to free land.
+TEST_F(EditingTheCity, BuildingsArePlacedOneAfterAnotherButNotOverEachOther) {
+    playOnThePlot();
+    const double builtBefore = gameStats().totalBuildingsBuilt;
+    buildCaravan(middle);
+    buildCaravan(middle.moved(-3, 0));
+    player->wait(7s);
+    city().messages.addMessage("a notice", 5000ms);
+    chooseCaravan();
+    player->look(middle);
+    tapTiles({middle});
+    press(Icon::yes);
+    EXPECT_EQ(mode(), UiMode::building);
+    EXPECT_FALSE(takesTouches(city().hud.bottomBar.button(HudControl::build)));
+    tapTiles({middle.moved(-6, 0)});
+    press(Icon::yes);
+    EXPECT_EQ(mode(), UiMode::none);
+    EXPECT_EQ(tile(middle.moved(-6, 0)).buildingId(), "r1");
+    EXPECT_EQ(gameStats().totalBuildingsBuilt, builtBefore + 3);
 }
 
 TEST_F(EditingTheCity, TheStatisticsTakeInAConfirmedBuildingFromTheFrameAfterIt) {

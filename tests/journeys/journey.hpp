@@ -172,10 +172,20 @@ protected:
     void tap(plotmere::HudControl control) {
         const engine::Group button = city().hud.bottomBar.button(control);
         ASSERT_TRUE(button.isLive());
+        ASSERT_TRUE(takesTouches(button)) << "the bar or its column is hidden, as the bars are while a "
+                                             "building is placed or a tool is open";
         player->tap(button.localToContent());
         player->wait(400ms);
         if (control == plotmere::HudControl::build)
             dismissSubCategories();
+    }
+
+    /// A group at alpha 0 takes no touch, nor does anything in it.
+    static bool takesTouches(engine::Node node) {
+        for (; node.isLive(); node = node.parent())
+            if (node.alpha() == 0)
+                return false;
+        return true;
     }
 
     /// Where the picture of the cell of a strip of buildings that shows this text is tapped. Only the

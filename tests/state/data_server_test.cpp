@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <numeric>
+
 namespace plotmere {
 namespace {
 
@@ -239,8 +241,8 @@ TEST_F(ServerClient, ALongReplyIsReadAsideAndKeepsOnlyWhatTheListsShow) {
     std::string longText;
     while (longText.size() < 1'000'000)
         longText += "une très longue nouvelle ";
-    nlohmann::json notices = {{{"id", 1}, {"header", longText}, {"text", longText}}};
-    for (int notice = 2; notice <= 20'000; ++notice)
+    nlohmann::json notices = {{{"id", 20'001}, {"header", longText}, {"text", longText}}};
+    for (int notice = 1; notice <= 20'000; ++notice)
         notices.push_back({{"id", notice}, {"header", "news"}});
     const auto kept =
         ask<std::vector<SystemNotification>>(ok(notices.dump()), &DataServer::getSystemNotifications).value();
@@ -251,7 +253,33 @@ TEST_F(ServerClient, ALongReplyIsReadAsideAndKeepsOnlyWhatTheListsShow) {
         EXPECT_EQ(engine::utf8::length(text), length);
         EXPECT_TRUE(longText.starts_with(text));
     }
-    EXPECT_EQ(kept.back().id, static_cast<std::int64_t>(limits::mostNotices));
+    EXPECT_EQ(kept.back().id, 20'000);
+}
+
+// Servers give each new notice a higher id and may list them oldest first: of more than the screen keeps, the
+// newest stay, so that the latest can be read and counted as new, in the order the server gave them.
+TEST_F(ServerClient, OfMoreNoticesThanAreKeptTheNewestStayInTheServersOrder) {
+    const auto most = static_cast<int>(limits::mostNotices);
+    std::vector<int> ascending(static_cast<std::size_t>(most + 50));
+    std::iota(ascending.begin(), ascending.end(), 1);
+    std::vector<int> descending(ascending.rbegin(), ascending.rend());
+    std::vector<int> mixed = ascending;
+    std::ranges::rotate(mixed, mixed.begin() + 70);
+    for (const std::vector<int>& order : {ascending, descending, mixed}) {
+        nlohmann::json notices = nlohmann::json::array();
+        for (const int id : order)
+            notices.push_back({{"id", id}, {"header", "news"}});
+        std::vector<int> expected;
+        std::ranges::copy_if(order, std::back_inserter(expected), [&](int id) { return id > 50; });
+
+        const auto kept =
+            ask<std::vector<SystemNotification>>(ok(notices.dump()), &DataServer::getSystemNotifications)
+                .value();
+        std::vector<int> ids;
+        std::ranges::transform(kept, std::back_inserter(ids),
+                               [](const SystemNotification& notice) { return static_cast<int>(notice.id); });
+        EXPECT_EQ(ids, expected) << "received from " << order.front();
+    }
 }
 
 TEST_F(ServerClient, TheVisitPollReportsGrowthRetriesSoonerAfterAnErrorAndEndsOffline) {

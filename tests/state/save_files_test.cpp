@@ -252,11 +252,15 @@ TEST_F(SavingFiles, TheFirstOfARunOfFailedSavesIsToldWithTheSystemsReasonAndPrin
 TEST_F(SavingFiles, AMapThatLostTilesAndCannotBeKeptIsNotSavedOver) {
     saveWithRecord(older);
     saveFiles.finishWrites();
+    HeardFailures heard;
+    saveFiles.tellFailuresTo(&heard);
     {
         const FullDisk disk(1000);
         saveFiles.keepIncompleteMap(newer, 3);
     }
     EXPECT_TRUE(run.customerDebug);
+    EXPECT_THAT(heard.reasons, ElementsAre(std::make_error_code(std::errc::file_too_large).message()))
+        << "the player is told that nothing more is saved";
     EXPECT_THAT(printed,
                 Contains(testing::StartsWith("warning: 3 tiles of the map could not be read and are left "
                                              "empty; the map as it was read cannot be kept - ")));

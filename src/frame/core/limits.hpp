@@ -22,7 +22,7 @@ std::string cutToEntry(std::string_view text);
 constexpr std::size_t longestListedName = 40;
 /// The cities of a list that are kept from a reply: no rank beyond the 500th is told.
 constexpr std::size_t longestCityList = 500;
-/// The data server's notices that are kept from a reply, the first in its order.
+/// The data server's notices that are kept from a reply, the newest.
 constexpr std::size_t mostNotices = 100;
 /// In characters: a notice's header, which shrinks to fit one line, and its text, more than the tallest list
 /// shows of it.

@@ -39,12 +39,13 @@ Group addScreenWideBar(const Kit& kit, const Group& group, Point centre, double 
 
 Shape createScreenLock(const Kit& kit, const Group& group, double alpha,
                        std::function<void(const TouchEvent&)> handler) {
-    // Centred on the screen wherever the group stands now; large enough for the group to be moved later.
-    const Shape lock =
-        group.addRect(group.contentToLocal(kit.screen.centre()), {3 * kit.screen.W, 3 * kit.screen.H})
-            .setFill(Colour::grey(0.1))
-            .setAlpha(alpha)
-            .setHitTestable(true);
+    const Shape lock = group.addRect({}, {}).setFill(Colour::grey(0.1)).setAlpha(alpha).setHitTestable(true);
+    // Centred on the screen wherever the group stands, now and when the screen changes; large enough for the
+    // group to be moved later.
+    followScreen(kit, lock, [&kit, group, lock] {
+        lock.setPosition(group.contentToLocal(kit.screen.centre()))
+            .setSize({3 * kit.screen.W, 3 * kit.screen.H});
+    });
     engine::blockInput(lock);
     if (handler)
         lock.onTouch(

@@ -95,6 +95,18 @@ void BottomBar::layOut() const {
     button(help).setX(screen.centre().x);
 }
 
+std::optional<double> BottomBar::topOfButtonsUnder(double xMin, double xMax) const {
+    std::optional<double> top;
+    for (const auto* const side : {&leftButtons, &rightButtons})
+        for (const ButtonPlace& place : *side) {
+            const Group holder = button(place.control);
+            const Bounds drawn = holder.contentBounds();
+            if (holder.isLive() && drawn.xMax > xMin && drawn.xMin < xMax)
+                top = std::min(top.value_or(drawn.yMin), drawn.yMin);
+        }
+    return top;
+}
+
 Group BottomBar::addButton(const Group& parent, HudControl control, Icon icon, Point position, double size) {
     const Group holder = parent.addGroup(position);
     const Image image = addIcon(kit, holder, icon, {}, size);

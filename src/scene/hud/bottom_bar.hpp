@@ -5,6 +5,7 @@
 #include "scene/hud/icon_sheet.hpp"
 
 #include <map>
+#include <optional>
 
 namespace plotmere {
 
@@ -20,6 +21,9 @@ public:
 
     /// The button with its badge. An empty handle for a control that lies elsewhere.
     Group button(HudControl control) const;
+    /// The top, in content points, of the buttons in the bar, with their badges, that stand under the span of
+    /// the screen's width from `xMin` to `xMax`; none where the span passes between them.
+    std::optional<double> topOfButtonsUnder(double xMin, double xMax) const;
     void setButtonsVisible(bool isVisible) const;
     void removeHelpButton() const { button(HudControl::help).remove(); }
 

@@ -152,8 +152,9 @@ void HudCommands::openCityMap() const {
     const WorldLayers& layers = use.world.layers;
     use.overlays.show(request::CityMap{});
 
-    // The city map takes this still over, as the capture layer's only child.
-    const Image picture = use.capture.setScreenCapture();
+    // The city map takes this still over, as the capture layer's only child. Behind the map's own picture,
+    // which the map draws anew for a new size, it is only stretched.
+    const Image picture = use.capture.setScreenCapture(ScreenCapture::OnResize::stretch);
     const Group still = layers.screenCaptureDisplayGroup.addGroup();
     const Shape backdrop = still.addRect({}, {}).setFill(Colour::grey(0.2));
     still.insert(picture);

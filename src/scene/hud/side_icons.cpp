@@ -124,6 +124,12 @@ std::optional<double> SideIcons::leftStackEdge() const {
     return {};
 }
 
+std::optional<double> SideIcons::rightStackEdge() const {
+    if (!freeGoldIcon.isLive())
+        return {};
+    return freeGoldIcon.localToContent({}).x - iconSize / 2;
+}
+
 void SideIcons::fadeBonusBuildingIconIn() const {
     bonusBuildingIcon.setAlpha(0).to(3000ms).alpha(1);
 }

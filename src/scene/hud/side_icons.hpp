@@ -31,6 +31,9 @@ public:
     void showSecureCityIcon(bool isShown) const { secureCityIcon.setVisible(isShown); }
     /// The right edge, in content points, of the left stack while any of its icons shows.
     std::optional<double> leftStackEdge() const;
+    /// The left edge, in content points, of the right stack's icon, which may fade in at any time; none
+    /// before the icons are built.
+    std::optional<double> rightStackEdge() const;
 
 private:
     struct Parts {

@@ -12,41 +12,50 @@ namespace {
 constexpr std::string_view captureFile = "sc.jpg";
 /// Pixels per point. The picture is blurred, so it need not follow the window's resolution.
 constexpr double resolution = 0.5;
+constexpr Millis retakeDelay = 100ms;
 
 } // namespace
 
 ScreenCapture::ScreenCapture(const ui::Kit& kit, const WorldLayers& layers, const engine::Files& files)
     : kit(kit), layers(layers), files(files) {}
 
-Image ScreenCapture::setScreenCapture() {
+Image ScreenCapture::setScreenCapture(OnResize onResize) {
     kit.vistrel.canOverlay = false;
-    layers.messageDisplayGroup.clear();
     const Group layer = layers.screenCaptureDisplayGroup;
     layer.cancelTweens();
     layer.clear();
 
-    const engine::Pixels pixels = captureCity();
-    // Without the file the picture is only not restored after a suspension.
-    std::ignore = files.write(engine::Folder::temporary, captureFile, engine::encodeJpeg(pixels));
-    picture = layer.setAlpha(1).addImage(kit.display.textures().fromPixels(pixels, resolution));
+    picture = layer.setAlpha(1).addImage(kit.display.textures().fromPixels(captureCity(), resolution));
     fit();
-    kit.display.resized.connect(picture.scope(), [this] { fit(); });
+    kit.display.resized.connect(picture.scope(), [this, onResize] {
+        fit();
+        // Once for a whole drag of the window's edge, as the scene manager makes the overlay anew.
+        retaking.cancel();
+        if (onResize == OnResize::retake)
+            retaking = picture.scope().after(retakeDelay, [this] { retake(); });
+    });
     layers.masterDisplayGroup.setAlpha(0);
     return picture;
 }
 
+void ScreenCapture::retake() const {
+    picture.setPicture(kit.display.textures().fromPixels(captureCity(), resolution));
+    layers.masterDisplayGroup.setAlpha(0);
+}
+
 engine::Pixels ScreenCapture::captureCity() const {
-    const auto showInterface = [this](bool isShown) {
-        for (const Group& group :
-             {layers.uiDisplayGroup, layers.tutorialDisplayGroup, layers.popupDisplayGroup})
+    layers.messageDisplayGroup.clear();
+    const auto showAbove = [this](bool isShown) {
+        for (const Group& group : {layers.screenCaptureDisplayGroup, layers.uiDisplayGroup,
+                                   layers.tutorialDisplayGroup, layers.popupDisplayGroup})
             group.setVisible(isShown);
     };
     const Bounds area = kit.display.visibleArea();
     layers.masterDisplayGroup.cancelTweens();
     layers.masterDisplayGroup.setAlpha(1);
-    showInterface(false);
+    showAbove(false);
     const Picture sharp = kit.display.snapshot(layers.root, area, resolution);
-    showInterface(true);
+    showAbove(true);
 
     // Blurred once here, so that the frames behind an overlay cost next to nothing.
     const Group easel = kit.display.offStage().addGroup();
@@ -54,6 +63,8 @@ engine::Pixels ScreenCapture::captureCity() const {
     easel.addImage(sharp).setPosition(area.centre()).setEffect(effects::blur());
     engine::Pixels blurred = kit.display.capture(easel, area, resolution);
     easel.remove();
+    // Without the file the picture is only not restored after a suspension.
+    std::ignore = files.write(engine::Folder::temporary, captureFile, engine::encodeJpeg(blurred));
     return blurred;
 }
 

@@ -16,14 +16,23 @@ class ScreenCapture {
 public:
     ScreenCapture(const ui::Kit& kit, const WorldLayers& layers, const engine::Files& files);
 
+    /// What becomes of the picture when the window changes.
+    enum class OnResize : std::uint8_t {
+        retake,  ///< stretched at once, and taken again at the new size when the window has settled
+        stretch, ///< stretched to the screen, for a city that is going and cannot be taken again
+    };
+
     /// Freezes the city as it looks now, without anything that lies above it, and clears `canOverlay`.
-    Image setScreenCapture();
+    Image setScreenCapture(OnResize onResize = OnResize::retake);
     /// Brings the live city back, and sets `canOverlay`.
     void removeScreenCapture();
     /// After a suspension, in which a device may have dropped the picture.
     void reload() const;
 
 private:
+    /// The picture's pixels are replaced, so that what holds it, and its effects, stay.
+    void retake() const;
+    /// Also saved, for after a suspension.
     engine::Pixels captureCity() const;
     void fit() const;
 
@@ -31,6 +40,7 @@ private:
     const WorldLayers& layers;
     const engine::Files& files;
     Image picture;
+    Task retaking;
 };
 
 } // namespace plotmere

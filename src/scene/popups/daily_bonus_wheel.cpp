@@ -42,6 +42,11 @@ constexpr double raisedHeight = wheelRadius - (raisedTitleY - RewardPopups::titl
 /// Of the dark band along the bottom of the screen.
 constexpr double bandHeight = 160;
 
+// The side lines' places beside the spin button, and how far they keep from the bottom bar's buttons and
+// the wheel's rim, and from the side icons, in content points.
+constexpr Point daysPlace{-330, buttonPlace.y}, dailyPlace{310, buttonPlace.y};
+constexpr double sideLineGap = 6, sideIconGap = 10;
+
 } // namespace
 
 DailyBonusWheel::Layout DailyBonusWheel::layOut(double screenHeight) {
@@ -96,6 +101,42 @@ void DailyBonusWheel::fitToScreen() {
         group.setPosition(layout.wheelCentre).setScale(layout.scale);
     heading.setY(layout.titleY);
     band.setPosition({0, screen.H / 2 - bandHeight / 2}).setSize({3 * screen.W, bandHeight});
+    placeSideLine(daysLine, daysPlace, true);
+    placeSideLine(dailyLine, dailyPlace, false);
+}
+
+void DailyBonusWheel::placeSideLine(const Group& line, Point place, bool isLeft) const {
+    if (!line.isLive())
+        return;
+    line.setPosition(place).setXScale(1);
+    const Bounds drawn = line.contentBounds();
+    const std::optional<double> barTop =
+        use.hud.bottomBar.topOfButtonsUnder(drawn.xMin - sideLineGap, drawn.xMax + sideLineGap);
+    if (!barTop || drawn.yMax + sideLineGap <= *barTop)
+        return;
+
+    // Raised just clear of the buttons, the line stands between the wheel's rim at its height and the side
+    // icons, or the edge of the screen, and is narrowed if it must to fit there.
+    const ScreenMetrics& screen = use.kit.screen;
+    const double rise = drawn.yMax + sideLineGap - *barTop;
+    const Point hub = front.localToContent();
+    const double radius = wheelRadius * layout.scale;
+    const double below = std::max(0.0, drawn.yMin - rise - hub.y);
+    const double rim = below < radius ? std::sqrt(radius * radius - below * below) + sideLineGap : 0;
+    const std::optional<double> stack =
+        isLeft ? use.hud.sideIcons.leftStackEdge() : use.hud.sideIcons.rightStackEdge();
+    const double outer = isLeft  ? stack ? *stack + sideIconGap : screen.originX + sideLineGap
+                         : stack ? *stack - sideIconGap
+                                 : screen.originX + screen.W - sideLineGap;
+    const double lowest = isLeft ? outer : hub.x + rim, highest = isLeft ? hub.x - rim : outer;
+    if (highest <= lowest)
+        return;
+    const double squeeze = std::min(1.0, (highest - lowest) / drawn.width());
+    const double halfWidth = drawn.width() * squeeze / 2;
+    const double centre = std::max(lowest + halfWidth, std::min(drawn.centre().x, highest - halfWidth));
+    const Point origin = line.localToContent();
+    const Point raised{centre - (drawn.centre().x - origin.x) * squeeze, origin.y - rise};
+    line.setPosition(front.contentToLocal(raised)).setXScale(squeeze);
 }
 
 Group DailyBonusWheel::addContents() const {
@@ -149,10 +190,14 @@ void DailyBonusWheel::addTexts() {
     band = popup.addRect({}, {}).setFill(Gradient{engine::transparent, engine::black});
     markBackdrop(band);
     front = addContents();
-    if (use.gameStats.daysPlayed > 0)
-        use.popups.addLine(front, {-330, buttonPlace.y},
+    daysLine = {};
+    if (use.gameStats.daysPlayed > 0) {
+        daysLine = front.addGroup(daysPlace);
+        use.popups.addLine(daysLine, {},
                            kit.translate("days played") + " " + kit.commaValue(use.gameStats.daysPlayed), 18);
-    use.popups.addLine(front, {310, buttonPlace.y}, kit.translate("play daily for bigger bonuses"), 18);
+    }
+    dailyLine = front.addGroup(dailyPlace);
+    use.popups.addLine(dailyLine, {}, kit.translate("play daily for bigger bonuses"), 18);
 
     heading = front.addGroup({0, layout.titleY});
     use.popups.addTitle(heading, {}, kit.translate("DAILY BONUS"), kit.language.isEnglish() ? 1.4 : 1);

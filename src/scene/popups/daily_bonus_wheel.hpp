@@ -47,6 +47,8 @@ private:
     static Layout layOut(double screenHeight);
     /// Follows the screen's height.
     void fitToScreen();
+    /// Beside the spin button, unless the bottom bar's buttons lie there.
+    void placeSideLine(const Group& line, Point place, bool isLeft) const;
 
     /// A group with the wheel's centre as its origin, at the layout's scale.
     Group addContents() const;
@@ -68,6 +70,8 @@ private:
     Group front;
     /// The title and the line under it.
     Group heading;
+    /// Beside the spin button: the days played, when there are any, and the call to play daily.
+    Group daysLine, dailyLine;
     Group wheel;
     Node spinButton;
     std::vector<Group> segments;
