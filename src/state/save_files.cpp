@@ -82,9 +82,14 @@ std::optional<SavedRecord> SaveFiles::loadRecord() {
 std::optional<SavedMap> SaveFiles::loadMap() {
     waitForWrites();
     const std::string file = files.newestCopy(documents, commitFile, mapFile);
-    for (int attempt = 1; attempt <= mapReadAttempts; ++attempt)
-        if (std::optional<SavedMap> map = decodeMap(load(file).value_or("")))
+    for (int attempt = 1; attempt <= mapReadAttempts; ++attempt) {
+        std::optional<std::string> contents = files.read(documents, file);
+        if (std::optional<SavedMap> map = decodeMap(decryptFile(contents).value_or(""))) {
+            mapFileRead = std::move(contents);
             return map;
+        }
+    }
+    mapFileRead.reset();
     setAside(file, "unreadable");
     return {};
 }
@@ -149,12 +154,15 @@ void SaveFiles::retireCity() {
 }
 
 void SaveFiles::keepIncompleteMap(const SavedMap& map, int tilesLost) {
-    const std::string lost =
-        tilesLost == 1 ? std::string("1 tile of the map could not be read and is left empty")
-                       : fmt::format("{} tiles of the map could not be read and are left empty", tilesLost);
+    const std::string lost = tilesLost == 1
+                                 ? std::string("1 tile of the map was left out as it was read")
+                                 : fmt::format("{} tiles of the map were left out as it was read", tilesLost);
     if (run.customerDebug)
         return log.warn(lost);
-    const std::optional<std::string> contents = encrypt(encodeMap(map));
+    // The file that the map came from holds what the reading left out, such as cells that are no texts.
+    const bool isFromFile = mapFileRead && decodeMap(decryptFile(mapFileRead).value_or("")) == map;
+    const std::optional<std::string> contents =
+        isFromFile ? std::exchange(mapFileRead, std::nullopt) : encrypt(encodeMap(map));
     if (!contents)
         return keepingFailed(lost, "encryption failed");
 
@@ -162,25 +170,28 @@ void SaveFiles::keepIncompleteMap(const SavedMap& map, int tilesLost) {
     for (int number = 1; name.empty() || files.exists(documents, name); ++number) {
         name = fmt::format("{}.{}-{}", mapFile, keptIncompleteReason, number);
         if (files.read(documents, name) == contents)
-            return log.warn(fmt::format("{}; the map as it was read is kept already as \"{}\"", lost, name));
+            return log.warn(fmt::format("{}; the whole map is kept already as \"{}\"", lost, name));
     }
     if (const std::error_code error = files.write(documents, name, *contents))
         return keepingFailed(lost, error.message());
-    log.warn(fmt::format("{}; the map as it was read is kept as \"{}\"", lost, name));
+    log.warn(fmt::format("{}; the whole map is kept as \"{}\"", lost, name));
 }
 
 // The next save would leave the lost tiles nowhere.
 void SaveFiles::keepingFailed(std::string_view lost, std::string_view reason) {
     run.customerDebug = true;
     tellFailure(std::string(reason));
-    const std::string failure = fmt::format(
-        "warning: {}; the map as it was read cannot be kept - {}; nothing more is saved", lost, reason);
+    const std::string failure =
+        fmt::format("warning: {}; the whole map cannot be kept - {}; nothing more is saved", lost, reason);
     log.warn(failure);
     dataServer.logEvent(failure);
 }
 
 std::optional<std::string> SaveFiles::load(std::string_view name) const {
-    const std::optional<std::string> text = files.read(documents, name);
+    return decryptFile(files.read(documents, name));
+}
+
+std::optional<std::string> SaveFiles::decryptFile(const std::optional<std::string>& text) const {
     if (!text)
         return {};
     const std::optional<std::string> bytes = fromBase64(*text);

@@ -122,6 +122,8 @@ private:
     void clearInterruptedSaves() const;
     void waitForWrites();
     std::optional<std::string> load(std::string_view name) const;
+    /// The JSON text of a file's contents, if they are an encrypted file.
+    std::optional<std::string> decryptFile(const std::optional<std::string>& text) const;
     std::optional<std::string> encrypt(std::string_view jsonText) const;
     void post(Commit commit);
     void dropOvertaken(const Commit& later);
@@ -152,6 +154,8 @@ private:
     /// Since the last save that reached the disk, or the start; and the reason that nobody was told yet.
     bool isFailing = false;
     std::optional<std::string> untoldFailure;
+    /// The map file as the last map was read from it, until a copy of it is kept.
+    std::optional<std::string> mapFileRead;
 
     /// The saves that the writer may not have begun. A save that later ones overtake, for each of its files,
     /// is dropped before it begins. Only the game's thread changes the list; the entries are shared with the

@@ -419,13 +419,16 @@ TEST_F(CitySceneJourney, OnEveryScreenTheLevelUpsTitleStandsClearOfTheTopBar) {
 
 // The frozen city behind a screen or a pop-up is taken again when the window changes, as it would be for a
 // screen opened at the new size, and it is kept for a resumption at that size; a pop-up's lock dims the whole
-// of the new screen. A city that is being hidden for a load is only stretched: it is no longer there to take.
+// of the new screen. A city that is being hidden for a load is only scaled to cover the screen: it is no
+// longer there to take.
 TEST_F(CitySceneJourney, AResizeTakesTheFrozenCityAgainAtTheNewSizeAndTheLockCoversTheNewScreen) {
     drive::Driver& game = playNewCity();
     const WorldLayers& layers = city().world.layers;
+    // To within what the drawn corners' single precision holds.
     const auto covers = [](const engine::Bounds& drawn, const engine::Bounds& screen) {
-        return drawn.xMin <= screen.xMin && drawn.yMin <= screen.yMin && drawn.xMax >= screen.xMax &&
-               drawn.yMax >= screen.yMax;
+        constexpr double slack = 0.01;
+        return drawn.xMin <= screen.xMin + slack && drawn.yMin <= screen.yMin + slack &&
+               drawn.xMax >= screen.xMax - slack && drawn.yMax >= screen.yMax - slack;
     };
     const auto frozenPicture = [&] {
         const std::vector<Node> children = layers.screenCaptureDisplayGroup.children();
@@ -481,11 +484,14 @@ TEST_F(CitySceneJourney, AResizeTakesTheFrozenCityAgainAtTheNewSizeAndTheLockCov
     city().play.hideCity({.name = "elsewhere"});
     game.wait(200ms);
     const engine::Picture hidden = frozenPicture();
-    game.resize(960, 540);
+    const engine::Bounds taken = game.machine.display.visibleArea();
+    game.resize(1080, 1920);
     game.wait(200ms);
     EXPECT_EQ(frozenPicture(), hidden);
-    EXPECT_TRUE(covers(layers.screenCaptureDisplayGroup.children().front().contentBounds(),
-                       game.machine.display.visibleArea()));
+    const engine::Bounds kept = layers.screenCaptureDisplayGroup.children().front().contentBounds();
+    EXPECT_TRUE(covers(kept, game.machine.display.visibleArea()));
+    EXPECT_NEAR(kept.width() / kept.height(), taken.width() / taken.height(), 0.01)
+        << "cropped, not squashed";
 }
 
 // A long title, as the level-up's of a high level in Russian, is narrowed where it stands beside the level

@@ -249,6 +249,23 @@ TEST_F(SavingFiles, TheFirstOfARunOfFailedSavesIsToldWithTheSystemsReasonAndPrin
     EXPECT_EQ(heard.reasons.size(), 2u);
 }
 
+// What the reading left out, such as a cell that is no text (a newer build's, say), is in the file only.
+TEST_F(SavingFiles, AMapThatLostTilesIsKeptAsItsFileHeldIt) {
+    const SaveCipher cipher(settings.savePassPhrase);
+    std::string text = encodeMap(older);
+    text.replace(text.find(R"("53")"), 4, R"({"record":"53,,,r1"})");
+    const std::string file = toBase64(*cipher.encrypt(text));
+    ASSERT_FALSE(files.write(documents, "data", file));
+    const std::optional<SavedMap> map = saveFiles.loadMap();
+    ASSERT_TRUE(map);
+    saveFiles.keepIncompleteMap(*map, 1);
+    EXPECT_TRUE(contents("data.incomplete-1") == file) << "the copy is the file itself";
+
+    // A map from elsewhere, as the server's, is kept as it was read.
+    saveFiles.keepIncompleteMap(newer, 1);
+    EXPECT_TRUE(contents("data.incomplete-2") == toBase64(*cipher.encrypt(encodeMap(newer))));
+}
+
 TEST_F(SavingFiles, AMapThatLostTilesAndCannotBeKeptIsNotSavedOver) {
     saveWithRecord(older);
     saveFiles.finishWrites();
@@ -262,8 +279,8 @@ TEST_F(SavingFiles, AMapThatLostTilesAndCannotBeKeptIsNotSavedOver) {
     EXPECT_THAT(heard.reasons, ElementsAre(std::make_error_code(std::errc::file_too_large).message()))
         << "the player is told that nothing more is saved";
     EXPECT_THAT(printed,
-                Contains(testing::StartsWith("warning: 3 tiles of the map could not be read and are left "
-                                             "empty; the map as it was read cannot be kept - ")));
+                Contains(testing::StartsWith("warning: 3 tiles of the map were left out as it was read; "
+                                             "the whole map cannot be kept - ")));
     EXPECT_THAT(files.names(documents), testing::Each(testing::Not(testing::StartsWith("data."))));
     saveWithRecord(newer);
     EXPECT_EQ(saveFiles.loadMap(), older);

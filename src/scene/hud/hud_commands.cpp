@@ -153,8 +153,8 @@ void HudCommands::openCityMap() const {
     use.overlays.show(request::CityMap{});
 
     // The city map takes this still over, as the capture layer's only child. Behind the map's own picture,
-    // which the map draws anew for a new size, it is only stretched.
-    const Image picture = use.capture.setScreenCapture(ScreenCapture::OnResize::stretch);
+    // which the map draws anew for a new size, it is only fitted to cover the screen.
+    const Image picture = use.capture.setScreenCapture(ScreenCapture::OnResize::cover);
     const Group still = layers.screenCaptureDisplayGroup.addGroup();
     const Shape backdrop = still.addRect({}, {}).setFill(Colour::grey(0.2));
     still.insert(picture);

@@ -133,7 +133,7 @@ void CityPlay::hideCity(const CityRow& next) {
     use.editing.cancelTool();
     use.editing.hideOverlays();
     use.editing.turnEyeToolOff();
-    use.capture.setScreenCapture(ScreenCapture::OnResize::stretch);
+    use.capture.setScreenCapture(ScreenCapture::OnResize::cover);
     use.traffic.disableAllAnimations();
     use.world.forgetCity();
     use.world.renderer.stopWarmupQueue();

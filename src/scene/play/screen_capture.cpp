@@ -26,6 +26,7 @@ Image ScreenCapture::setScreenCapture(OnResize onResize) {
     layer.clear();
 
     picture = layer.setAlpha(1).addImage(kit.display.textures().fromPixels(captureCity(), resolution));
+    takenAt = kit.display.visibleArea().size();
     fit();
     kit.display.resized.connect(picture.scope(), [this, onResize] {
         fit();
@@ -38,8 +39,10 @@ Image ScreenCapture::setScreenCapture(OnResize onResize) {
     return picture;
 }
 
-void ScreenCapture::retake() const {
+void ScreenCapture::retake() {
     picture.setPicture(kit.display.textures().fromPixels(captureCity(), resolution));
+    takenAt = kit.display.visibleArea().size();
+    fit();
     layers.masterDisplayGroup.setAlpha(0);
 }
 
@@ -68,9 +71,14 @@ engine::Pixels ScreenCapture::captureCity() const {
     return blurred;
 }
 
+// Scaled evenly until it covers the screen, so that a city that cannot be taken again is cropped rather than
+// squashed.
 void ScreenCapture::fit() const {
     const Bounds area = kit.display.visibleArea();
-    picture.setPosition(area.centre()).setSize(area.size());
+    const double scale = takenAt.width > 0 && takenAt.height > 0
+                             ? std::max(area.width() / takenAt.width, area.height() / takenAt.height)
+                             : 1;
+    picture.setPosition(area.centre()).setSize({takenAt.width * scale, takenAt.height * scale});
 }
 
 void ScreenCapture::removeScreenCapture() {

@@ -18,8 +18,8 @@ public:
 
     /// What becomes of the picture when the window changes.
     enum class OnResize : std::uint8_t {
-        retake,  ///< stretched at once, and taken again at the new size when the window has settled
-        stretch, ///< stretched to the screen, for a city that is going and cannot be taken again
+        retake, ///< fitted at once, and taken again at the new size when the window has settled
+        cover,  ///< fitted to cover the screen, for a city that is going and cannot be taken again
     };
 
     /// Freezes the city as it looks now, without anything that lies above it, and clears `canOverlay`.
@@ -31,7 +31,7 @@ public:
 
 private:
     /// The picture's pixels are replaced, so that what holds it, and its effects, stay.
-    void retake() const;
+    void retake();
     /// Also saved, for after a suspension.
     engine::Pixels captureCity() const;
     void fit() const;
@@ -40,6 +40,8 @@ private:
     const WorldLayers& layers;
     const engine::Files& files;
     Image picture;
+    /// The size of the screen, in content points, when the picture was taken.
+    Size takenAt;
     Task retaking;
 };
 

@@ -134,8 +134,7 @@ TEST(OwnCity, AMapThatLosesTilesAsItIsReadIsKeptBeforeItIsSavedOver) {
     twoLost[9][9] = ""; // as a cell that is not a text reads
     SavedMap oneLost = twoLost;
     oneLost[9][9] = "40";
-    const std::string twoLines =
-        "2 tiles of the map could not be read and are left empty; the map as it was read";
+    const std::string twoLines = "2 tiles of the map were left out as it was read; the whole map";
     const struct {
         const SavedMap& file;
         std::string line;
@@ -144,7 +143,7 @@ TEST(OwnCity, AMapThatLosesTilesAsItIsReadIsKeptBeforeItIsSavedOver) {
         {twoLost, twoLines + R"( is kept as "data.incomplete-1")", "data.incomplete-1"},
         {twoLost, twoLines + R"( is kept already as "data.incomplete-1")", "data.incomplete-1"},
         {oneLost,
-         R"(1 tile of the map could not be read and is left empty; the map as it was read is kept as "data.incomplete-2")",
+         R"(1 tile of the map was left out as it was read; the whole map is kept as "data.incomplete-2")",
          "data.incomplete-2"},
     };
     for (const auto& start : starts) {
