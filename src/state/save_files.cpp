@@ -208,18 +208,19 @@ std::optional<std::string> SaveFiles::encrypt(std::string_view jsonText) const {
 }
 
 void SaveFiles::post(Commit commit) {
-    const std::uint64_t number = ++savesAskedFor;
-    const bool hasRecord = commit.record.has_value();
-    const bool hasMap = static_cast<bool>(commit.map);
-    if (hasRecord)
-        latestSave[0] = number;
-    if (hasMap)
-        latestSave[1] = number;
+    dropOvertaken(commit);
+    auto entry = std::make_shared<Queued>(std::move(commit));
+    queue.push_back(entry);
     ++undelivered;
-    writer.post([this, number, hasRecord, hasMap, commit = std::move(commit)] {
-        const bool isOvertaken =
-            (!hasRecord || latestSave[0] > number) && (!hasMap || latestSave[1] > number);
-        std::vector<Message> outcome = isOvertaken ? std::vector<Message>{} : write(commit);
+    writer.post([this, entry = std::move(entry)] {
+        std::optional<Commit> begun;
+        {
+            const std::scoped_lock lock(queueMutex);
+            entry->isBegun = true;
+            if (!entry->isDropped)
+                begun = std::move(entry->commit);
+        }
+        std::vector<Message> outcome = begun ? write(*begun) : std::vector<Message>{};
         const std::scoped_lock lock(messagesMutex);
         messages.push_back(std::move(outcome));
     });
@@ -228,6 +229,23 @@ void SaveFiles::post(Commit commit) {
             deliverMessages();
             return undelivered > 0;
         });
+}
+
+// The copy of the map that a dropped save holds goes back at once, for the save that overtook it, or the
+// next, to copy into: the writer may be many saves behind.
+void SaveFiles::dropOvertaken(const Commit& later) {
+    std::vector<Commit> dropped; // let go of outside the lock
+    const std::scoped_lock lock(queueMutex);
+    std::erase_if(queue, [&](const std::shared_ptr<Queued>& earlier) {
+        if (earlier->isBegun)
+            return true;
+        earlier->isRecordOvertaken = earlier->isRecordOvertaken || later.record.has_value();
+        earlier->isMapOvertaken = earlier->isMapOvertaken || static_cast<bool>(later.map);
+        earlier->isDropped = earlier->isRecordOvertaken && earlier->isMapOvertaken;
+        if (earlier->isDropped)
+            dropped.push_back(std::move(earlier->commit));
+        return earlier->isDropped;
+    });
 }
 
 std::vector<SaveFiles::Message> SaveFiles::write(const Commit& commit) {

@@ -7,9 +7,9 @@
 #include "state/saved_map.hpp"
 #include "state/saved_record.hpp"
 
-#include <array>
-#include <atomic>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 class Files;
@@ -33,7 +33,8 @@ struct Settings;
 ///
 /// Saves are encrypted and written on a thread of their own, one after another in the order asked for, so
 /// that a frame never waits for the disk. Of two saves of a file the later stands; one that later saves
-/// overtake in the queue, for every file that it holds, is dropped unwritten. Reading a file, and
+/// overtake in the queue, for every file that it holds, is dropped unwritten, and what it holds let go of
+/// at once. Reading a file, and
 /// `finishWrites`, wait for every save asked for before.
 class SaveFiles {
 public:
@@ -98,6 +99,19 @@ private:
         Manner mapManner = Manner::immediate;
         bool isMapAlwaysWritten = true; ///< rather than only when it differs from the last one saved
     };
+    /// A commit that the writer has not begun yet.
+    struct Queued {
+        explicit Queued(Commit commit)
+            : commit(std::move(commit)),
+              isRecordOvertaken(!this->commit.record),
+              isMapOvertaken(!this->commit.map) {}
+
+        Commit commit;
+        bool isRecordOvertaken; ///< by a later save of it, or it holds none
+        bool isMapOvertaken;
+        bool isBegun = false;
+        bool isDropped = false;
+    };
     /// A file of a commit, encrypted.
     struct Written {
         std::string_view name;
@@ -112,6 +126,7 @@ private:
     std::optional<std::string> decryptFile(const std::optional<std::string>& text) const;
     std::optional<std::string> encrypt(std::string_view jsonText) const;
     void post(Commit commit);
+    void dropOvertaken(const Commit& later);
     /// These run on the writing thread.
     std::vector<Message> write(const Commit& commit);
     std::optional<Message> prepareMap(const Commit& commit, std::optional<SavedMap>& map,
@@ -142,10 +157,11 @@ private:
     /// The map file as the last map was read from it, until a copy of it is kept.
     std::optional<std::string> mapFileRead;
 
-    /// By file, the number of its latest save; a save that finds a higher one for each of its files is
-    /// dropped.
-    std::array<std::atomic<std::uint64_t>, 2> latestSave{};
-    std::uint64_t savesAskedFor = 0;
+    /// The saves that the writer may not have begun. A save that later ones overtake, for each of its files,
+    /// is dropped before it begins. Only the game's thread changes the list; the entries are shared with the
+    /// writer, under the mutex.
+    std::mutex queueMutex;
+    std::vector<std::shared_ptr<Queued>> queue;
     /// What the map file holds, as far as this run has written it. Only the writing thread touches it, or
     /// another while no save is under way.
     std::optional<SavedMap> mapOnDisk;

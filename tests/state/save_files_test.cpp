@@ -102,6 +102,45 @@ TEST_F(SavingFiles, SavesWaitForNothingAndReadsWaitForEverySaveBefore) {
     EXPECT_THAT(printed, ElementsAre("save! config", "save data", "save! data"));
 }
 
+// Behind a slow disk the saves queue up, each with a copy of the map; one that later saves overtake for
+// every file it holds can never be written, and lets go of its copy at once.
+TEST_F(SavingFiles, ASaveOvertakenBeforeItsTurnLetsGoOfItsMap) {
+    const auto recordAlone = [&] {
+        saveFiles.followOwnMap(nullptr);
+        saveFiles.saveRecord(R"({"xp":3})");
+        saveFiles.followOwnMap(&ownMap);
+    };
+    const auto mapAlone = [&] { saveFiles.saveImmediate(newer); };
+    const auto both = [&] { saveWithRecord(newer); };
+    const struct {
+        std::string_view later;
+        std::vector<std::function<void()>> saves;
+        bool isLetGo;
+        std::optional<double> xp; ///< of the record that stands at the end
+        const SavedMap& map;
+    } cases[] = {
+        {"the record and the map", {both}, true, std::nullopt, newer},
+        {"the record, then the map", {recordAlone, mapAlone}, true, 3, newer},
+        // Its record, or its map, is still to be written, and the map goes with the record.
+        {"the map alone", {mapAlone}, false, 1, newer},
+        {"the record alone", {recordAlone}, false, 3, older},
+    };
+    for (const auto& [later, saves, isLetGo, xp, map] : cases) {
+        support::WriterGate gate(fileWriter);
+        auto copy = std::make_shared<int>();
+        const std::weak_ptr<int> held = copy;
+        saveFiles.save(R"({"xp":1})", [copy = std::exchange(copy, {}), map = older] { return map; });
+        for (const auto& save : saves)
+            save();
+        EXPECT_EQ(held.expired(), isLetGo) << later;
+
+        gate.open();
+        EXPECT_EQ(saveFiles.loadRecord().value().xp(), xp) << later;
+        EXPECT_EQ(saveFiles.loadMap(), map) << later;
+        EXPECT_TRUE(held.expired()) << later;
+    }
+}
+
 TEST_F(SavingFiles, TheOutcomeOfASaveIsPrintedInAFrameAfterIt) {
     saveWithRecord(older);
     EXPECT_THAT(printed, IsEmpty());

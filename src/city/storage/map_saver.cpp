@@ -26,7 +26,7 @@ bool isImmediate(const MapSave& request) {
 /// The records of a copy of the map, made by whichever job first asks.
 class Records {
 public:
-    explicit Records(std::shared_ptr<const Grid<Tile>> tiles) : tiles(std::move(tiles)) {}
+    explicit Records(std::shared_ptr<const SavedTiles> tiles) : tiles(std::move(tiles)) {}
 
     SavedMap take() {
         std::call_once(made, [this] {
@@ -38,7 +38,7 @@ public:
 
 private:
     std::once_flag made;
-    std::shared_ptr<const Grid<Tile>> tiles;
+    std::shared_ptr<const SavedTiles> tiles;
     SavedMap records;
 };
 

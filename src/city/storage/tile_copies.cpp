@@ -3,31 +3,31 @@
 namespace plotmere {
 namespace {
 
-// A periodic save holds one from its start to its end, and a save of the record, or one at once, takes
-// another meanwhile while the last is still being written: more than that only hold memory.
-constexpr std::size_t mostSpares = 2;
+// A periodic save holds one from its start to its end, the writer one that it is writing, one more may wait
+// for the writer behind it, and a save takes another before it overtakes that one: with as many kept as can
+// be held at once, a save finds one ready however the saves fall.
+constexpr std::size_t mostSpares = 4;
 
 } // namespace
 
-std::shared_ptr<const Grid<Tile>> TileCopies::copyOf(const Grid<Tile>& tiles) {
-    std::unique_ptr<Grid<Tile>> copy;
+std::shared_ptr<const SavedTiles> TileCopies::copyOf(const Grid<Tile>& tiles) {
+    std::unique_ptr<SavedTiles> copy;
     {
         const std::scoped_lock lock(spares->mutex);
-        if (!spares->grids.empty()) {
-            copy = std::move(spares->grids.back());
-            spares->grids.pop_back();
+        if (!spares->copies.empty()) {
+            copy = std::move(spares->copies.back());
+            spares->copies.pop_back();
         }
     }
-    if (copy)
-        *copy = tiles;
-    else
-        copy = std::make_unique<Grid<Tile>>(tiles);
+    if (!copy)
+        copy = std::make_unique<SavedTiles>();
+    copy->copy(tiles);
 
-    return std::shared_ptr<Grid<Tile>>(copy.release(), [spares = spares](Grid<Tile>* used) {
-        std::unique_ptr<Grid<Tile>> returned(used); // and freed outside the lock, unless it is kept
+    return std::shared_ptr<SavedTiles>(copy.release(), [spares = spares](SavedTiles* used) {
+        std::unique_ptr<SavedTiles> returned(used); // and freed outside the lock, unless it is kept
         const std::scoped_lock lock(spares->mutex);
-        if (spares->grids.size() < mostSpares)
-            spares->grids.push_back(std::move(returned));
+        if (spares->copies.size() < mostSpares)
+            spares->copies.push_back(std::move(returned));
     });
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "city/grid/grid.hpp"
-#include "city/grid/tile.hpp"
+#include "city/storage/saved_tiles.hpp"
 
 #include <memory>
 #include <mutex>
@@ -9,17 +8,17 @@
 
 namespace plotmere {
 
-/// Copies of the map's tiles, for work on another thread. Their memory serves again: the fresh pages of a new
-/// copy of the whole map would cost the frame more than the copying does.
+/// Copies of what the map's tiles save, for work on another thread. Their memory serves again: the fresh
+/// pages of a new copy would cost the frame more than the copying does.
 class TileCopies {
 public:
     /// The copy goes back to be used again when its last holder lets go of it, on whichever thread.
-    std::shared_ptr<const Grid<Tile>> copyOf(const Grid<Tile>& tiles);
+    std::shared_ptr<const SavedTiles> copyOf(const Grid<Tile>& tiles);
 
 private:
     struct Spares {
         std::mutex mutex;
-        std::vector<std::unique_ptr<Grid<Tile>>> grids;
+        std::vector<std::unique_ptr<SavedTiles>> copies;
     };
 
     /// Shared with the copies, which may outlive this object.

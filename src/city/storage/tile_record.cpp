@@ -36,10 +36,12 @@ enum Field {
     fieldCount
 };
 
-// From the lowest bit up.
-constexpr std::array<bool Tile::*, 8> tileFlags{&Tile::isRoad,     &Tile::isWater,   &Tile::isRailway,
-                                                &Tile::isPath,     &Tile::isSubway,  &Tile::isTrack,
-                                                &Tile::isDirtRoad, &Tile::isOverpass};
+// The flags of field 2, from the lowest bit up, of a tile or of its saved part.
+template <class Networks, class Flag>
+constexpr auto tileFlags(Networks& networks, Flag& isWater) {
+    return std::array{&networks.isRoad,   &isWater,          &networks.isRailway,  &networks.isPath,
+                      &networks.isSubway, &networks.isTrack, &networks.isDirtRoad, &networks.isOverpass};
+}
 
 // A double holds every whole second up to here.
 constexpr double latestTime = 1e15;
@@ -134,8 +136,9 @@ void readGround(const RecordReader& record, Tile& tile) {
 
 void readNetworks(const RecordReader& record, Tile& tile) {
     const int flags = std::max(0, record.whole(flagsField));
-    for (std::size_t bit = 0; bit < tileFlags.size(); ++bit)
-        tile.*tileFlags[bit] = (flags >> bit & 1) != 0;
+    const auto bits = tileFlags(tile.networks(), tile.isWater);
+    for (std::size_t bit = 0; bit < bits.size(); ++bit)
+        *bits[bit] = (flags >> bit & 1) != 0;
 
     for (auto [field, kind] : {std::pair{roadField, NetworkKind::road},
                                {monorailField, NetworkKind::monorail},
@@ -198,10 +201,12 @@ Tile readRecord(std::string_view text, const Catalogue& catalogue, double gameTi
 
 } // namespace
 
-std::string writeTileRecord(const Tile& tile) {
+std::string writeTileRecord(const SavedTile& tile) {
+    const TileNetworks& networks = tile.networks;
     int flags = 0;
-    for (std::size_t bit = 0; bit < tileFlags.size(); ++bit)
-        flags |= (tile.*tileFlags[bit] ? 1 : 0) << bit;
+    const auto bits = tileFlags(networks, tile.isWater);
+    for (std::size_t bit = 0; bit < bits.size(); ++bit)
+        flags |= (*bits[bit] ? 1 : 0) << bit;
     const bool yields = tile.building && yieldsAnything(*tile.building);
 
     RecordWriter record;
@@ -215,20 +220,24 @@ std::string writeTileRecord(const Tile& tile) {
     record.number(upgradeField, tile.upgrade);
     if (yields)
         record.time(timeLastYieldField, tile.timeLastYield);
-    record.number(pathLevelField, tile.isPath ? tile.pathLevel : 0);
+    record.number(pathLevelField, networks.isPath ? networks.pathLevel : 0);
     record.number(groundTypeField, tile.groundType);
-    record.pair(roadField, tile.indexRoad, tile.mirrorRoad);
+    record.pair(roadField, networks.indexRoad, networks.mirrorRoad);
     record.number(mirrorBuildingField, tile.mirrorBuilding);
-    record.pair(monorailField, tile.indexRailway, tile.mirrorRailway);
-    record.pair(pathField, tile.indexPath, tile.mirrorPath);
-    record.number(bridgeField, tile.indexBridge);
+    record.pair(monorailField, networks.indexRailway, networks.mirrorRailway);
+    record.pair(pathField, networks.indexPath, networks.mirrorPath);
+    record.number(bridgeField, networks.indexBridge);
     record.number(diamondField, tile.isDiamondYield);
-    record.pair(subwayField, tile.indexSubway, tile.mirrorSubway);
-    record.number(trackField, tile.indexTrack);
-    record.number(tunnelField, tile.indexTunnel);
-    record.number(roadLevelField, tile.isRoad ? tile.roadLevel : 0);
-    record.number(overpassField, tile.indexOverpass);
+    record.pair(subwayField, networks.indexSubway, networks.mirrorSubway);
+    record.number(trackField, networks.indexTrack);
+    record.number(tunnelField, networks.indexTunnel);
+    record.number(roadLevelField, networks.isRoad ? networks.roadLevel : 0);
+    record.number(overpassField, networks.indexOverpass);
     return record.finish();
+}
+
+std::string writeTileRecord(const Tile& tile) {
+    return writeTileRecord(SavedTile::of(tile));
 }
 
 Tile readTileRecord(std::string_view text, const Catalogue& catalogue, double gameTime,
@@ -243,6 +252,15 @@ SavedMap writeTiles(const Grid<Tile>& tiles, TileArea area) {
         column.reserve(area.high.y - area.low.y + 1);
     for (TilePos at : area)
         records[at.x - area.low.x].push_back(writeTileRecord(tiles[at]));
+    return records;
+}
+
+SavedMap writeTiles(const SavedTiles& tiles) {
+    SavedMap records(map::maxTilesX);
+    for (std::vector<std::string>& column : records)
+        column.reserve(map::maxTilesY);
+    for (TilePos at : wholeMap)
+        records[at.x - 1].push_back(writeTileRecord(tiles[at]));
     return records;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/grid/city.hpp"
+#include "city/storage/saved_tiles.hpp"
 #include "state/saved_map.hpp"
 
 namespace engine {
@@ -11,6 +12,7 @@ class Log;
 // fields at the end are left off, so bare land is just its height.
 namespace plotmere {
 
+std::string writeTileRecord(const SavedTile& tile);
 std::string writeTileRecord(const Tile& tile);
 
 /// Any text gives a sound tile: a number outside its range reads as 0, and a building that the catalogue
@@ -21,6 +23,7 @@ Tile readTileRecord(std::string_view record, const Catalogue& catalogue, double 
 /// The records of an area of the map, column by column.
 SavedMap writeTiles(const Grid<Tile>& tiles, TileArea area = wholeMap);
 SavedMap writeTiles(const City& city, TileArea area = wholeMap);
+SavedMap writeTiles(const SavedTiles& tiles);
 
 /// Puts the records on the map with the first at `corner`. Those that fall off the map are dropped. Returns
 /// how many records the map does not hold whole: those dropped, those naming a building that the catalogue

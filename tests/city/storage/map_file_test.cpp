@@ -1,5 +1,6 @@
 #include "city/map_fixture.hpp"
 #include "city/storage/restore_map.hpp"
+#include "city/storage/tile_copies.hpp"
 #include "city/storage/tile_record.hpp"
 
 namespace plotmere {
@@ -48,6 +49,21 @@ TEST_F(MapFile, AnyOtherRecordIsMadeSound) {
     for (auto [record, sound] : cases)
         EXPECT_EQ(writeTileRecord(read(record)), sound) << record;
     EXPECT_THAT(printed, testing::ElementsAre("ERROR: nosuch does not exist in the data file"));
+}
+
+// A save takes a copy of the map in the frame it is asked for, and the writer makes the records from that.
+TEST_F(MapFile, ACopyOfTheMapWritesTheSameRecordsInTheSamePlaces) {
+    const std::array records{"40,3,,,,,,,01,,,,7",     "50,1,,,,,,,160",
+                             "40,6,,,,,,,,,11,,-1",    "50,,70,c2,10,80,,59,,1,,,,1",
+                             "50,8,,t105,,,25,,,,,53", "50,177,,,,,,,131,,,,,,120,34,7,25,11"};
+    for (const TilePos at : wholeMap)
+        city.buildings[at] = read(records[static_cast<std::size_t>(at.x + 2 * at.y) % records.size()]);
+    TileCopies copies;
+    for (int copy = 1; copy <= 2; ++copy) {
+        // The second goes into the memory of the first.
+        city.buildings[{copy, 1}].noise = 0.6;
+        EXPECT_EQ(writeTiles(*copies.copyOf(city.buildings)), writeTiles(city)) << "copy " << copy;
+    }
 }
 
 TEST_F(MapFile, AnotherSizeOfMapIsCentred) {
