@@ -34,7 +34,7 @@ struct Settings;
 /// Saves are encrypted and written on a thread of their own, one after another in the order asked for, so
 /// that a frame never waits for the disk. Of two saves of a file the later stands; one that later saves
 /// overtake in the queue, for every file that it holds, is dropped unwritten, and what it holds let go of
-/// at once. Reading a file, and
+/// at once (a copy of the map that an upload shares goes with the upload). Reading a file, and
 /// `finishWrites`, wait for every save asked for before.
 class SaveFiles {
 public:

@@ -3,12 +3,14 @@
 #include "city/grid/grid.hpp"
 #include "city/grid/tile.hpp"
 
+#include <cassert>
+#include <cstdint>
 #include <vector>
 
 namespace plotmere {
 
 /// The part of a tile that its record holds. A save copies the whole map in the frame it is asked for, so
-/// this is kept to one cache line, a third of a tile.
+/// this is kept to the size of a cache line, a third of a tile.
 struct SavedTile {
     TileNetworks networks;
     std::uint8_t groundType = 0;
