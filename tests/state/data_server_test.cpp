@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <numeric>
 
 namespace plotmere {
@@ -264,7 +265,7 @@ TEST_F(ServerClient, OfMoreNoticesThanAreKeptTheNewestStayInTheServersOrder) {
     std::iota(ascending.begin(), ascending.end(), 1);
     std::vector<int> descending(ascending.rbegin(), ascending.rend());
     std::vector<int> mixed = ascending;
-    std::ranges::rotate(mixed, mixed.begin() + 70);
+    std::rotate(mixed.begin(), mixed.begin() + 70, mixed.end());
     for (const std::vector<int>& order : {ascending, descending, mixed}) {
         nlohmann::json notices = nlohmann::json::array();
         for (const int id : order)
