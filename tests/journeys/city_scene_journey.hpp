@@ -66,6 +66,19 @@ protected:
         player->wait(100ms);
     }
 
+    /// For each of the resizes: opens a reward pop-up across it, checks that its title keeps clear of the top
+    /// bar, and hands over to `check`, which closes the pop-up.
+    void onEveryScreen(std::string_view title, const std::function<void()>& open,
+                       const std::function<void()>& check) {
+        for (const Resize& resize : resizes) {
+            SCOPED_TRACE(testing::Message()
+                         << "opened at " << resize.opened << ", shown at " << resize.shown);
+            openAcross(resize, open);
+            expectClearOfTheTopBar(title);
+            check();
+        }
+    }
+
     std::pair<std::string, std::string> savedFiles() {
         return {savedFile("config").value(), savedFile("data").value()};
     }

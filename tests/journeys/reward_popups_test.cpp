@@ -67,14 +67,12 @@ TEST_F(CitySceneJourney, OnEveryScreenTheWheelStandsWholeWithItsTextsClearOfTheP
     const auto framesOf = [&](std::string_view name) {
         return boundsOf(game.game.base.assetsManager.picture(name));
     };
-    for (const Resize& resize : resizes) {
-        SCOPED_TRACE(testing::Message() << "opened at " << resize.opened << ", shown at " << resize.shown);
-        openAcross(resize, [&] {
-            // Each spin is a day.
-            gameStats().daysPlayed = 200;
-            city().wheel.showDailyBonusWheel();
-        });
-        expectClearOfTheTopBar("DAILY BONUS");
+    const auto open = [&] {
+        // Each spin is a day.
+        gameStats().daysPlayed = 200;
+        city().wheel.showDailyBonusWheel();
+    };
+    onEveryScreen("DAILY BONUS", open, [&] {
         const engine::Bounds line = textBounds("your daily bonus is ready — spin the wheel!").value();
         EXPECT_LE(line.yMax, framesOf("dailybonusticker").at(0).yMin);
         // Its picture stands turned by half a segment.
@@ -119,7 +117,7 @@ TEST_F(CitySceneJourney, OnEveryScreenTheWheelStandsWholeWithItsTextsClearOfTheP
         spinTheWheel(centre);
         game.tapText("CLOSE");
         game.wait(1s);
-    }
+    });
 }
 
 // Where the bottom bar's buttons and badges lie beside the spin button, the lines there stand above them, and
@@ -223,13 +221,11 @@ TEST_F(CitySceneJourney, OnATallScreenTheWheelsTitleStandsWhereTheHeightPutsItAn
 
 TEST_F(CitySceneJourney, OnEveryScreenTheLevelUpsTitleStandsClearOfTheTopBar) {
     drive::Driver& game = playNewCity();
-    for (const Resize& resize : resizes) {
-        SCOPED_TRACE(testing::Message() << "opened at " << resize.opened << ", shown at " << resize.shown);
-        openAcross(resize, [&] {
-            gameStats().level = 2;
-            city().levelUp.showLevelUpReward();
-        });
-        expectClearOfTheTopBar("LEVEL 2");
+    const auto open = [&] {
+        gameStats().level = 2;
+        city().levelUp.showLevelUpReward();
+    };
+    onEveryScreen("LEVEL 2", open, [&] {
         const std::vector<engine::VisibleText> texts = game.texts();
         const auto reward = std::ranges::find_if(
             texts, [](const engine::VisibleText& text) { return text.text.starts_with("as a reward"); });
@@ -237,7 +233,7 @@ TEST_F(CitySceneJourney, OnEveryScreenTheLevelUpsTitleStandsClearOfTheTopBar) {
         EXPECT_LE(textBounds("LEVEL 2").value().yMax, reward->bounds.yMin);
         game.tapText("CLOSE");
         game.waitUntil("the pop-up to close", [&] { return gameStats().canOnFrame; });
-    }
+    });
 }
 
 // The frozen city behind a screen or a pop-up is taken again when the window changes, as it would be for a
