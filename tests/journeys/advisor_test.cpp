@@ -129,6 +129,35 @@ struct AdvisorScreens : Journey {
         return findShown(overlayView(), [&](const engine::Node& node) { return node.gradient() == fade; });
     }
 
+    /// Where the city map shows, in content points, as the player sees it: down the screen's middle from the
+    /// last row of the title band, and across at half the map's height. The band is as dark as the backdrop
+    /// but lets the map show through.
+    engine::Bounds shownMap() {
+        const engine::Pixels screen = player->machine.display.captureScreen();
+        const engine::Rgba backdrop = premultiplied(Colour::grey(0.2));
+        const auto isMap = [&](int x, int y) { return screen.at(x, y) != backdrop; };
+        const ScreenMetrics& metrics = kit().screen;
+        const double perPoint = screen.width / metrics.W;
+        const int middle = screen.width / 2;
+        int top = static_cast<int>(std::lround(40 * perPoint)) - 1;
+        while (top < screen.height - 1 && !isMap(middle, top))
+            ++top;
+        int bottom = screen.height - 1;
+        while (bottom > top && !isMap(middle, bottom))
+            --bottom;
+        const int across = (top + bottom) / 2;
+        int left = 0, right = screen.width - 1;
+        while (left < middle && !isMap(left, across))
+            ++left;
+        while (right > middle && !isMap(right, across))
+            --right;
+        const auto point = [&](int x, int y) {
+            return engine::Point{metrics.originX + x / perPoint, metrics.originY + y / perPoint};
+        };
+        const engine::Point topLeft = point(left, top), bottomRight = point(right + 1, bottom + 1);
+        return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    }
+
     const ui::Kit& kit() { return player->game.base.kit; }
     std::string_view overlay() { return kit().vistrel.overlayName(); }
     /// The first picture of the left list or of the right one.
@@ -434,6 +463,36 @@ TEST_F(AdvisorScreens, AChangeOfWindowShapeKeepsThePagesTheListsAndTheMapsLayers
     resize(1024, 768);
     player->wait(1500ms);
     EXPECT_GT(redPixels(), roads / 2) << "the roads are still drawn";
+}
+
+// Wider than 16:9 the map would reach under its title band. At every window shape it lies between the band
+// and the screen's foot, and a window that changes shape under it fits it again.
+TEST_F(AdvisorScreens, TheMapLiesBetweenItsTitleBandAndTheFootOfTheScreenAtEveryShape) {
+    options.launch.width = 1280;
+    options.launch.height = 720;
+    playSample(SampleCity::town);
+    open(HudControl::cityMap);
+    const engine::Bounds first = shownMap();
+    for (const auto& [width, height] : {std::pair{2560, 1080}, {3440, 1440}, {1080, 1920}, {1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        player->resize(width, height);
+        player->wait(2s);
+        const engine::Bounds screen = kit().screen.bounds();
+        const engine::Bounds map = shownMap();
+        EXPECT_GE(map.yMin, screen.yMin + 40) << "under the title band";
+        EXPECT_LT(map.yMax, screen.yMax);
+        EXPECT_GT(map.xMin, screen.xMin);
+        EXPECT_LT(map.xMax, screen.xMax);
+        // No smaller than it need be: from side to side of the screen, or from the band to as far above the
+        // foot.
+        EXPECT_TRUE(map.width() > screen.width() - 20 || map.height() > screen.height() - 2 * 40 - 5)
+            << map.width() << "x" << map.height();
+    }
+    // As it opened, but for the clouds that have drifted since, and the world's edge with them.
+    const engine::Bounds last = shownMap();
+    for (const auto edge :
+         {&engine::Bounds::xMin, &engine::Bounds::yMin, &engine::Bounds::xMax, &engine::Bounds::yMax})
+        EXPECT_NEAR(last.*edge, first.*edge, 5);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ void CityMapScreen::showMap() {
 
 void CityMapScreen::addInterface() {
     popup.toFront();
-    popup.addRect({kit.screen.centre().x, 20}, {kit.screen.W, 40})
+    popup.addRect({kit.screen.centre().x, MapFit::bandHeight / 2}, {kit.screen.W, MapFit::bandHeight})
         .setFill(Colour::grey(0.2, 0.8))
         .swallowTouches();
     setHeading(kit.translate("city map"));

@@ -18,11 +18,16 @@ engine::Size drawnOr(engine::Size world) {
     return world.width > 0 && world.height > 0 ? world : nominalMap;
 }
 
-/// The side of the screen that the map meets first, as the world stands to that side.
+/// The side of the screen that the map meets first, as the world stands to that side. On a screen much wider
+/// than 16:9 that would bring the map's top corner under the title band, so the map is held to the height
+/// that the band leaves, less as much again at the foot.
 double factorFor(engine::Size screen, engine::Size world) {
     const bool isScreenWider =
         screen.width / nominalMap.width > screen.height / (nominalMap.height * MapFit::squash);
-    return isScreenWider ? screen.height / (MapFit::squash * world.height) : screen.width / world.width;
+    const double fitted =
+        isScreenWider ? screen.height / (MapFit::squash * world.height) : screen.width / world.width;
+    const double belowBand = (screen.height - 2 * MapFit::bandHeight) / (MapFit::squash * nominalMap.height);
+    return std::min(fitted, belowBand);
 }
 
 } // namespace

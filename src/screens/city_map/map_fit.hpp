@@ -12,9 +12,12 @@ class MapFit {
 public:
     /// The vertical squash of the picture, whatever the player has set for the city.
     static constexpr double squash = 0.9;
+    /// Of the title band across the top of the screen, in screen points.
+    static constexpr double bandHeight = 40;
 
     /// `world` is the size of all that the world draws, before it is scaled: the map, whatever stands out of
-    /// it, and what flies over it.
+    /// it, and what flies over it. The map's middle is the screen's, and the map keeps clear of the title
+    /// band and as far from the screen's foot.
     MapFit(engine::Size screen, engine::Size world);
 
     /// Of the world, across.
