@@ -1,11 +1,7 @@
-#include "city/grid/construction.hpp"
-#include "city/grid/placement.hpp"
-#include "journeys/journey.hpp"
 #include "journeys/local_site.hpp"
-#include "journeys/pictures_on_screen.hpp"
+#include "journeys/mini_games_journey.hpp"
 #include "minigame/chess/rules/game.hpp"
 #include "minigame/maze/scene/orblet_sheet.hpp"
-#include "scene/hud/icon_sheet.hpp"
 #include "server/city_store.hpp"
 
 namespace journeys {
@@ -14,28 +10,7 @@ namespace {
 using namespace plotmere;
 using namespace plotmere::chess;
 
-struct MiniGames : Journey {
-    drive::Driver& startFrom(std::string_view building) {
-        TilePos site;
-        drive::Driver& game = playSample(bench::SampleCity::town, [&](bench::SampleGame& sample) {
-            const BuildingSpec& row = *sample.catalogue.getBuilding(building);
-            site = getFreeTile(sample.city, {row}, {30, 100}).value();
-            placeBuilding(sample.city, site, row, false, sample.gameStats.gameTime);
-        });
-        game.look(site, 2);
-        game.wait(100ms);
-        game.tapTile(site);
-        game.wait(500ms);
-        tapPicture(game, iconPicture(game.game.base.kit, Icon::play));
-        return game;
-    }
-
-    void expectTheCityBack() {
-        player->wait(500ms);
-        EXPECT_EQ(player->game.base.vistrel.overlayName(), "");
-        EXPECT_FALSE(gameStats().minigameRunning);
-    }
-};
+using MiniGames = MiniGamesJourney;
 
 /// Plays White by taps, following the game on a board of its own.
 class ChessPlayer {
