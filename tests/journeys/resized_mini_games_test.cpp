@@ -1,3 +1,5 @@
+#include "journeys/chess_player.hpp"
+#include "journeys/city_scene_journey.hpp"
 #include "journeys/mini_games_journey.hpp"
 
 #include <fmt/format.h>
@@ -6,20 +8,6 @@ namespace journeys {
 namespace {
 
 using namespace plotmere;
-
-struct Window {
-    int width, height;
-};
-
-/// A game opened in one window, and the window that it is shown in at each look.
-struct Resize {
-    Window opened, shown;
-
-    friend std::ostream& operator<<(std::ostream& out, const Resize& resize) {
-        return out << resize.opened.width << "x" << resize.opened.height << " to " << resize.shown.width
-                   << "x" << resize.shown.height;
-    }
-};
 
 std::string describe(const engine::Bounds& bounds) {
     return fmt::format("({:.1f}, {:.1f}) to ({:.1f}, {:.1f})", bounds.xMin, bounds.yMin, bounds.xMax,
@@ -118,21 +106,21 @@ protected:
     }
 };
 
-constexpr Resize resizes[] = {{{1024, 768}, {2560, 1080}}, {{960, 540}, {1080, 1920}}};
+constexpr Resize windowChanges[] = {{{1024, 768}, {2560, 1080}}, {{960, 540}, {1080, 1920}}};
 
 TEST_F(ResizedMiniGames, ChessLaysItselfOutAgainInEveryPhaseAndKeepsTheGame) {
     const auto tapSquare = [this](std::string_view square) {
         // The board stands 2 squares left of the middle of the screen, whatever its shape.
         player->tap({150 + 60.0 * (square[0] - 'a'), 480 - 60.0 * (square[1] - '1')});
     };
-    for (const Resize& resize : resizes) {
-        SCOPED_TRACE(testing::Message() << resize);
+    for (const Resize& resize : windowChanges) {
+        SCOPED_TRACE(testing::Message() << resize.opened << " to " << resize.shown);
         compareWithAFreshOpening(resize, "d0", [&](Session& run) {
             drive::Driver& game = run.game;
             game.wait(500ms);
             run.look();
             run.turnBack();
-            game.tapText("hard");
+            game.tapText("easy");
             game.tapText("PLAY");
             game.wait(400ms);
             tapSquare("e2");
@@ -151,6 +139,18 @@ TEST_F(ResizedMiniGames, ChessLaysItselfOutAgainInEveryPhaseAndKeepsTheGame) {
             game.wait(500ms);
             run.look();
             ASSERT_TRUE(game.shows("GAME OVER"));
+            run.turnBack();
+
+            game.tapText("YES");
+            game.wait(300ms);
+            ChessPlayer white(game);
+            white.playToTheEnd();
+            // The verdict's banner, and then the question.
+            run.look();
+            run.turnBack();
+            game.wait(5s);
+            run.look();
+            ASSERT_TRUE(game.shows("GAME OVER"));
             game.tapText("NO");
             expectTheCityBack();
         });
@@ -159,8 +159,8 @@ TEST_F(ResizedMiniGames, ChessLaysItselfOutAgainInEveryPhaseAndKeepsTheGame) {
 
 TEST_F(ResizedMiniGames, TheMazeLaysItselfOutAgainInEveryPhaseAndKeepsTheRound) {
     // The last is four times as wide as it is high: the start banner still spans it.
-    for (const Resize& resize : {resizes[0], resizes[1], Resize{{960, 540}, {4320, 1080}}}) {
-        SCOPED_TRACE(testing::Message() << resize);
+    for (const Resize& resize : {windowChanges[0], windowChanges[1], Resize{{960, 540}, {4320, 1080}}}) {
+        SCOPED_TRACE(testing::Message() << resize.opened << " to " << resize.shown);
         compareWithAFreshOpening(resize, "d35", [&](Session& run) {
             drive::Driver& game = run.game;
             game.wait(300ms);
