@@ -1,6 +1,7 @@
 #include "minigame/common/panels.hpp"
 
 #include "frame/ui/buttons.hpp"
+#include "frame/ui/modal.hpp"
 #include "frame/ui/texts.hpp"
 
 namespace plotmere::minigame {
@@ -22,8 +23,12 @@ std::function<void()> answering(const Group& panel, std::function<void()> then) 
 
 Group addBanner(const ui::Kit& kit, const Group& parent, std::string_view key, Colour colour,
                 Millis fadeTime) {
-    const Group banner = parent.addGroup(kit.screen.centre());
-    banner.addRect({}, {2 * kit.screen.W, 40}).setFill(colour);
+    const Group banner = parent.addGroup();
+    const Shape strip = banner.addRect({}, {}).setFill(colour);
+    ui::followScreen(kit, banner, [&kit, banner, strip] {
+        banner.setPosition(kit.screen.centre());
+        strip.setSize({2 * kit.screen.W, 40});
+    });
     ui::addText(kit, banner, {}, kit.translate(key), {.size = 22, .width = 800});
     if (fadeTime > Millis{})
         banner.from(fadeTime).alpha(0);
@@ -36,7 +41,7 @@ void letPass(const Group& banner) {
 
 Panel::Panel(const ui::Kit& kit, const Group& parent, double width, std::string_view titleKey,
              std::function<void()> onClose)
-    : group(parent.addGroup(kit.screen.centre())) {
+    : group(ui::addCentredGroup(kit, parent)) {
     group.addRoundedRect({}, {width, 200}, 10).setFill(theme::UIFill).swallowTouches();
     ui::addText(kit, group, {0, -75}, kit.translate(titleKey),
                 {.size = 32, .colour = theme::UIColour3, .width = 300, .font = theme::headingFont});

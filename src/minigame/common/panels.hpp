@@ -6,13 +6,15 @@ namespace plotmere::minigame {
 
 constexpr Colour hintColour{0.8, 0.4, 0.2, 0.8};
 
-/// A translated line on a strip across the screen, which fades in over `fadeTime`.
+/// A translated line on a strip across the screen, which fades in over `fadeTime`. It stays across the
+/// middle of the screen when the window changes.
 Group addBanner(const ui::Kit& kit, const Group& parent, std::string_view key, Colour colour,
                 Millis fadeTime = 500ms);
 /// Lets a banner fade away a moment after it was made.
 void letPass(const Group& banner);
 
-/// A question in the middle of the screen, which fades away and is removed once it is answered.
+/// A question in the middle of the screen, where it stays when the window changes, and which fades away and
+/// is removed once it is answered.
 class Panel {
 public:
     Panel() = default;

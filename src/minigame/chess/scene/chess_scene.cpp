@@ -36,21 +36,32 @@ ChessScene::ChessScene(const ui::Kit& kit, Overlays& overlays, engine::Random& r
 void ChessScene::createScene() {
     const ScreenMetrics& screen = kit.screen;
     // On a tall screen the squares stay as large as the width leaves room for.
-    const double square = 60 * std::min(screen.H / contentSize.height, screen.W / contentSize.width);
-    const Point boardCentre = screen.centre() - Point{2 * square, 0};
-    board.emplace(kit, set, view.addGroup(boardCentre), square, [this](Square tapped) { tapSquare(tapped); });
-    movePanel.emplace(
-        kit, set, view.addGroup(boardCentre + Point{3.5 * square + 200 * screen.W / contentSize.width, 0}),
-        8 * square);
+    squareSize = 60 * std::min(screen.H / contentSize.height, screen.W / contentSize.width);
+    boardGroup = view.addGroup();
+    board.emplace(kit, set, boardGroup, squareSize, [this](Square tapped) { tapSquare(tapped); });
+    panelGroup = view.addGroup();
+    movePanel.emplace(kit, set, panelGroup, 8 * squareSize);
 
     bannerGroup = view.addGroup();
-    kit.getImage(view, "close", {screen.originX + screen.W - 30, screen.originY + 30}, Size{50, 50})
-        .onTouchEnded([this] { askToPlayAgain(200ms); });
-    promotionGroup = view.addGroup(screen.centre());
+    closeIcon = kit.getImage(view, "close", {}, Size{50, 50});
+    closeIcon.onTouchEnded([this] { askToPlayAgain(200ms); });
+    promotionGroup = ui::addCentredGroup(kit, view);
     ui::onBackKey(kit, view, {});
+    layOut();
+    kit.display.resized.connect(scope, [this] { layOut(); });
 
     minigame::letPass(minigame::addBanner(kit, bannerGroup, "your move...", minigame::hintColour));
     askForLevel();
+}
+
+// The content area is always whole on the screen, so the squares come out the same size at every shape, and
+// a new shape only moves what stands by the screen's edges.
+void ChessScene::layOut() const {
+    const ScreenMetrics& screen = kit.screen;
+    const Point boardCentre = screen.centre() - Point{2 * squareSize, 0};
+    boardGroup.setPosition(boardCentre);
+    panelGroup.setPosition(boardCentre + Point{3.5 * squareSize + 200 * screen.W / contentSize.width, 0});
+    closeIcon.setPosition({screen.originX + screen.W - 30, screen.originY + 30});
 }
 
 void ChessScene::askForLevel() {

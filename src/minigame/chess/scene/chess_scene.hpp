@@ -17,10 +17,11 @@ public:
     ChessScene(const ui::Kit& kit, Overlays& overlays, engine::Random& random, const engine::Clock& clock);
 
     void createScene() override;
-    /// The game under way is worth more than a layout that fits.
+    /// The game under way is worth more than a fresh start: the scene lays itself out again instead.
     bool isRemadeOnResize() const override { return false; }
 
 private:
+    void layOut() const;
     void askForLevel();
     void askToPlayAgain(Millis fadeTime);
     void askForPromotion(Square from, Square to);
@@ -40,6 +41,11 @@ private:
     const engine::Clock& clock;
 
     ChessSet set;
+    /// Points; fixed when the scene is made.
+    double squareSize = 0;
+    Group boardGroup;
+    Group panelGroup;
+    Image closeIcon;
     std::optional<BoardView> board;
     std::optional<MovePanel> movePanel;
     Group bannerGroup;
