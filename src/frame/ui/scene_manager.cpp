@@ -129,8 +129,12 @@ void SceneManager::setUpOverlay(std::string name, const OverlayMaker& make) {
 bool SceneManager::buildOverlay(std::string name, const OverlayMaker& make, const Scene* previous) {
     // Recorded first: a screen that fails halfway through building itself can still be closed.
     const std::shared_ptr<Scene> scene = make();
-    if (previous)
+    if (previous) {
+        // What the screen has open above itself stays, and answers the one made in its place.
+        scene->line = previous->line;
+        scene->line->latest = scene.get();
         scene->takeOver(*previous);
+    }
     overlay = {std::move(name), scene, make};
     if (!overlayBlocker)
         overlayBlocker = addBlocker();
@@ -143,17 +147,8 @@ bool SceneManager::buildOverlay(std::string name, const OverlayMaker& make, cons
 }
 
 void SceneManager::remakeOverlay() {
-    if (!overlay.scene || !overlay.scene->isRemadeOnResize())
+    if (!overlay.scene || overlay.isLeaving || !overlay.scene->isRemadeOnResize())
         return;
-    if (isUserInput) {
-        // What the player types goes into the overlay as it stands; it is made afresh once that is done,
-        // unless it has gone meanwhile.
-        remaking = scope.after(100ms, [this, typedInto = std::weak_ptr(overlay.scene)] {
-            if (typedInto.lock() == overlay.scene)
-                remakeOverlay();
-        });
-        return;
-    }
     const Overlay replaced = overlay;
     replaced.scene->exitScene();
     const bool isBuilt = buildOverlay(replaced.name, replaced.make, replaced.scene.get());
@@ -162,6 +157,13 @@ void SceneManager::remakeOverlay() {
         return;
     sceneBlocker.setHitTestable(false);
     overlay.scene->enterScene();
+}
+
+void SceneManager::fadeOutOverlay(Millis time) {
+    if (!overlay.scene)
+        return;
+    overlay.isLeaving = true;
+    overlay.scene->view.to(time).alpha(0);
 }
 
 void SceneManager::hideOverlay(Removal removal) {
@@ -202,6 +204,10 @@ void SceneManager::removeScene(Overlay removed) {
         return;
     purgeScene(*removed.scene);
     removed.scene->scope.close();
+    if (Scene::Line& line = *removed.scene->line; line.latest == removed.scene.get()) {
+        line.latest = nullptr;
+        line.scope.close();
+    }
     display.scheduler().retire(std::move(removed.scene));
 }
 

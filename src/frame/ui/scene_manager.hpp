@@ -47,10 +47,13 @@ public:
                    Millis time = 500ms);
 
     /// The full scene is told at once; the overlay is made 50 ms later, afresh each time, and takes touches
-    /// after another 100 ms. When the window changes shape, the open overlay is made afresh once more, after
-    /// the player has done typing in it; the full scene is not told.
+    /// after another 100 ms. When the window changes shape, the open overlay is made afresh once more, under
+    /// what it has open above itself; the full scene is not told.
     void showOverlay(std::string_view sceneName, OverlayMaker make);
     void hideOverlay(Removal removal = Removal::now);
+    /// Fades the open overlay out over `time`, for a screen that closes once what it has set going is done:
+    /// it stays, unseen, until it is hidden, and is not made afresh meanwhile.
+    void fadeOutOverlay(Millis time);
 
     /// For the end of the game: destroys any overlay without telling it or the full scene.
     void closeOverlays();
@@ -83,6 +86,7 @@ private:
         std::string name;
         std::shared_ptr<Scene> scene;
         OverlayMaker make;
+        bool isLeaving = false;
     };
 
     void enter(const SceneEffect& effect, Millis time, const Group& outgoing);

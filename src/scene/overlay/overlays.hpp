@@ -40,6 +40,9 @@ public:
     /// That of the screen that has been made and not yet closed; empty while there is none.
     std::string_view openName() const { return vistrel.overlayName(); }
 
+    /// The open screen fades away over `time` and closes later, by `close`; it is not made again meanwhile.
+    void fadeOut(Millis time) { vistrel.fadeOutOverlay(time); }
+
     /// Closes the open screen and opens another.
     void handOver(OverlayRequest next, OverlayResult result = result::NoUI{});
 

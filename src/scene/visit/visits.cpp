@@ -12,7 +12,7 @@ namespace plotmere {
 
 Visits::Visits(const Needs& needs) : use(needs), scope(needs.bar.kit.scheduler()) {}
 
-void Visits::visit(const CityRow& city, const Group& screen) {
+void Visits::visit(const CityRow& city) {
     if (isLoading)
         return;
     if (!use.bar.dataServer.isOnline()) {
@@ -24,7 +24,7 @@ void Visits::visit(const CityRow& city, const Group& screen) {
         use.loader.leaveOwnCity();
     use.bar.gameStats.myMap = false;
     use.play.hideCity(city);
-    screen.to(100ms).alpha(0);
+    use.overlays.fadeOut(100ms);
     scope.after(100ms, [this, city] { load(city); });
 }
 

@@ -23,10 +23,10 @@ public:
 
     explicit Visits(const Needs& needs);
 
-    /// All that a VISIT button does: fades its screen out behind the loading card, loads the city, and closes
-    /// the screen with the result that shows it. Offline it only tells the player so. Once a visit has
+    /// All that a VISIT button does: fades the open screen out behind the loading card, loads the city, and
+    /// closes the screen with the result that shows it. Offline it only tells the player so. Once a visit has
     /// started from a screen, further calls do nothing.
-    void visit(const CityRow& city, const Group& screen);
+    void visit(const CityRow& city);
 
     /// Shows the city that has been loaded under its visit bar or, after a load that failed, the city shown
     /// before.

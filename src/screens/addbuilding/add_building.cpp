@@ -123,15 +123,17 @@ void AddBuildingScreen::buildForPlay() {
 
 void AddBuildingScreen::startSearch() {
     filterPopup->hide();
-    const auto search = [this](const std::optional<std::string>& text) {
+    const auto search = [](AddBuildingScreen& shown, const std::optional<std::string>& text) {
         if (!text || text->empty())
             return;
-        menu.search(*text);
-        refreshStrip();
+        shown.menu.search(*text);
+        shown.refreshStrip();
     };
-    ui::showTextEntry(
-        kit, scope,
-        {.title = "search", .button = "SEARCH", .firstText = menu.lastSearch, .callback = search});
+    ui::showTextEntry(kit, popupScope(),
+                      {.title = "search",
+                       .button = "SEARCH",
+                       .firstText = menu.lastSearch,
+                       .callback = onLatest<AddBuildingScreen>(search)});
 }
 
 void AddBuildingScreen::refreshStrip() {
@@ -214,7 +216,8 @@ void AddBuildingScreen::openBuildingCard(std::size_t index) {
     constexpr double tipAboveLine = 8;
     const double y =
         screen.H - Strip::lineHeight - tipAboveLine - cards::pointerLength - BuildingCard::box.yMax;
-    needs.card.draw(card.addGroup({screen.centreX, y}), row, [this, index] { strip->redraw(index); });
+    needs.card.draw(card.addGroup({screen.centreX, y}), row, popupScope(),
+                    [this, index] { strip->redraw(index); });
     needs.log.print("viewing {} {}", row.name, row.displayName);
     if (row.yield > 0 && row.timeToYield > 0)
         needs.log.print("${} per hour", kit.commaValue(row.yield * 3600 / row.timeToYield));

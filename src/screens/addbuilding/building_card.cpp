@@ -26,7 +26,7 @@ constexpr Size actionButtonSize{200, 46};
 
 } // namespace
 
-void BuildingCard::draw(const Group& card, const BuildingSpec& row,
+void BuildingCard::draw(const Group& card, const BuildingSpec& row, Scope& popups,
                         const std::function<void()>& onRenamed) const {
     const BuildPrice price = priceOfNextCopy(needs.city, needs.gameStats, row);
     addCard(card, box);
@@ -44,7 +44,7 @@ void BuildingCard::draw(const Group& card, const BuildingSpec& row,
     addActionButton(card, row, price);
     if (row.isNew && needs.gameStats.startVersion < build::version && needs.city.buildingsPlaced.of(row) == 0)
         addNewRibbon(card);
-    needs.titles.addTitleRow(card, box, row, onRenamed);
+    needs.titles.addTitleRow(card, box, row, popups, onRenamed);
 }
 
 double BuildingCard::addNotes(const Group& card, const BuildingSpec& row) const {

@@ -29,8 +29,10 @@ public:
 
     explicit BuildingCard(const Needs& needs) : needs(needs), kit(needs.kit) {}
 
-    /// Touches that none of its controls takes go on to what lies beneath.
-    void draw(const Group& card, const BuildingSpec& row, const std::function<void()>& onRenamed) const;
+    /// Touches that none of its controls takes go on to what lies beneath. `popups` is the pop-up scope of
+    /// the screen; `onRenamed` is called by the card shown when the building is renamed.
+    void draw(const Group& card, const BuildingSpec& row, Scope& popups,
+              const std::function<void()>& onRenamed) const;
 
 private:
     /// Returns the height that they take.

@@ -37,8 +37,24 @@ BuildingInfoScreen::BuildingInfoScreen(const Needs& needs, const request::Buildi
     : OverlayScreen(needs.kit, needs.overlays, ActiveScene::buildingInfo),
       needs(needs),
       shown(request.tile),
-      row(needs.city.buildings[shown].building),
-      opensOnUpgrade(request.mode == request::BuildingInfo::Mode::upgrade) {}
+      row(needs.city.buildings[shown].building) {
+    if (request.mode == request::BuildingInfo::Mode::upgrade)
+        offerToOpen = Offer{InfoButton::upgrade};
+}
+
+void BuildingInfoScreen::takeOver(const Scene& previous) {
+    OverlayScreen::takeOver(previous);
+    const auto* screen = dynamic_cast<const BuildingInfoScreen*>(&previous);
+    if (!screen)
+        return;
+    shown = screen->shown;
+    upgradedTiles = screen->upgradedTiles;
+    if (screen->pages)
+        firstPage = screen->pages->shownPage();
+    offerToOpen.reset();
+    if (const std::optional<std::size_t> tab = shownTab(screen->upgradePopup))
+        offerToOpen = Offer{screen->offered, *tab};
+}
 
 void BuildingInfoScreen::build() {
     ui::createScreenLock(kit, view, 0);
@@ -54,7 +70,7 @@ void BuildingInfoScreen::build() {
     pictureLayer = pictureFrame.addGroup();
     addCopiesStrip();
     pageLayer = panel.addGroup();
-    needs.titles.addTitleRow(panel, box, *row).onTouchEnded([this] { onClose(); });
+    needs.titles.addTitleRow(panel, box, *row, popupScope()).onTouchEnded([this] { onClose(); });
     drawPages();
     panel.from(100ms).alpha(0);
 }
@@ -102,12 +118,13 @@ void BuildingInfoScreen::drawPages() {
 
     pageLayer.clear();
     warehouseLink.setVisible(true);
-    const Group pages = pageLayer.addGroup(pagesCorner);
-    pages.attach<InfoPages>(
-        kit, pages, report,
+    const Group pageGroup = pageLayer.addGroup(pagesCorner);
+    pages = &pageGroup.attach<InfoPages>(
+        kit, pageGroup, report,
         InfoPages::Options{.advancedMode = needs.gameStats.advancedMode,
                            .hasChevrons = warnings.message.empty(),
-                           .onTurn = [this](int page) { warehouseLink.setVisible(page == 1); }});
+                           .onTurn = [this](int page) { warehouseLink.setVisible(page == 1); },
+                           .firstPage = std::exchange(firstPage, 1)});
     if (!warnings.message.empty()) {
         addWell(pageLayer, messageBox).setFill(Gradient{{0.62, 0.13, 0.13}, {0.45, 0.08, 0.09}});
         addParagraph(kit, pageLayer,
@@ -158,11 +175,13 @@ void BuildingInfoScreen::addButtons(const BuildingReport& report) {
                             .size = 14,
                             .isPurchase = button == InfoButton::upgrade || button == InfoButton::upgradeAll,
                             .onRelease = [this, button, position] { press(button, position); }});
-        if (button == InfoButton::upgrade && opensOnUpgrade)
-            scope.after(1ms, [this, button, position] { press(button, position); });
+        if (offerToOpen && button == offerToOpen->button)
+            scope.after(1ms, [this, button, position, tab = offerToOpen->tab] {
+                offerUpgrade(button, position, tab);
+            });
         position.x += buttonPitch;
     }
-    opensOnUpgrade = false;
+    offerToOpen.reset();
 }
 
 void BuildingInfoScreen::press(InfoButton button, Point position) {
@@ -172,30 +191,37 @@ void BuildingInfoScreen::press(InfoButton button, Point position) {
     case InfoButton::trading:
         return leave(result::None{}, request::CityStats{request::CityStats::Page::trading});
     case InfoButton::remove:
-        return confirmRemoval(kit, scope, *row, [this] { leave(result::Delete{shown}); });
+        return confirmRemoval(kit, popupScope(), *row,
+                              onLatest<BuildingInfoScreen>(
+                                  [](BuildingInfoScreen& now) { now.leave(result::Delete{now.shown}); }));
     case InfoButton::play: return leave(result::PlayMiniGame{row->name});
     case InfoButton::fixIt:
         return leave(result::FixIt{BuildingReport(needs.city, needs.gameStats, kit.language, shown)
                                        .warnings()
                                        .fixit.value_or(Fixit::transport)});
-    case InfoButton::upgrade: return offerUpgrade(UpgradeScope::thisCopy, position);
-    case InfoButton::upgradeAll: return offerUpgrade(UpgradeScope::allCopies, position);
+    case InfoButton::upgrade:
+    case InfoButton::upgradeAll: return offerUpgrade(button, position);
     case InfoButton::close: return onClose();
     }
 }
 
-void BuildingInfoScreen::offerUpgrade(UpgradeScope copies, Point button) {
+void BuildingInfoScreen::offerUpgrade(InfoButton button, Point position, std::size_t tab) {
+    const UpgradeScope copies =
+        button == InfoButton::upgrade ? UpgradeScope::thisCopy : UpgradeScope::allCopies;
     const auto quote = [&](UpgradeStep step) {
         return quoteUpgrade(needs.city, needs.gameStats, kit.language, shown, copies, step);
     };
-    showUpgradePopup(kit, panel, button - Point{0, 22},
-                     {.quotes = {quote(UpgradeStep::oneLevel), quote(UpgradeStep::maximum)},
-                      .money = needs.gameStats.getMoney(),
-                      .heading = copies == UpgradeScope::thisCopy
-                                     ? ""
-                                     : kit.translate("you have <> of these",
-                                                     kit.commaValue(needs.city.buildingsPlaced.of(*row))),
-                      .onChosen = [this](const UpgradeQuote& chosen) { upgrade(chosen); }});
+    offered = button;
+    upgradePopup =
+        showUpgradePopup(kit, panel, position - Point{0, 22},
+                         {.quotes = {quote(UpgradeStep::oneLevel), quote(UpgradeStep::maximum)},
+                          .money = needs.gameStats.getMoney(),
+                          .heading = copies == UpgradeScope::thisCopy
+                                         ? ""
+                                         : kit.translate("you have <> of these",
+                                                         kit.commaValue(needs.city.buildingsPlaced.of(*row))),
+                          .onChosen = [this](const UpgradeQuote& chosen) { upgrade(chosen); },
+                          .tab = tab});
 }
 
 void BuildingInfoScreen::upgrade(const UpgradeQuote& quote) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/buildinginfo/building_report.hpp"
+#include "screens/buildinginfo/info_pages.hpp"
 #include "screens/buildinginfo/upgrades.hpp"
 #include "screens/common/overlay_screen.hpp"
 
@@ -31,7 +32,17 @@ public:
 
     BuildingInfoScreen(const Needs& needs, const request::BuildingInfo& request);
 
+    /// Made afresh for a new window shape, it shows the copy that was shown, on the page that was shown, with
+    /// the upgrade pop-over that was up, and keeps what was upgraded.
+    void takeOver(const Scene& previous) override;
+
 private:
+    /// An upgrade pop-over, as it is to come up again.
+    struct Offer {
+        InfoButton button;
+        std::size_t tab = 0;
+    };
+
     void build() override;
     void addCopiesStrip();
     void showCopy(std::optional<TilePos> copy);
@@ -41,7 +52,7 @@ private:
     void addButtons(const BuildingReport& report);
     void press(InfoButton button, Point position);
 
-    void offerUpgrade(UpgradeScope copies, Point button);
+    void offerUpgrade(InfoButton button, Point position, std::size_t tab = 0);
     void upgrade(const UpgradeQuote& quote);
     void playUpgradeEffect() const;
 
@@ -52,11 +63,16 @@ private:
     TilePos shown;
     /// Null if the building went before the screen could open.
     const BuildingSpec* const row;
-    bool opensOnUpgrade;
+    /// Once, as the buttons first come up.
+    std::optional<Offer> offerToOpen;
+    int firstPage = 1;
     /// All that have been raised since the screen opened.
     std::vector<TilePos> upgradedTiles;
 
     Group panel;
+    InfoPages* pages = nullptr;
+    Group upgradePopup;
+    InfoButton offered = InfoButton::upgrade;
     Group effectLayer;
     Group pictureLayer;
     Group pageLayer;

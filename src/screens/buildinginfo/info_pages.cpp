@@ -108,6 +108,8 @@ InfoPages::InfoPages(const ui::Kit& kit, const Group& group, const BuildingRepor
         leftChevron = addChevron(group, -1).setVisible(false);
         rightChevron = addChevron(group, 1);
     }
+    if (options.firstPage > 1)
+        show(options.firstPage);
 }
 
 Group InfoPages::addPage() {
@@ -135,8 +137,12 @@ void InfoPages::onSwipe(const TouchEvent& event) {
 }
 
 void InfoPages::turn(int direction, std::function<void()> onArrival) {
-    page = std::clamp(page + direction, 1, pageCount);
-    view.scrollToPosition({-(page - 1) * pageSize.width, 0}, 200ms, std::move(onArrival));
+    show(page + direction, 200ms, std::move(onArrival));
+}
+
+void InfoPages::show(int wanted, Millis time, std::function<void()> onArrival) {
+    page = std::clamp(wanted, 1, pageCount);
+    view.scrollToPosition({-(page - 1) * pageSize.width, 0}, time, std::move(onArrival));
     leftChevron.setVisible(page > 1);
     rightChevron.setVisible(page < pageCount);
     options.onTurn(page);

@@ -18,16 +18,22 @@ public:
         bool hasChevrons = true;
         /// Told the page, from 1.
         std::function<void(int)> onTurn;
+        /// The page shown at first, from 1.
+        int firstPage = 1;
     };
 
     /// Draws from the group's origin down and to the right. The object must last as long as the group.
     InfoPages(const ui::Kit& kit, const Group& group, const BuildingReport& report, Options options);
+
+    /// From 1; the one being turned to while a page turns.
+    int shownPage() const { return page; }
 
 private:
     Group addPage();
     Group addChevron(const Group& group, int direction);
     void onSwipe(const TouchEvent& event);
     void turn(int direction, std::function<void()> onArrival = {});
+    void show(int wanted, Millis time = {}, std::function<void()> onArrival = {});
 
     const ui::Kit& kit;
     Options options;

@@ -44,7 +44,8 @@ void addAction(const ui::Kit& kit, const Group& body, const UpgradeQuote& quote,
 }
 
 void drawTab(const ui::Kit& kit, const Group& frame, const Group& body, std::size_t active) {
-    const UpgradePopup& popup = *frame.attached<UpgradePopup>();
+    UpgradePopup& popup = *frame.attached<UpgradePopup>();
+    popup.tab = active;
     const UpgradeQuote& quote = popup.quotes[active];
     body.clear();
     for (std::size_t tab = 0; tab < tabNames.size(); ++tab)
@@ -67,7 +68,7 @@ void drawTab(const ui::Kit& kit, const Group& frame, const Group& body, std::siz
 
 } // namespace
 
-void showUpgradePopup(const ui::Kit& kit, const Group& parent, Point tip, UpgradePopup popup) {
+Group showUpgradePopup(const ui::Kit& kit, const Group& parent, Point tip, UpgradePopup popup) {
     const Group frame = parent.addGroup(tip);
     // The lock stays, unseen, until the finger lifts, so that the same touch presses nothing beneath.
     ui::createScreenLock(kit, frame, 0.3, [frame](const TouchEvent& event) {
@@ -84,8 +85,17 @@ void showUpgradePopup(const ui::Kit& kit, const Group& parent, Point tip, Upgrad
     addPointer(frame, {0, box.yMax});
     addMark(kit, frame, "close", {card.xMax - 26, card.yMin + 26});
     addLabel(kit, frame, {textX, card.yMin + 26}, popup.heading, {.size = 20, .room = box.width() - 80});
+    const std::size_t first = std::min(popup.tab, popup.quotes.size() - 1);
     frame.attach<UpgradePopup>(std::move(popup));
-    drawTab(kit, frame, frame.addGroup(), 0);
+    drawTab(kit, frame, frame.addGroup(), first);
+    return frame;
+}
+
+std::optional<std::size_t> shownTab(const Group& popup) {
+    const auto* shown = popup.attached<UpgradePopup>();
+    if (!shown || popup.alpha() < 1)
+        return {};
+    return shown->tab;
 }
 
 } // namespace plotmere

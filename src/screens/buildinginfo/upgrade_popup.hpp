@@ -13,9 +13,15 @@ struct UpgradePopup {
     std::string heading;
     /// Called, once the pop-up has gone, with the quote that was chosen. It may be more than the player has.
     std::function<void(const UpgradeQuote&)> onChosen;
+    /// Of `quotes`: the tab shown, first and then as the player chooses.
+    std::size_t tab = 0;
 };
 
-/// Shows it with its pointer on `tip`. A touch on anything but its tabs and its action dismisses it.
-void showUpgradePopup(const ui::Kit& kit, const Group& parent, Point tip, UpgradePopup popup);
+/// Shows it with its pointer on `tip`, and returns its group. A touch on anything but its tabs and its action
+/// dismisses it.
+Group showUpgradePopup(const ui::Kit& kit, const Group& parent, Point tip, UpgradePopup popup);
+
+/// The tab that the pop-up shows, unless it has gone or is going.
+std::optional<std::size_t> shownTab(const Group& popup);
 
 } // namespace plotmere

@@ -92,7 +92,7 @@ void CityInfoScreen::loadList(Page page) {
     tabs.page(views).clear();
     tabs.page(likes).clear();
     visitList.emplace(kit, tabs.page(page), Bounds{0, 92, kit.screen.W, kit.screen.H - 21}, use.run.deviceID,
-                      [this](const CityRow& city) { use.visits.visit(city, popup); });
+                      [this](const CityRow& city) { use.visits.visit(city); });
     const auto figure = [this, page](const CityRow& city) {
         return kit.commaValue(page == views ? city.views : city.likes);
     };

@@ -8,6 +8,7 @@
 #include "frame/ui/texts.hpp"
 #include "render/pictures/building_pictures.hpp"
 #include "scene/overlay/overlays.hpp"
+#include "screens/exchange/exchange_screen.hpp"
 
 namespace plotmere {
 namespace {
@@ -19,8 +20,8 @@ constexpr double sliderY = 40;
 
 } // namespace
 
-ExchangePage::ExchangePage(const Needs& needs, const Group& page, Currency got)
-    : use(needs), page(page), terms(needs.bank.termsFor(got)) {
+ExchangePage::ExchangePage(const Needs& needs, const ExchangeScreen& screen, const Group& page, Currency got)
+    : use(needs), screen(screen), page(page), terms(needs.bank.termsFor(got)) {
     const ui::Kit& kit = use.kit;
     addHeading();
     givenFigure = addFigurePanel(-panelX, terms.kind.givenIcon, terms.kind.givenPrefix);
@@ -137,15 +138,20 @@ void ExchangePage::choose(double chosen) {
     gotFigure.setText(std::string(terms.kind.gotPrefix) + use.kit.commaValue(terms.gainFor(amount)));
 }
 
+void ExchangePage::setAmount(double wanted) {
+    choose(terms.wholeAmount(wanted));
+    slider.setValue(amount / (terms.steps() * terms.kind.step) * 100);
+}
+
 void ExchangePage::openKeypad() {
     // Money is typed in millions, the rest as it is.
     const double unit = terms.kind.givenPrefix.empty() ? 1 : terms.kind.step;
-    const double greatest = terms.steps() * terms.kind.step;
-    ui::showKeypad(use.kit, page.scope(), greatest / unit, terms.kind.givenPrefix,
-                   [this, unit, greatest](double typed) {
-                       choose(terms.wholeAmount(typed * unit));
-                       slider.setValue(amount / greatest * 100);
-                   });
+    ui::showKeypad(
+        use.kit, screen.popupScope(), terms.steps() * terms.kind.step / unit, terms.kind.givenPrefix,
+        screen.onLatest<ExchangeScreen>([got = terms.kind.got, unit](ExchangeScreen& shown, double typed) {
+            if (ExchangePage* const now = shown.pageFor(got))
+                now->setAmount(typed * unit);
+        }));
 }
 
 void ExchangePage::confirm() {
@@ -153,24 +159,24 @@ void ExchangePage::confirm() {
     if (amount == 0)
         return;
     if (const ExchangeTerms now = use.bank.termsFor(terms.kind.got); now.held < amount) {
-        ui::msgbox(kit, page.scope(), "low funds", now.shortFundsText(kit.language, amount));
+        ui::msgbox(kit, screen.popupScope(), "low funds", now.shortFundsText(kit.language, amount));
     } else if (amount >= terms.kind.confirmFrom) {
-        ui::yesNoBox(
-            kit, page.scope(), "exchange now?",
-            kit.translate(terms.kind.question) + "\n\n" + kit.translate("are you sure you want to continue?"),
-            [this](ui::Answer answer) {
-                if (answer == ui::Answer::yes)
-                    apply();
-            },
-            ui::Warning::shown);
+        const auto answer = [got = terms.kind.got, given = amount](ExchangeScreen& shown, ui::Answer answer) {
+            if (ExchangePage* const now = shown.pageFor(got); now && answer == ui::Answer::yes)
+                now->apply(given);
+        };
+        ui::yesNoBox(kit, screen.popupScope(), "exchange now?",
+                     kit.translate(terms.kind.question) + "\n\n" +
+                         kit.translate("are you sure you want to continue?"),
+                     screen.onLatest<ExchangeScreen>(answer), ui::Warning::shown);
     } else {
-        apply();
+        apply(amount);
     }
 }
 
-void ExchangePage::apply() {
-    use.overlays.close(result::Exchange{terms.kind.got, terms.gainFor(amount)});
-    use.bank.exchange(terms, amount);
+void ExchangePage::apply(double given) {
+    use.overlays.close(result::Exchange{terms.kind.got, terms.gainFor(given)});
+    use.bank.exchange(terms, given);
 }
 
 } // namespace plotmere

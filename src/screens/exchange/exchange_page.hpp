@@ -6,6 +6,7 @@
 namespace plotmere {
 
 class BuildingPictures;
+class ExchangeScreen;
 class Overlays;
 
 /// Chooses how much to give for one currency. Its figures are those of the moment it is made.
@@ -18,8 +19,14 @@ public:
         const BuildingPictures& pictures;
     };
 
-    /// The origin of `page` is the middle of the room for it.
-    ExchangePage(const Needs& needs, const Group& page, Currency got);
+    /// The origin of `page` is the middle of the room for it. What the page asks through pop-ups is answered
+    /// on the page of the same currency of the screen that is shown by then, which may have been made afresh.
+    ExchangePage(const Needs& needs, const ExchangeScreen& screen, const Group& page, Currency got);
+
+    /// Of what is given.
+    double chosenAmount() const { return amount; }
+    /// As the slider or the keypad would choose it: whole steps, no more than is held.
+    void setAmount(double wanted);
 
 private:
     void addHeading() const;
@@ -33,9 +40,10 @@ private:
     void choose(double chosen);
     void openKeypad();
     void confirm();
-    void apply();
+    void apply(double given);
 
     Needs use;
+    const ExchangeScreen& screen;
     Group page;
     const ExchangeTerms terms;
     Text givenFigure;

@@ -19,8 +19,25 @@ ExchangeScreen::ExchangeScreen(const Needs& needs, const request::CityExchange& 
     : OverlayScreen(needs.page.kit, needs.page.overlays, ActiveScene::cityexchange),
       use(needs),
       openingPage(request.buyWhat || !needs.isOnline ? trading : bank),
-      openingCurrency(request.buyWhat.value_or(Currency::money)),
+      chosenCurrency(request.buyWhat.value_or(Currency::money)),
       isAdvertAvailable(needs.adManager.isAdAvailable()) {}
+
+void ExchangeScreen::takeOver(const Scene& previous) {
+    OverlayScreen::takeOver(previous);
+    const auto* screen = dynamic_cast<const ExchangeScreen*>(&previous);
+    if (!screen)
+        return;
+    chosenCurrency = screen->chosenCurrency;
+    std::array<double, 3> amounts{};
+    for (const Currency currency : currencies)
+        if (const ExchangePage* page = screen->pageFor(currency))
+            amounts[static_cast<std::size_t>(currency)] = page->chosenAmount();
+    takenOverAmounts = amounts;
+}
+
+ExchangePage* ExchangeScreen::pageFor(Currency currency) const {
+    return exchangePages[static_cast<std::size_t>(currency)].attached<ExchangePage>();
+}
 
 void ExchangeScreen::build() {
     addFrame();
@@ -54,10 +71,15 @@ void ExchangeScreen::buildBank(const Group& page) {
 void ExchangeScreen::buildTrading(const Group& page) {
     chooser = page.addGroup({90 - kit.screen.W / 2, 0});
     for (const Currency currency : currencies) {
-        const Group group = exchangePages[static_cast<std::size_t>(currency)] = page.addGroup({68, 0});
-        scope.scheduler().guard("page", [&] { group.attach<ExchangePage>(use.page, group, currency); });
+        const auto index = static_cast<std::size_t>(currency);
+        const Group group = exchangePages[index] = page.addGroup({68, 0});
+        scope.scheduler().guard("page", [&] {
+            ExchangePage& shown = group.attach<ExchangePage>(use.page, *this, group, currency);
+            if (takenOverAmounts && (*takenOverAmounts)[index] > 0)
+                shown.setAmount((*takenOverAmounts)[index]);
+        });
     }
-    chooseCurrency(openingCurrency);
+    chooseCurrency(chosenCurrency);
 }
 
 void ExchangeScreen::addFreeGoldCard(const Group& card) {
@@ -85,6 +107,7 @@ void ExchangeScreen::addFreeGoldCard(const Group& card) {
 }
 
 void ExchangeScreen::chooseCurrency(Currency chosen) {
+    chosenCurrency = chosen;
     chooser.clear();
     for (const Currency currency : currencies) {
         const Group tile = chooser.addGroup({0, 135.0 * (static_cast<int>(currency) - 1)});

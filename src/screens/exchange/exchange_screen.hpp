@@ -20,6 +20,13 @@ public:
 
     ExchangeScreen(const Needs& needs, const request::CityExchange& request);
 
+    /// Made afresh for a new window shape, it shows the currency that was chosen, and on each page the
+    /// amount.
+    void takeOver(const Scene& previous) override;
+
+    /// Null before the trading page has been built.
+    ExchangePage* pageFor(Currency currency) const;
+
 private:
     enum Page : std::size_t { bank, trading, pageCount };
 
@@ -31,10 +38,12 @@ private:
 
     Needs use;
     Page openingPage;
-    Currency openingCurrency;
+    Currency chosenCurrency;
     bool isAdvertAvailable;
     Tabs tabs;
     std::array<Group, 3> exchangePages;
+    /// Of the screen taken over, in the order of the pages.
+    std::optional<std::array<double, 3>> takenOverAmounts;
     Group chooser;
 };
 

@@ -39,7 +39,7 @@ void LeaderboardScreen::build() {
     addFrame();
     addFolderPanel();
     list.emplace(kit, popup, Bounds{screen.originX, 92, screen.originX + screen.W, screen.H - listFoot},
-                 use.run.deviceID, [this](const CityRow& city) { use.visits.visit(city, popup); });
+                 use.run.deviceID, [this](const CityRow& city) { use.visits.visit(city); });
 
     footer = popup.addGroup({screen.centre().x, screen.H - footerY}).setAlpha(0);
     ui::addFadedBar(footer, {}, footerBar, Colour::grey(0.1), 0.8);
@@ -84,13 +84,15 @@ void LeaderboardScreen::choose(const LeaderboardTab& tab) {
 }
 
 void LeaderboardScreen::askForName(const LeaderboardTab& tab) {
-    const auto search = [this, &tab](const std::optional<std::string>& name) {
+    const auto search = [&tab](LeaderboardScreen& shown, const std::optional<std::string>& name) {
         if (!name || name->empty())
             return;
-        searched = *name;
-        load(tab);
+        shown.searched = *name;
+        shown.load(tab);
     };
-    ui::showTextEntry(kit, scope, {.title = "city name", .button = "SEARCH", .callback = search});
+    ui::showTextEntry(
+        kit, popupScope(),
+        {.title = "city name", .button = "SEARCH", .callback = onLatest<LeaderboardScreen>(search)});
 }
 
 void LeaderboardScreen::load(const LeaderboardTab& tab) {

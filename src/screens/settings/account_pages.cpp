@@ -15,9 +15,13 @@ namespace {
 
 enum class Reward { none, promised };
 
+// What is asked through pop-ups belongs to the screen's pop-up scope and is answered after the screen may
+// have been made afresh for a new window shape, so it holds copies of the screen's needs, not the screen's
+// own.
+
 void registerAddress(const SettingsNeeds& use, Scope& scope, const std::string& address, Reward reward,
                      const std::function<void()>& rebuild) {
-    use.accountLink.checkAndLoadASavedCity(scope, address, [&use, &scope, reward, rebuild](bool isSecured) {
+    use.accountLink.checkAndLoadASavedCity(scope, address, [use, &scope, reward, rebuild](bool isSecured) {
         if (!isSecured) {
             ui::msgbox(use.kit, scope, "no connection", "your city could not be secured. please try again.");
             return;
@@ -35,14 +39,14 @@ void addEmailRow(const SettingsPage& page, std::string_view button, Reward rewar
         email.empty() ? page.writer.addValueRow("email", use.kit.translate("not connected"), {0.9, 0.25, 0.2})
                       : page.writer.addValueRow("email", email);
     page.writer.addValueButton(
-        value, button, [&use, &scope = page.screenScope, reward, rebuild = page.rebuild] {
+        value, button, [&use, &scope = page.popupScope, reward, rebuild = page.rebuild] {
             if (!use.connection.test()) {
                 ui::msgbox(use.kit, scope, "no connection",
                            "you must be connected to the internet to secure your city");
                 return;
             }
             showEmailEntry(use.kit, scope, use.dataServer,
-                           [&use, &scope, reward, rebuild](const std::string& address) {
+                           [use, &scope, reward, rebuild](const std::string& address) {
                                // The stored address too: the last try at restoring may have failed.
                                registerAddress(use, scope, address, reward, rebuild);
                            });
@@ -51,7 +55,7 @@ void addEmailRow(const SettingsPage& page, std::string_view button, Reward rewar
 
 void addNameRow(const SettingsPage& page) {
     const SettingsNeeds& use = page.use;
-    const auto rename = [&use, rebuild = page.rebuild](const std::optional<std::string>& name) {
+    const auto rename = [use, rebuild = page.rebuild](const std::optional<std::string>& name) {
         if (!name || name->empty() || *name == use.gameStats.cityName)
             return;
         use.dataServer.logEvent("city name was " + use.gameStats.cityName + " now " + *name);
@@ -61,7 +65,7 @@ void addNameRow(const SettingsPage& page) {
     };
     page.writer.addValueButton(
         page.writer.addValueRow("city name", use.gameStats.cityName), "rename",
-        [&use, &scope = page.screenScope, rename] {
+        [&use, &scope = page.popupScope, rename] {
             ui::showTextEntry(use.kit, scope, {"city name", "RENAME", use.gameStats.cityName, rename});
         });
 }

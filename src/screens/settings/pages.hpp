@@ -9,11 +9,13 @@ namespace plotmere {
 struct SettingsPage {
     const SettingsNeeds& use;
     PageWriter& writer;
-    /// The screen's own, for answers that may come when another page is shown.
-    Scope& screenScope;
+    /// The screen's pop-up scope, for answers that may come when another page is shown, or the screen has
+    /// been made afresh for a new window shape.
+    Scope& popupScope;
     /// The whole screen as it fades, and what stays above it.
     Group popup;
     Group above;
+    /// Builds the page again on the screen that is shown.
     std::function<void()> rebuild;
 };
 

@@ -68,7 +68,9 @@ void SettingsScreen::createUI(Page page) {
     const Bounds area = scrollArea();
     PageWriter writer(
         kit, engine::ScrollView(pageGroup, {.topLeft = {area.xMin, area.yMin}, .size = area.size()}));
-    const SettingsPage context{use, writer, scope, popup, view, [this] { createUI(shown); }};
+    const SettingsPage context{
+        use,   writer, popupScope(),
+        popup, view,   onLatest<SettingsScreen>([](SettingsScreen& now) { now.createUI(now.shown); })};
 
     if (page == Page::menu)
         addMenu(writer);

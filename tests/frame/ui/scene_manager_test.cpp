@@ -31,6 +31,16 @@ public:
         http.send(scope, {}, [this](const auto&) { note("answered"); });
     }
 
+    /// As a question above the screen would: a box, and an answer after `delay`.
+    engine::Group askAbove(engine::Display& display, engine::Millis delay) {
+        popupScope().after(delay, onLatest<Diarist>([](Diarist& shown) { shown.note("answered above"); }));
+        const engine::Group box = display.stage().addGroup();
+        box.endWith(popupScope());
+        return box;
+    }
+
+    engine::Group shownView() const { return view; }
+
 private:
     void note(const char* what) { diary.push_back(name + " " + what); }
 
@@ -125,42 +135,47 @@ TEST_F(SceneManagerTest, ANewWindowShapeRemakesTheOverlayOnceWithoutTellingTheCi
     EXPECT_THAT(takeDiary(), ElementsAre("menu2 exit", "city ended"));
 }
 
-TEST_F(SceneManagerTest, AGameUnderWayOrATypingPlayerKeepsTheOverlayAsItIs) {
-    for (const bool isTyping : {false, true}) {
-        showNumbered(!isTyping);
-        vistrel.isUserInput = isTyping;
-        display.resize(isTyping ? 1280 : 1100, 540);
-        scheduler.run(200ms);
-        tap({100, 100});
-        EXPECT_THAT(takeDiary(), ElementsAre(fmt::format("menu{} touched", made)));
-        vistrel.isUserInput = false;
-    }
+TEST_F(SceneManagerTest, AGameUnderWayKeepsTheOverlayAsItIs) {
+    showNumbered(true);
+    display.resize(1100, 540);
+    scheduler.run(200ms);
+    tap({100, 100});
+    EXPECT_THAT(takeDiary(), ElementsAre("menu1 touched"));
 }
 
-// The entry stands over the screen that it types into: that screen is laid out for the new shape once the
-// entry has closed, and an overlay that came after it is left alone.
-TEST_F(SceneManagerTest, AnOverlayThatWasTypedIntoIsRemadeOnceTheTypingEnds) {
+// A question or a text entry stands over the screen that asked it: the screen is laid out for the new shape
+// under it at once, the question stays up, and its answer reaches the screen made afresh; once the screen has
+// closed, nothing that it asked is left.
+TEST_F(SceneManagerTest, WhatAnOverlayOpensAboveItselfStaysUpAsItIsRemadeAndAnswersTheNewOne) {
     showNumbered();
     vistrel.isUserInput = true;
+    const engine::Group box = latest->askAbove(display, 300ms);
     display.resize(1280, 540);
-    scheduler.run(1s);
-    EXPECT_THAT(takeDiary(), testing::IsEmpty());
-    vistrel.isUserInput = false;
     scheduler.run(200ms);
     EXPECT_THAT(takeDiary(),
                 ElementsAre("menu1 exit", "menu2 takes over menu1", "menu2 create", "menu2 enter"));
-    scheduler.run(1s);
-    EXPECT_THAT(takeDiary(), testing::IsEmpty());
-
-    vistrel.isUserInput = true;
-    display.resize(1100, 540);
+    EXPECT_TRUE(box.isLive());
     scheduler.run(200ms);
+    EXPECT_THAT(takeDiary(), ElementsAre("menu2 answered above"));
+
+    const engine::Group second = latest->askAbove(display, 300ms);
     vistrel.hideOverlay();
-    showNumbered();
-    vistrel.isUserInput = false;
     scheduler.run(1s);
-    tap({100, 100});
-    EXPECT_THAT(takeDiary(), ElementsAre("menu3 touched"));
+    EXPECT_THAT(takeDiary(), ElementsAre("menu2 exit", "city ended"));
+    EXPECT_FALSE(box.isLive() || second.isLive());
+    vistrel.isUserInput = false;
+}
+
+// A screen on its way out, such as one that a visit fades away while the city loads, is not made again.
+TEST_F(SceneManagerTest, AnOverlayThatFadesOutToCloseIsNotRemade) {
+    showNumbered();
+    vistrel.fadeOutOverlay(100ms);
+    display.resize(1280, 540);
+    scheduler.run(300ms);
+    EXPECT_THAT(takeDiary(), testing::IsEmpty());
+    EXPECT_EQ(latest->shownView().alpha(), 0);
+    vistrel.hideOverlay();
+    EXPECT_THAT(takeDiary(), ElementsAre("menu1 exit", "city ended"));
 }
 
 } // namespace

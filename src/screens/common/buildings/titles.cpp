@@ -26,10 +26,19 @@ void announceFavourite(const ui::Kit& kit, const Group& mark) {
 
 } // namespace
 
-Group BuildingTitles::addTitleRow(const Group& card, Bounds cardBox, const BuildingSpec& row,
+Group BuildingTitles::addTitleRow(const Group& card, Bounds cardBox, const BuildingSpec& row, Scope& popups,
                                   const std::function<void()>& onRenamed) const {
     const Point close{cardBox.xMax - 28, cardBox.yMin + 26};
-    drawName(card.addGroup({cardBox.centre().x, close.y}), cardBox.width() - 8 * markPitch, row, onRenamed);
+    const Group name = card.addGroup({cardBox.centre().x, close.y});
+    const double room = cardBox.width() - 8 * markPitch;
+    drawName(name, room, row, popups);
+    renamed.connect(name.scope(), [=, this, &row, &popups](const BuildingSpec& renamedRow) {
+        if (&renamedRow != &row)
+            return;
+        drawName(name, room, row, popups);
+        if (onRenamed)
+            onRenamed();
+    });
     drawFavouriteMark(card.addGroup(close - Point{markPitch, 0}), row);
     if (needs.gameStats.level >= levelForWebPages && needs.run.gameOnline && !row.url.empty())
         cards::onPressed(cards::addMark(needs.kit, card, "viewurl", close - Point{2 * markPitch, 0}),
@@ -37,8 +46,7 @@ Group BuildingTitles::addTitleRow(const Group& card, Bounds cardBox, const Build
     return cards::addMark(needs.kit, card, "close", close, 36);
 }
 
-void BuildingTitles::drawName(const Group& slot, double room, const BuildingSpec& row,
-                              const std::function<void()>& onRenamed) const {
+void BuildingTitles::drawName(const Group& slot, double room, const BuildingSpec& row, Scope& popups) const {
     const ui::Kit& kit = needs.kit;
     slot.clear();
     const Group title = slot.addGroup();
@@ -48,30 +56,21 @@ void BuildingTitles::drawName(const Group& slot, double room, const BuildingSpec
         return;
     cards::addMark(kit, title, row.displayName == row.originalName ? "renameoff" : "renameon",
                    {ui::scaledWidth(name) / 2 + 25, 0}, 24);
-    title.onTouchEnded([=, this, &row] {
-        toggleName(slot.scope(), row, [=, this, &row] {
-            drawName(slot, room, row, onRenamed);
-            if (onRenamed)
-                onRenamed();
-        });
-    });
+    title.onTouchEnded([this, &row, &popups] { toggleName(popups, row); });
 }
 
-void BuildingTitles::toggleName(Scope& owner, const BuildingSpec& row,
-                                const std::function<void()>& onRenamed) const {
-    if (row.displayName != row.originalName) {
-        rename(row, std::nullopt);
-        return onRenamed();
-    }
+void BuildingTitles::toggleName(Scope& popups, const BuildingSpec& row) const {
+    if (row.displayName != row.originalName)
+        return rename(row, std::nullopt);
     const std::string current = shownName(needs.kit.language, row);
+    // The entry outlasts the card that opened it when the screen is made afresh for a new window shape, so it
+    // holds nothing of the card.
     const auto accept = [=, this, &row](const std::optional<std::string>& name) {
-        if (!name || name->empty() || *name == current)
-            return;
-        rename(row, name);
-        onRenamed();
+        if (name && !name->empty() && *name != current)
+            rename(row, name);
     };
     ui::showTextEntry(
-        needs.kit, owner,
+        needs.kit, popups,
         {.title = "building name", .button = "RENAME", .firstText = current, .callback = accept});
 }
 
@@ -83,6 +82,7 @@ void BuildingTitles::rename(const BuildingSpec& row, const std::optional<std::st
     needs.catalogue.setDisplayName(row.name, name.value_or(row.originalName));
     needs.dataServer.logEvent(row.name + " was renamed to " + row.displayName);
     needs.recordKeeper.saveData();
+    renamed.emit(row);
 }
 
 void BuildingTitles::drawFavouriteMark(const Group& slot, const BuildingSpec& row) const {

@@ -1,0 +1,182 @@
+#include "city/grid/tile_area.hpp"
+#include "journeys/journey.hpp"
+#include "journeys/local_site.hpp"
+#include "journeys/pictures_on_screen.hpp"
+#include "server/city_store.hpp"
+
+namespace journeys {
+namespace {
+
+using namespace plotmere;
+
+/// What a screen has open above itself while the window changes shape: the town, with a copy of it on the
+/// data server to be found and visited.
+class ResizedPopups : public Journey {
+protected:
+    struct Window {
+        int width, height;
+    };
+    static constexpr Window wide{960, 540}, tall{1080, 1920};
+
+    void playOnline(const std::function<void(bench::SampleGame&)>& change = {}) {
+        useSettings(site.settings());
+        playSample(bench::SampleCity::town, change);
+        server::CityStore store(site.folder.path + "/server.db");
+        site.uploadWithTwin(*player, store);
+        player->wait(1s);
+    }
+
+    void resize(Window window) {
+        player->resize(window.width, window.height);
+        player->wait(800ms);
+    }
+
+    std::optional<engine::Point> placeOf(std::string_view text) const {
+        for (const engine::VisibleText& shown : player->texts())
+            if (shown.text == text)
+                return shown.bounds.centre();
+        return {};
+    }
+
+    /// The answer, if the question is there to be answered.
+    void answer(std::string_view question, std::string_view button) {
+        EXPECT_TRUE(player->shows(question)) << question;
+        if (player->shows(question))
+            player->tapText(button);
+    }
+
+    LocalSite site;
+};
+
+// The box, its dimmed screen and the screen under it are laid out for the new shape as the same screen opened
+// at that size, while what has been typed stays to be typed on, and the answer reaches the screen shown.
+TEST_F(ResizedPopups, ATextEntryKeepsWhatWasTypedAndTheScreenUnderItTakesTheNewShape) {
+    playOnline();
+    struct Case {
+        const char* what;
+        std::function<void()> open, openEntry;
+        /// On the screen under the entry, to stand where a fresh opening at the new size puts it.
+        std::optional<std::string_view> landmark;
+        const char* typed;
+        const char* more;
+        /// Shown only once the entry has been answered.
+        const char* result;
+    };
+    const auto openBuildMenu = [&] { tap(HudControl::build); };
+    const std::vector<Case> cases{
+        {"the build menu's search", openBuildMenu, [&] { tapFrame(*player, "searchsmall"); }, "caravan", "ca",
+         "r", "car wash"},
+        // The card is taken over with its new name, and the menu, which remembers the search, opens without
+        // it.
+        {"a building's new name", openBuildMenu,
+         [&] {
+             tapThumbnail("deluxe caravan");
+             tapFrame(*player, "renameoff");
+         },
+         std::nullopt, "trailer", " home", "trailer home"},
+        {"the leaderboards' search",
+         [&] {
+             tap(HudControl::leaderboard);
+             waitFor("VISIT");
+         },
+         [&] { tapFrame(*player, "search"); }, "VIEWS", "twin", " peaks", "9m"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        resize(wide);
+        test.open();
+        test.openEntry();
+        player->type(test.typed);
+        resize(tall);
+        ASSERT_TRUE(player->shows(test.typed));
+        const std::optional<engine::Point> underEntry =
+            test.landmark ? placeOf(*test.landmark) : std::optional<engine::Point>();
+        player->type(test.more);
+        player->key("enter");
+        waitFor(test.result, 5s);
+        EXPECT_FALSE(player->game.base.vistrel.isUserInput);
+        city().overlays.close();
+        player->wait(700ms);
+        if (!test.landmark)
+            continue;
+        test.open();
+        const std::optional<engine::Point> opened = placeOf(*test.landmark);
+        ASSERT_TRUE(underEntry && opened) << *test.landmark;
+        EXPECT_EQ(underEntry->y, opened->y) << *test.landmark;
+        EXPECT_EQ(underEntry->x, opened->x) << *test.landmark;
+        city().overlays.close();
+        player->wait(700ms);
+    }
+}
+
+// A leaderboard that fades away behind a visit's loading card stays away when the window changes shape.
+TEST_F(ResizedPopups, AVisitResizedWhileItLoadsShowsNoLeaderboard) {
+    playOnline();
+    tap(HudControl::leaderboard);
+    waitFor("VISIT");
+    player->wait(400ms);
+    player->tapText("VISIT");
+    waitFor("loading, please wait...");
+    player->resize(tall.width, tall.height);
+    player->wait(150ms);
+    EXPECT_TRUE(player->shows("loading, please wait..."));
+    EXPECT_FALSE(player->shows("VISIT") || player->shows("pm rank"));
+    waitForPlay();
+    EXPECT_EQ(player->game.base.vistrel.overlayName(), "");
+    EXPECT_EQ(gameStats().citiesVisited, 1);
+}
+
+// A question and a pop-over stay up across a change of the window's shape, the screen under them as it was,
+// and their answer does what it would have done.
+TEST_F(ResizedPopups, AQuestionOrAPopOverStaysUpUnansweredAndItsAnswerCounts) {
+    playOnline([](bench::SampleGame& sample) { sample.gameStats.setMoney(1e9); });
+    // Precious, since it costs gold, and at work.
+    const TilePos balloons = findAround({100, 100}, [&](TilePos at) {
+                                 const BuildingSpec* row = city().city.buildings[at].building;
+                                 return row && row->name == "c143" && city().city.buildings[at].rt_jobs > 0 &&
+                                        !city().city.buildings[at].warningDisplayed;
+                             }).value();
+    const auto info = [&](request::BuildingInfo::Mode mode) {
+        city().overlays.show(request::BuildingInfo{balloons, mode});
+        player->wait(700ms);
+    };
+
+    resize(wide);
+    city().overlays.show(request::CityExchange{Currency::money});
+    player->wait(700ms);
+    player->drag({400, 345}, {900, 345});
+    player->tapText("EXCHANGE NOW");
+    player->wait(700ms);
+    resize(tall);
+    EXPECT_TRUE(player->shows("$5m")) << "the amount chosen is still under the question";
+    answer("exchange now?", "YES");
+    player->wait(2s);
+    EXPECT_EQ(gameStats().goldExchangedForMoney, 50);
+
+    resize(wide);
+    info(request::BuildingInfo::Mode::info);
+    player->tapText("UPGRADE");
+    player->wait(400ms);
+    player->tapText("MAXIMUM");
+    player->wait(400ms);
+    resize(tall);
+    answer("+1  LEVEL", "UPGRADE");
+    player->wait(700ms);
+    EXPECT_EQ(city().city.buildings[balloons].upgrade, maxUpgrade);
+    city().overlays.close();
+    player->wait(700ms);
+
+    resize(wide);
+    city().world.view.eyeToolView = true;
+    info(request::BuildingInfo::Mode::info);
+    player->tapText("DELETE");
+    player->wait(700ms);
+    resize(tall);
+    answer("confirm removal", "YES");
+    player->wait(700ms);
+    EXPECT_EQ(city().city.buildings[balloons].building, nullptr);
+    EXPECT_EQ(player->game.base.vistrel.overlayName(), "");
+}
+
+} // namespace
+} // namespace journeys
