@@ -1,0 +1,106 @@
+#include "scene/play/save_messages.hpp"
+
+#include "frame/ui/scene_manager.hpp"
+#include "scene/hud/message_bar.hpp"
+#include "scene/play/city_play.hpp"
+#include "state/save_files.hpp"
+
+namespace plotmere {
+namespace {
+
+/// How often what waits looks for its moment.
+constexpr Millis lookAgain = 250ms;
+
+} // namespace
+
+SaveMessages::SaveMessages(const Needs& needs) : use(needs), scope(needs.kit.scheduler()) {
+    use.saveFiles.tellFailuresTo(this);
+}
+
+SaveMessages::~SaveMessages() {
+    use.saveFiles.tellFailuresTo(nullptr);
+}
+
+void SaveMessages::saveFailed(std::string_view reason) {
+    failure = Announcement{use.kit.translate("the city could not be saved: <>", reason), failureTime};
+    failureShownAt.reset();
+    isSavedAgainDue = false;
+    keepTelling();
+}
+
+void SaveMessages::savedAgain() {
+    failure.reset();
+    isSavedAgainDue = true;
+    keepTelling();
+}
+
+void SaveMessages::fileKept(const KeptFile& file) {
+    keptFiles.push_back({{describe(file), keptFileTime}, use.kit.scheduler().now()});
+    keepTelling();
+}
+
+std::string SaveMessages::describe(const KeptFile& file) const {
+    const ui::Kit& kit = use.kit;
+    using enum KeptFile::Cause;
+    switch (file.cause) {
+    case unreadable:
+        return file.holding == KeptFile::Holding::map
+                   ? kit.translate("the city map could not be read; it is kept as \"<>\"", file.keptAs)
+                   : kit.translate("the city configuration could not be read; it is kept as \"<>\"",
+                                   file.keptAs);
+    case numbersOutOfRange:
+        return kit.translate("some numbers of the city configuration could not be read; it is kept as \"<>\"",
+                             file.keptAs);
+    case tilesLost:
+        return file.tilesLost == 1
+                   ? kit.translate(
+                         "1 tile of the city map could not be read; the whole map is kept as \"<>\"",
+                         file.keptAs)
+                   : kit.translate(
+                         "<> tiles of the city map could not be read; the whole map is kept as \"<>\"",
+                         file.tilesLost, file.keptAs);
+    }
+    return {};
+}
+
+void SaveMessages::keepTelling() {
+    if (tell() && !telling.isActive())
+        telling = scope.every(lookAgain, [this] {
+            if (!tell())
+                telling.cancel();
+        });
+}
+
+// A failure, and its end, take the bar as any notice does. A kept file waits for the bar to be free, so
+// that nothing else is cut short, unless it has waited too long.
+bool SaveMessages::tell() {
+    const Millis now = use.kit.scheduler().now();
+    MessageBar& bar = use.messages;
+    if (keptOnShow && !bar.isShowing(*keptOnShow)) {
+        if (now - keptShownAt < keptOnShow->duration) {
+            keptOnShow->isLogged = false;
+            keptFiles.push_front({*keptOnShow, now});
+        }
+        keptOnShow.reset();
+    }
+
+    if (use.play.isPlaying() && !use.kit.vistrel.isOverlay) {
+        if (failure && (!failureShownAt || now - *failureShownAt >= repeatAfter)) {
+            bar.addMessage(*failure);
+            failure->isLogged = false;
+            failureShownAt = now;
+        } else if (isSavedAgainDue) {
+            bar.addMessage(use.kit.translate("the city is saved again"), failureTime);
+            isSavedAgainDue = false;
+        } else if (!keptOnShow && !keptFiles.empty() &&
+                   (bar.isFree() || now - keptFiles.front().since >= repeatAfter)) {
+            keptOnShow = keptFiles.front().notice;
+            keptFiles.pop_front();
+            bar.addMessage(*keptOnShow);
+            keptShownAt = now;
+        }
+    }
+    return failure || isSavedAgainDue || keptOnShow || !keptFiles.empty();
+}
+
+} // namespace plotmere

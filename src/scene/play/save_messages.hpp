@@ -1,0 +1,69 @@
+#pragma once
+
+#include "city/simulation/displays.hpp"
+#include "frame/ui/kit.hpp"
+#include "state/save_notices.hpp"
+
+#include <deque>
+
+namespace plotmere {
+
+class CityPlay;
+class MessageBar;
+class SaveFiles;
+
+/// Tells on the message bar what the save files report, for as long as it lives, while a city is played and
+/// no screen is open over it. A run of failed saves is told at once, and again each minute until a save
+/// reaches the disk, which is told too. Each file kept under another name is told for long enough to read its
+/// name, once the bar is free or, should it not be free within a minute, over what it shows; and told so
+/// again should another notice take its place before it has had its time.
+class SaveMessages final : SaveNotices {
+public:
+    struct Needs {
+        const ui::Kit& kit;
+        MessageBar& messages;
+        const CityPlay& play;
+        SaveFiles& saveFiles;
+    };
+
+    /// A failed save is told again this long after it was last shown, while the saves go on failing; a kept
+    /// file waits no longer than this for the bar to be free.
+    static constexpr Millis repeatAfter = 60s;
+    static constexpr Millis failureTime = 5000ms;
+    /// Long enough to read a file's name.
+    static constexpr Millis keptFileTime = 8000ms;
+
+    explicit SaveMessages(const Needs& needs);
+    ~SaveMessages() override;
+    SaveMessages(const SaveMessages&) = delete;
+    SaveMessages& operator=(const SaveMessages&) = delete;
+
+private:
+    void saveFailed(std::string_view reason) override;
+    void savedAgain() override;
+    void fileKept(const KeptFile& file) override;
+
+    std::string describe(const KeptFile& file) const;
+    /// Shows what is due, if it can be read now; answers whether anything is left to tell.
+    bool tell();
+    void keepTelling();
+
+    Needs use;
+    /// While the saves fail: the notice, and when it was last shown.
+    std::optional<Announcement> failure;
+    std::optional<Millis> failureShownAt;
+    bool isSavedAgainDue = false;
+    /// The kept files' notices still to be told, each with the moment since which it waits, and the one on
+    /// show until it has had its time.
+    struct Waiting {
+        Announcement notice;
+        Millis since;
+    };
+    std::deque<Waiting> keptFiles;
+    std::optional<Announcement> keptOnShow;
+    Millis keptShownAt{};
+    Task telling;
+    Scope scope;
+};
+
+} // namespace plotmere
