@@ -56,7 +56,7 @@ public:
     void followOwnMap(OwnMapSource* source) { ownMap = source; }
     /// Told of the files kept, and of each run of failed saves; null for none. What came while there was
     /// none is told to the next. It must outlive its use here.
-    void tellFailuresTo(SaveNotices* listener) { reports.tellTo(listener); }
+    void tellNoticesTo(SaveNotices* listener) { reports.tellTo(listener); }
 
     std::optional<SavedRecord> loadRecord();
     std::optional<SavedMap> loadMap();

@@ -229,7 +229,7 @@ TEST_F(SavingFiles, ARunOfFailedSavesIsToldAtItsFirstFailureWithTheSystemsReason
     HeardFailures heard;
     // The first save of the run fails before anyone listens.
     failToSave(1);
-    saveFiles.tellFailuresTo(&heard);
+    saveFiles.tellNoticesTo(&heard);
     EXPECT_THAT(heard.reasons, ElementsAre(noRoom));
     failToSave(3);
     EXPECT_THAT(heard.reasons, ElementsAre(noRoom)) << "told once, not at every retry";
@@ -250,11 +250,11 @@ TEST_F(SavingFiles, ARunOfFailedSavesIsToldAtItsFirstFailureWithTheSystemsReason
     saveWithRecord(older);
     saveFiles.finishWrites();
     EXPECT_EQ(heard.savesAgain, 2);
-    saveFiles.tellFailuresTo(nullptr);
+    saveFiles.tellNoticesTo(nullptr);
     failToSave(1);
     saveWithRecord(newer);
     saveFiles.finishWrites();
-    saveFiles.tellFailuresTo(&heard);
+    saveFiles.tellNoticesTo(&heard);
     EXPECT_EQ(heard.reasons.size(), 2u);
     EXPECT_EQ(heard.savesAgain, 2);
 }
@@ -286,7 +286,7 @@ TEST_F(SavingFiles, AFileOwedACopyIsNotSavedOverUntilTheCopyIsMade) {
             ASSERT_FALSE(files.write(documents, "config", outOfRange));
         }
         HeardFailures heard;
-        saveFiles.tellFailuresTo(&heard);
+        saveFiles.tellNoticesTo(&heard);
         std::optional<std::string> before;
         {
             const FullDisk disk(10'000);
@@ -316,7 +316,7 @@ TEST_F(SavingFiles, AFileOwedACopyIsNotSavedOverUntilTheCopyIsMade) {
         EXPECT_EQ(heard.savesAgain, 1) << file;
         ASSERT_THAT(heard.kept, testing::SizeIs(1)) << file;
         EXPECT_EQ(heard.kept[0].keptAs, keptAs);
-        saveFiles.tellFailuresTo(nullptr);
+        saveFiles.tellNoticesTo(nullptr);
     }
 }
 
@@ -334,7 +334,7 @@ TEST_F(SavingFiles, EachFileKeptIsToldWithTheNameThatItIsKeptAs) {
     ASSERT_FALSE(saveFiles.loadRecord());
 
     HeardFailures heard;
-    saveFiles.tellFailuresTo(&heard);
+    saveFiles.tellNoticesTo(&heard);
     using enum KeptFile::Cause;
     using Holding = KeptFile::Holding;
     const auto told = [](const KeptFile& file) {

@@ -14,11 +14,11 @@ constexpr Millis lookAgain = 250ms;
 } // namespace
 
 SaveMessages::SaveMessages(const Needs& needs) : use(needs), scope(needs.kit.scheduler()) {
-    use.saveFiles.tellFailuresTo(this);
+    use.saveFiles.tellNoticesTo(this);
 }
 
 SaveMessages::~SaveMessages() {
-    use.saveFiles.tellFailuresTo(nullptr);
+    use.saveFiles.tellNoticesTo(nullptr);
 }
 
 void SaveMessages::saveFailed(std::string_view reason) {
@@ -35,7 +35,7 @@ void SaveMessages::savedAgain() {
 }
 
 void SaveMessages::fileKept(const KeptFile& file) {
-    keptFiles.push_back({{describe(file), keptFileTime}, use.kit.scheduler().now()});
+    keptFiles.push_back({describe(file), keptFileTime});
     keepTelling();
 }
 
@@ -71,36 +71,45 @@ void SaveMessages::keepTelling() {
         });
 }
 
-// A failure, and its end, take the bar as any notice does. A kept file waits for the bar to be free, so
-// that nothing else is cut short, unless it has waited too long.
+// What comes from the save files takes the bar as any notice does, but for a kept file cut short: that
+// waits for the bar to be free, so as not to cut short another in turn, unless it has waited too long.
 bool SaveMessages::tell() {
     const Millis now = use.kit.scheduler().now();
     MessageBar& bar = use.messages;
     if (keptOnShow && !bar.isShowing(*keptOnShow)) {
         if (now - keptShownAt < keptOnShow->duration) {
             keptOnShow->isLogged = false;
-            keptFiles.push_front({*keptOnShow, now});
+            cutShort.push_back({*keptOnShow, now});
         }
         keptOnShow.reset();
     }
 
-    if (use.play.isPlaying() && !use.kit.vistrel.isOverlay) {
-        if (failure && (!failureShownAt || now - *failureShownAt >= repeatAfter)) {
-            bar.addMessage(*failure);
-            failure->isLogged = false;
-            failureShownAt = now;
-        } else if (isSavedAgainDue) {
-            bar.addMessage(use.kit.translate("the city is saved again"), failureTime);
-            isSavedAgainDue = false;
-        } else if (!keptOnShow && !keptFiles.empty() &&
-                   (bar.isFree() || now - keptFiles.front().since >= repeatAfter)) {
-            keptOnShow = keptFiles.front().notice;
-            keptFiles.pop_front();
-            bar.addMessage(*keptOnShow);
-            keptShownAt = now;
-        }
+    const auto showKept = [&](const Announcement& notice) {
+        keptOnShow = notice;
+        keptShownAt = now;
+        bar.addMessage(notice);
+    };
+    const bool isLeft = failure || isSavedAgainDue || keptOnShow || !keptFiles.empty() || !cutShort.empty();
+    if (!isLeft || !use.play.isSettled() || use.kit.vistrel.isOverlay)
+        return isLeft;
+
+    if (failure && (!failureShownAt || now - *failureShownAt >= repeatAfter)) {
+        bar.addMessage(*failure);
+        failure->isLogged = false;
+        failureShownAt = now;
+    } else if (keptOnShow) {
+        return true;
+    } else if (!keptFiles.empty()) {
+        showKept(keptFiles.front());
+        keptFiles.pop_front();
+    } else if (isSavedAgainDue) {
+        bar.addMessage(use.kit.translate("the city is saved again"), failureTime);
+        isSavedAgainDue = false;
+    } else if (!cutShort.empty() && (bar.isFree() || now - cutShort.front().since >= repeatAfter)) {
+        showKept(cutShort.front().notice);
+        cutShort.pop_front();
     }
-    return failure || isSavedAgainDue || keptOnShow || !keptFiles.empty();
+    return true;
 }
 
 } // namespace plotmere

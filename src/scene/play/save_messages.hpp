@@ -14,9 +14,9 @@ class SaveFiles;
 
 /// Tells on the message bar what the save files report, for as long as it lives, while a city is played and
 /// no screen is open over it. A run of failed saves is told at once, and again each minute until a save
-/// reaches the disk, which is told too. Each file kept under another name is told for long enough to read its
-/// name, once the bar is free or, should it not be free within a minute, over what it shows; and told so
-/// again should another notice take its place before it has had its time.
+/// reaches the disk, which is told too. Each file kept under another name is told at once, for long enough
+/// to read its name; should another notice cut it short, it is told again once the bar is free, or, should
+/// it not be free within a minute, over what it shows.
 class SaveMessages final : SaveNotices {
 public:
     struct Needs {
@@ -27,7 +27,7 @@ public:
     };
 
     /// A failed save is told again this long after it was last shown, while the saves go on failing; a kept
-    /// file waits no longer than this for the bar to be free.
+    /// file cut short waits no longer than this for the bar to be free.
     static constexpr Millis repeatAfter = 60s;
     static constexpr Millis failureTime = 5000ms;
     /// Long enough to read a file's name.
@@ -53,13 +53,14 @@ private:
     std::optional<Announcement> failure;
     std::optional<Millis> failureShownAt;
     bool isSavedAgainDue = false;
-    /// The kept files' notices still to be told, each with the moment since which it waits, and the one on
-    /// show until it has had its time.
-    struct Waiting {
+    /// The kept files' notices not shown yet, those cut short with the moment since which they wait, and the
+    /// one on show until it has had its time. One shows at a time, before the end of a run of failures.
+    struct CutShort {
         Announcement notice;
         Millis since;
     };
-    std::deque<Waiting> keptFiles;
+    std::deque<Announcement> keptFiles;
+    std::deque<CutShort> cutShort;
     std::optional<Announcement> keptOnShow;
     Millis keptShownAt{};
     Task telling;
