@@ -12,11 +12,11 @@ class CityPlay;
 class MessageBar;
 class SaveFiles;
 
-/// Tells on the message bar what the save files report, for as long as it lives, while a city is played and
-/// no screen is open over it. A run of failed saves is told at once, and again each minute until a save
-/// reaches the disk, which is told too. Each file kept under another name is told at once, for long enough
-/// to read its name; should another notice cut it short, it is told again once the bar is free, or, should
-/// it not be free within a minute, over what it shows.
+/// Tells on the message bar what the save files report, for as long as it lives, while a city is played, from
+/// the end of the zoom that starts its play, and no screen is open over it. A run of failed saves is told at
+/// once, and again each minute until a save reaches the disk, which is told too. Each file kept under another
+/// name is told at once, for long enough to read its name; should another notice cut it short, it is told
+/// again once the bar is free, or, should it not be free within a minute, over what it shows.
 class SaveMessages final : SaveNotices {
 public:
     struct Needs {
