@@ -55,7 +55,7 @@ CityGame::CityGame(Foundation& base)
             events,
             editing,
             adManager}),
-      saveMessages({base.kit, messages, play, base.saveFiles}),
+      saveAnnouncements({base.kit, messages, play, base.saveFiles}),
       services{city,
                base.gameStats,
                base.recordKeeper,

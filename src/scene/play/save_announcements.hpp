@@ -17,7 +17,7 @@ class SaveFiles;
 /// once, and again each minute until a save reaches the disk, which is told too. Each file kept under another
 /// name is told at once, for long enough to read its name; should another notice cut it short, it is told
 /// again once the bar is free, or, should it not be free within a minute, over what it shows.
-class SaveMessages final : SaveNotices {
+class SaveAnnouncements final : SaveNotices {
 public:
     struct Needs {
         const ui::Kit& kit;
@@ -33,10 +33,10 @@ public:
     /// Long enough to read a file's name.
     static constexpr Millis keptFileTime = 8000ms;
 
-    explicit SaveMessages(const Needs& needs);
-    ~SaveMessages() override;
-    SaveMessages(const SaveMessages&) = delete;
-    SaveMessages& operator=(const SaveMessages&) = delete;
+    explicit SaveAnnouncements(const Needs& needs);
+    ~SaveAnnouncements() override;
+    SaveAnnouncements(const SaveAnnouncements&) = delete;
+    SaveAnnouncements& operator=(const SaveAnnouncements&) = delete;
 
 private:
     void saveFailed(std::string_view reason) override;

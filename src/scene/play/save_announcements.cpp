@@ -1,4 +1,4 @@
-#include "scene/play/save_messages.hpp"
+#include "scene/play/save_announcements.hpp"
 
 #include "frame/ui/scene_manager.hpp"
 #include "scene/hud/message_bar.hpp"
@@ -13,33 +13,33 @@ constexpr Millis lookAgain = 250ms;
 
 } // namespace
 
-SaveMessages::SaveMessages(const Needs& needs) : use(needs), scope(needs.kit.scheduler()) {
+SaveAnnouncements::SaveAnnouncements(const Needs& needs) : use(needs), scope(needs.kit.scheduler()) {
     use.saveFiles.tellNoticesTo(this);
 }
 
-SaveMessages::~SaveMessages() {
+SaveAnnouncements::~SaveAnnouncements() {
     use.saveFiles.tellNoticesTo(nullptr);
 }
 
-void SaveMessages::saveFailed(std::string_view reason) {
+void SaveAnnouncements::saveFailed(std::string_view reason) {
     failure = Announcement{use.kit.translate("the city could not be saved: <>", reason), failureTime};
     failureShownAt.reset();
     isSavedAgainDue = false;
     keepTelling();
 }
 
-void SaveMessages::savedAgain() {
+void SaveAnnouncements::savedAgain() {
     failure.reset();
     isSavedAgainDue = true;
     keepTelling();
 }
 
-void SaveMessages::fileKept(const KeptFile& file) {
+void SaveAnnouncements::fileKept(const KeptFile& file) {
     keptFiles.push_back({describe(file), keptFileTime});
     keepTelling();
 }
 
-std::string SaveMessages::describe(const KeptFile& file) const {
+std::string SaveAnnouncements::describe(const KeptFile& file) const {
     const ui::Kit& kit = use.kit;
     using enum KeptFile::Cause;
     switch (file.cause) {
@@ -63,7 +63,7 @@ std::string SaveMessages::describe(const KeptFile& file) const {
     return {};
 }
 
-void SaveMessages::keepTelling() {
+void SaveAnnouncements::keepTelling() {
     if (tell() && !telling.isActive())
         telling = scope.every(lookAgain, [this] {
             if (!tell())
@@ -73,7 +73,7 @@ void SaveMessages::keepTelling() {
 
 // What comes from the save files takes the bar as any notice does, but for a kept file cut short: that
 // waits for the bar to be free, so as not to cut short another in turn, unless it has waited too long.
-bool SaveMessages::tell() {
+bool SaveAnnouncements::tell() {
     const Millis now = use.kit.scheduler().now();
     MessageBar& bar = use.messages;
     if (keptOnShow && !bar.isShowing(*keptOnShow)) {
