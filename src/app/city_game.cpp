@@ -55,6 +55,7 @@ CityGame::CityGame(Foundation& base)
             events,
             editing,
             adManager}),
+      saveAnnouncements({base.kit, messages, play, base.saveFiles}),
       services{city,
                base.gameStats,
                base.recordKeeper,
@@ -91,8 +92,8 @@ CityGame::CityGame(Foundation& base)
       appRating({base.kit, base.settings, base.host.device, base.gameStats, base.recordKeeper,
                  base.contactSupport, world.view, camera}),
 
-      displays({base.kit, base.gameStats, simulation, world, traffic, base.saveFiles, camera, hud, readouts,
-                messages, levelUp, appRating, adManager, base.host.log}),
+      displays({base.kit, base.gameStats, simulation, world, traffic, camera, hud, readouts, messages,
+                levelUp, appRating, adManager, base.host.log}),
       commands({base.kit, base.settings, base.host.device, base.connection, base.gameStats, mapSaver, world,
                 traffic, overlays, camera, capture, hud, messages, tutorial, editing, adverts, wheel,
                 carousel}),

@@ -26,6 +26,7 @@
 #include "scene/play/city_displays.hpp"
 #include "scene/play/city_play.hpp"
 #include "scene/play/lifecycle.hpp"
+#include "scene/play/save_announcements.hpp"
 #include "scene/play/screen_capture.hpp"
 #include "scene/play/tool_host.hpp"
 #include "scene/popups/bonus_carousel.hpp"
@@ -71,6 +72,7 @@ struct CityGame {
     // Starting play, and putting one city in another's place.
     TimedEvents events;
     CityPlay play;
+    SaveAnnouncements saveAnnouncements;
     const CityServices services;
     CityLoader loader;
     AccountLink accountLink;

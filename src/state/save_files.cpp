@@ -5,7 +5,6 @@
 #include "engine/core/workers.hpp"
 #include "frame/core/run_state.hpp"
 #include "frame/core/settings.hpp"
-#include "state/data_server.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -18,8 +17,9 @@ constexpr auto documents = engine::Folder::documents;
 constexpr int mapReadAttempts = 3;
 /// Lists the drafts of a save of both files once they are whole, until they are in place.
 constexpr std::string_view commitFile = "commit";
-/// Names the copies of maps that lost tiles as they were read.
-constexpr std::string_view keptIncompleteReason = "incomplete";
+/// Name the files kept: those that could not be read whole, and those of a city that another replaced.
+constexpr std::string_view unreadableTag = "unreadable", incompleteTag = "incomplete",
+                           replacedTag = "replaced";
 
 std::string temporaryName(std::string_view name) {
     return std::string(name) + "tmp";
@@ -43,10 +43,11 @@ SaveFiles::SaveFiles(const engine::Files& files, engine::Workers& writer, engine
     : files(files),
       writer(writer),
       run(run),
-      dataServer(dataServer),
       log(log),
       cipher(settings.savePassPhrase),
-      scope(scheduler) {
+      scope(scheduler),
+      reports(log, dataServer),
+      keeps(files) {
     assert(writer.threadCount() == 1);
     clearInterruptedSaves();
 }
@@ -73,9 +74,9 @@ std::optional<SavedRecord> SaveFiles::loadRecord() {
     const std::string file = files.newestCopy(documents, commitFile, recordFile);
     std::optional<SavedRecord> record = SavedRecord::decode(load(file).value_or(""));
     if (!record)
-        setAside(file, "unreadable");
+        setAside(file, unreadableTag, KeptFile{.holding = KeptFile::Holding::record});
     else if (record->hasNumbersOutOfRange())
-        keepCopy(file, "unreadable");
+        keepNumbersOutOfRange(file);
     return record;
 }
 
@@ -90,14 +91,8 @@ std::optional<SavedMap> SaveFiles::loadMap() {
         }
     }
     mapFileRead.reset();
-    setAside(file, "unreadable");
+    setAside(file, unreadableTag, KeptFile{.holding = KeptFile::Holding::map});
     return {};
-}
-
-void SaveFiles::tellFailuresTo(SaveNotices* listener) {
-    failureNotices = listener;
-    if (failureNotices && untoldFailure)
-        failureNotices->saveFailed(*std::exchange(untoldFailure, std::nullopt));
 }
 
 void SaveFiles::saveRecord(std::string savedGameStats) {
@@ -146,45 +141,40 @@ void SaveFiles::retireCity() {
         files.finishReplacing(documents, commitFile).outcome == engine::Replacing::unfinished;
     for (const std::string_view name : {mapFile, recordFile}) {
         if (isUnfinished)
-            setAside(temporaryName(name), "replaced");
-        setAside(name, "replaced");
+            setAside(temporaryName(name), replacedTag, std::nullopt);
+        setAside(name, replacedTag, std::nullopt);
     }
     if (isUnfinished)
         files.remove(documents, commitFile);
 }
 
 void SaveFiles::keepIncompleteMap(const SavedMap& map, int tilesLost) {
-    const std::string lost = tilesLost == 1
-                                 ? std::string("1 tile of the map was left out as it was read")
-                                 : fmt::format("{} tiles of the map were left out as it was read", tilesLost);
+    std::string lost = tilesLost == 1
+                           ? std::string("1 tile of the map was left out as it was read")
+                           : fmt::format("{} tiles of the map were left out as it was read", tilesLost);
     if (run.customerDebug)
         return log.warn(lost);
     // The file that the map came from holds what the reading left out, such as cells that are no texts.
     const bool isFromFile = mapFileRead && decodeMap(decryptFile(mapFileRead).value_or("")) == map;
-    const std::optional<std::string> contents =
+    std::optional<std::string> contents =
         isFromFile ? std::exchange(mapFileRead, std::nullopt) : encrypt(encodeMap(map));
-    if (!contents)
-        return keepingFailed(lost, "encryption failed");
-
-    std::string name;
-    for (int number = 1; name.empty() || files.exists(documents, name); ++number) {
-        name = fmt::format("{}.{}-{}", mapFile, keptIncompleteReason, number);
-        if (files.read(documents, name) == contents)
-            return log.warn(fmt::format("{}; the whole map is kept already as \"{}\"", lost, name));
+    if (!contents) {
+        // No copy can ever be made, and the next save would leave the lost tiles nowhere.
+        run.customerDebug = true;
+        return reports.deliver({.text = fmt::format("warning: {}; the whole map cannot be kept - encryption "
+                                                    "failed; nothing more is saved",
+                                                    lost),
+                                .kind = Message::Kind::failure,
+                                .reason = "encryption failed"});
     }
-    if (const std::error_code error = files.write(documents, name, *contents))
-        return keepingFailed(lost, error.message());
-    log.warn(fmt::format("{}; the whole map is kept as \"{}\"", lost, name));
-}
-
-// The next save would leave the lost tiles nowhere.
-void SaveFiles::keepingFailed(std::string_view lost, std::string_view reason) {
-    run.customerDebug = true;
-    tellFailure(std::string(reason));
-    const std::string failure =
-        fmt::format("warning: {}; the whole map cannot be kept - {}; nothing more is saved", lost, reason);
-    log.warn(failure);
-    dataServer.logEvent(failure);
+    keep({.name = std::string(mapFile),
+          .tag = incompleteTag,
+          .loss = std::move(lost),
+          .subject = "the whole map",
+          .copy = std::move(contents),
+          .told = KeptFile{.holding = KeptFile::Holding::map,
+                           .cause = KeptFile::Cause::tilesLost,
+                           .tilesLost = tilesLost}});
 }
 
 std::optional<std::string> SaveFiles::load(std::string_view name) const {
@@ -253,8 +243,8 @@ std::vector<SaveFiles::Message> SaveFiles::write(const Commit& commit) {
     if (commit.record) {
         std::optional<std::string> contents = encrypt(*commit.record);
         if (!contents)
-            return {
-                {fmt::format("warning: encryption failed for {}", recordFile), true, "encryption failed"}};
+            return {{fmt::format("warning: encryption failed for {}", recordFile), Message::Kind::failure,
+                     "encryption failed"}};
         written.push_back({recordFile, Manner::immediate, std::move(*contents)});
     }
     std::optional<SavedMap> map;
@@ -262,14 +252,19 @@ std::vector<SaveFiles::Message> SaveFiles::write(const Commit& commit) {
         if (std::optional<Message> failure = prepareMap(commit, map, written))
             return {std::move(*failure)};
 
+    std::vector<std::string> replaced;
+    for (const Written& file : written)
+        replaced.insert(replaced.end(), {std::string(file.name), temporaryName(file.name)});
+    std::vector<Message> outcome = keeps.makeOwed(replaced);
+    if (!outcome.empty() && outcome.back().kind == Message::Kind::failure)
+        return outcome;
     if (std::optional<Message> failure = commitFiles(written)) {
         mapOnDisk.reset(); // it may be either
-        return {std::move(*failure)};
+        outcome.push_back(std::move(*failure));
+        return outcome;
     }
     if (map)
         mapOnDisk = std::move(map);
-    std::vector<Message> outcome;
-    outcome.reserve(written.size());
     for (const Written& file : written)
         outcome.push_back({(file.manner == Manner::immediate ? "save! " : "save ") + std::string(file.name)});
     return outcome;
@@ -286,13 +281,13 @@ std::optional<SaveFiles::Message> SaveFiles::prepareMap(const Commit& commit, st
         }
         const std::optional<std::string> contents = encrypt(encodeMap(*map));
         if (!contents)
-            return Message{fmt::format("warning: encryption failed for {}", mapFile), true,
+            return Message{fmt::format("warning: encryption failed for {}", mapFile), Message::Kind::failure,
                            "encryption failed"};
         written.push_back({mapFile, commit.mapManner, *contents});
         return std::nullopt;
     } catch (const std::exception&) {
         // Only memory can run out here: the values are all of the game's own making.
-        return Message{fmt::format("warning: failed to encode JSON for {}", mapFile), true,
+        return Message{fmt::format("warning: failed to encode JSON for {}", mapFile), Message::Kind::failure,
                        reasonOf(std::make_error_code(std::errc::not_enough_memory))};
     }
 }
@@ -304,11 +299,11 @@ std::optional<SaveFiles::Message> SaveFiles::commitFiles(const std::vector<Writt
         replacements.push_back({std::string(file.name), temporaryName(file.name), file.contents});
     if (const auto failure = files.replaceTogether(documents, commitFile, replacements)) {
         if (failure->isRename)
-            return Message{"warning: rename failed - " + reasonOf(failure->error), true,
+            return Message{"warning: rename failed - " + reasonOf(failure->error), Message::Kind::failure,
                            reasonOf(failure->error)};
         return Message{
-            fmt::format("warning: could not open temp file for {}", written.at(failure->file).name), true,
-            reasonOf(failure->error)};
+            fmt::format("warning: could not open temp file for {}", written.at(failure->file).name),
+            Message::Kind::failure, reasonOf(failure->error)};
     }
     return std::nullopt;
 }
@@ -320,82 +315,40 @@ void SaveFiles::deliverMessages() {
         arrived.swap(messages);
     }
     undelivered -= arrived.size();
-    for (const std::vector<Message>& outcome : arrived) {
-        for (const Message& message : outcome) {
-            if (message.isReported)
-                warn(message.text);
-            else
-                log.print("{}", message.text);
-        }
-        noteOutcome(outcome);
-    }
+    for (const std::vector<Message>& outcome : arrived)
+        reports.deliver(outcome, keeps.isOwed());
 }
 
-// A save that was dropped unwritten tells nothing either way, and one that reached the disk makes good
-// whatever failed before it.
-void SaveFiles::noteOutcome(const std::vector<Message>& outcome) {
-    const auto failure = std::ranges::find_if(outcome, &Message::isReported);
-    if (failure == outcome.end()) {
-        if (!outcome.empty()) {
-            isFailing = false;
-            untoldFailure.reset();
-        }
-        return;
-    }
-    tellFailure(failure->reason);
-}
-
-void SaveFiles::tellFailure(std::string reason) {
-    if (std::exchange(isFailing, true))
-        return;
-    if (failureNotices)
-        failureNotices->saveFailed(reason);
-    else
-        untoldFailure = std::move(reason);
-}
-
-void SaveFiles::setAside(std::string_view name, std::string_view reason) {
+void SaveFiles::setAside(std::string_view name, std::string_view tag, std::optional<KeptFile> told) {
     // Whether or not it goes, no save may count on the file that was there.
     if (name == mapFile)
         mapOnDisk.reset();
-    if (run.customerDebug || !files.exists(documents, name))
-        return;
-    std::string newName;
-    for (int number = 1; newName.empty() || files.exists(documents, newName); ++number)
-        newName = fmt::format("{}.{}-{}", name, reason, number);
-
-    if (const std::error_code error = files.rename(documents, name, newName)) {
-        // The next save would destroy the file, so there must be none.
-        run.customerDebug = true;
-        tellFailure(error.message());
-        return warn("warning: rename failed - " + error.message());
-    }
-    log.warn(fmt::format("the {} save file \"{}\" is kept as \"{}\"", reason, name, newName));
+    keep({.name = std::string(name),
+          .tag = tag,
+          .loss = fmt::format("the save file \"{}\" {}", name,
+                              tag == replacedTag ? "is of the city replaced" : "could not be read"),
+          .told = std::move(told)});
 }
 
-// What was read of the file is in use, and stays under its name until the next save replaces it. A file
-// that is kept already, as when the game ends before that save, is not kept again.
-void SaveFiles::keepCopy(std::string_view name, std::string_view reason) {
-    const std::optional<std::string> bytes = files.read(documents, name);
-    if (run.customerDebug || !bytes)
+// What was read of the file is in use, and stays under its name until the next save replaces it.
+void SaveFiles::keepNumbersOutOfRange(std::string_view name) {
+    std::optional<std::string> bytes = files.read(documents, name);
+    if (!bytes)
         return;
-    std::string newName;
-    for (int number = 1; newName.empty() || files.exists(documents, newName); ++number) {
-        newName = fmt::format("{}.{}-{}", name, reason, number);
-        if (files.read(documents, newName) == bytes)
-            return;
-    }
-    if (const std::error_code error = files.write(documents, newName, *bytes))
-        return warn(fmt::format("warning: cannot keep \"{}\" - {}", name, reasonOf(error)));
-    log.warn(fmt::format(
-        "the save file \"{}\" holds numbers out of range, which were left unread; it is kept as \"{}\"", name,
-        newName));
+    keep(
+        {.name = std::string(name),
+         .tag = unreadableTag,
+         .loss = fmt::format("the save file \"{}\" holds numbers out of range, which were left unread", name),
+         .copy = std::move(bytes),
+         .told =
+             KeptFile{.holding = KeptFile::Holding::record, .cause = KeptFile::Cause::numbersOutOfRange}});
 }
 
-// A save that fails is a fault of the machine, and is told even while printing is off.
-void SaveFiles::warn(const std::string& text) {
-    log.warn(text);
-    dataServer.logEvent(text);
+void SaveFiles::keep(Keep keep) {
+    if (run.customerDebug)
+        return;
+    if (const std::optional<Message> said = keeps.keep(std::move(keep)))
+        reports.deliver(*said);
 }
 
 } // namespace plotmere

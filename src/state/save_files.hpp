@@ -2,8 +2,10 @@
 
 #include "engine/core/scope.hpp"
 #include "state/cipher.hpp"
+#include "state/kept_copies.hpp"
 #include "state/own_map.hpp"
 #include "state/save_notices.hpp"
+#include "state/save_reports.hpp"
 #include "state/saved_map.hpp"
 #include "state/saved_record.hpp"
 
@@ -25,11 +27,11 @@ struct Settings;
 
 /// The two encrypted files in the documents folder: "config" for the record and "data" for the map.
 ///
-/// A file is only ever replaced by a whole new one, and one that cannot be read is moved aside rather than
-/// overwritten. A record and a map saved together replace both files as one: after a crash at any moment,
-/// the next start finds both from that save or both from the one before. Failures are printed in every
-/// build, never raised, and the player is told when the saves begin to fail. While `customerDebug` is set
-/// nothing new is written.
+/// A file is only ever replaced by a whole new one, and one that cannot be read whole is kept under another
+/// name before it can be (`KeptCopies`). A record and a map saved together replace both files as one: after
+/// a crash at any moment, the next start finds both from that save or both from the one before. Failures
+/// are printed in every build, never raised, and the player is told of the files kept and when the saves
+/// begin to fail and end failing (`SaveReports`). While `customerDebug` is set nothing new is written.
 ///
 /// Saves are encrypted and written on a thread of their own, one after another in the order asked for, so
 /// that a frame never waits for the disk. Of two saves of a file the later stands; one that later saves
@@ -52,10 +54,9 @@ public:
 
     /// The record is then saved with the map that the source gives, which must outlive its use here.
     void followOwnMap(OwnMapSource* source) { ownMap = source; }
-    /// Told once when the saves begin to fail, and again only after one has reached the disk since; null
-    /// for none. A failure that came while there was none, and that no save has made good since, is told
-    /// to the next. It must outlive its use here.
-    void tellFailuresTo(SaveNotices* listener);
+    /// Told of the files kept, and of each run of failed saves; null for none. What came while there was
+    /// none is told to the next. It must outlive its use here.
+    void tellNoticesTo(SaveNotices* listener) { reports.tellTo(listener); }
 
     std::optional<SavedRecord> loadRecord();
     std::optional<SavedMap> loadMap();
@@ -81,18 +82,14 @@ public:
 
     /// For a map that lost tiles as it was read, and whose next save would put the rest over the file: keeps
     /// the map as it was read beside the city, unless a copy is kept already, and says so in one line with
-    /// the number of tiles lost. Should no copy be made, nothing more is saved in this run.
+    /// the number of tiles lost. Until a copy is made, the map file is not saved over.
     void keepIncompleteMap(const SavedMap& map, int tilesLost);
 
 private:
     /// The periodic save and the one at once word their success differently. Every commit holds the record
     /// or a map saved at once, so that its failures are all reported to the data server.
     enum class Manner { staged, immediate };
-    struct Message {
-        std::string text;
-        bool isReported = false; ///< a failure: sent to the data server as well as printed
-        std::string reason;      ///< why a save failed, in the system's words
-    };
+    using Message = SaveMessage;
     struct Commit {
         std::optional<std::string> record; ///< its JSON text
         MapRecords map;
@@ -134,26 +131,21 @@ private:
     /// The failure, if any.
     std::optional<Message> commitFiles(const std::vector<Written>& written) const;
     void deliverMessages();
-    void noteOutcome(const std::vector<Message>& outcome);
-    /// The player hears of the first failure of a run of them, and of one that stops the saves for good.
-    void tellFailure(std::string reason);
-    void setAside(std::string_view name, std::string_view reason);
-    void keepingFailed(std::string_view lost, std::string_view reason);
-    void keepCopy(std::string_view name, std::string_view reason);
-    void warn(const std::string& text);
+    /// Unless saving is off, these keep the file, and say so or why not; the player is told of the file
+    /// kept, and of a save that cannot be made until it is.
+    void setAside(std::string_view name, std::string_view tag, std::optional<KeptFile> told);
+    void keepNumbersOutOfRange(std::string_view name);
+    void keep(Keep keep);
 
     const engine::Files& files;
     engine::Workers& writer;
     RunState& run;
-    DataServer& dataServer;
     const engine::Log& log;
     const SaveCipher cipher;
     engine::Scope scope;
     OwnMapSource* ownMap = nullptr;
-    SaveNotices* failureNotices = nullptr;
-    /// Since the last save that reached the disk, or the start; and the reason that nobody was told yet.
-    bool isFailing = false;
-    std::optional<std::string> untoldFailure;
+    SaveReports reports;
+    KeptCopies keeps;
     /// The map file as the last map was read from it, until a copy of it is kept.
     std::optional<std::string> mapFileRead;
 

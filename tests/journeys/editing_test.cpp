@@ -466,6 +466,44 @@ TEST_F(EditingTheCity, ABuildingThatCannotBeSavedIsToldOnceAndTheNextSaveWithRoo
     EXPECT_EQ(gameStats().totalBuildingsBuilt, builtBefore + 1);
 }
 
+// While the saves go on failing, the notice comes back a minute after it was last shown, whatever the bar
+// shows then; a save that reaches the disk ends that, and is told once.
+TEST_F(EditingTheCity, AFailedSaveIsToldAgainEachMinuteUntilASaveReachesTheDisk) {
+    playOnThePlot();
+    const std::string told = "the city could not be saved: " +
+                             engine::utf8::lower(std::make_error_code(std::errc::file_too_large).message());
+    const std::string savedAgain = "the city is saved again";
+    /// How long until the text is on the bar, in whole seconds, and none when not within the limit.
+    const auto secondsUntil = [&](std::string_view text, int limit) -> std::optional<int> {
+        for (int second = 0; second <= limit; ++second, player->wait(1s))
+            if (player->shows(text))
+                return second;
+        return std::nullopt;
+    };
+    {
+        const support::FullDisk disk(1000);
+        city().mapSaver.saveMap({.force = true});
+        player->game.base.fileWriter.finish();
+        waitFor(told, 1s);
+        for (int minute = 1; minute <= 3; ++minute) {
+            player->wait(6s);
+            city().messages.addMessage("a notice", 5000ms);
+            EXPECT_EQ(secondsUntil(told, 60), 54) << "minute " << minute;
+        }
+    }
+    city().mapSaver.saveMap({.force = true});
+    player->game.base.fileWriter.finish();
+    waitFor(savedAgain, 1s);
+    player->wait(6s);
+    EXPECT_EQ(secondsUntil(savedAgain, 70), std::nullopt) << "said once";
+    EXPECT_FALSE(player->shows(told));
+    const auto logged = [&](const std::string& text) {
+        return std::ranges::count(gameStats().messageLog, text, &plotmere::LoggedMessage::message);
+    };
+    EXPECT_EQ(logged(told), 1) << "the notices that come back are not logged again";
+    EXPECT_EQ(logged(savedAgain), 1);
+}
+
 // The next building can be chosen at once after YES, or later with a notice on the bar. Shown over the one
 // before, it is refused: YES stays grey and the bars stay hidden until it is moved to free land.
 TEST_F(EditingTheCity, BuildingsArePlacedOneAfterAnotherButNotOverEachOther) {

@@ -1,7 +1,10 @@
 #include "engine/core/installation.hpp"
 #include "frame/core/build.hpp"
 #include "journeys/journey.hpp"
+#include "state/cipher.hpp"
 #include "support/page_file.hpp"
+
+#include <regex>
 
 namespace journeys {
 namespace {
@@ -113,6 +116,66 @@ TEST_F(StartUp, WithoutItsStartCityANewInstallStartsOnOpenLand) {
     playTutorial();
     EXPECT_EQ(gameStats().totalBuildingsResidential, 0);
     EXPECT_THAT(printed, testing::Contains("the start city cannot be read"));
+}
+
+// A start that keeps a save file under another name tells it on the bar once play has begun, for long
+// enough to read the name; another notice that cuts it short only puts it off.
+TEST_F(StartUp, AFileKeptAtTheStartIsToldOnTheBarOncePlayHasBegun) {
+    using File = std::optional<std::string>;
+    /// Changes the JSON text that a save file holds; none leaves it as it is.
+    using Damage = File (*)(const std::string&);
+    const Damage asItIs = [](const std::string&) -> File { return std::nullopt; };
+    const Damage unreadable = [](const std::string&) -> File { return "[["; };
+    const Damage unknownBuilding = [](const std::string& text) -> File {
+        plotmere::SavedMap map = plotmere::decodeMap(text).value();
+        std::ranges::fill(map[99], "50,,70,zz999");
+        return plotmere::encodeMap(map);
+    };
+    const Damage moneyOutOfRange = [](const std::string& text) -> File {
+        return std::regex_replace(text, std::regex(R"("money":[^,]+)"), R"("money":1e400)");
+    };
+    const struct {
+        Damage record, map;
+        std::vector<std::string> told;
+    } cases[] = {
+        {asItIs, unreadable, {R"(the city map could not be read; it is kept as "data.unreadable-1")"}},
+        {asItIs,
+         unknownBuilding,
+         {R"(200 tiles of the city map could not be read; the whole map is kept as "data.incomplete-1")"}},
+        {moneyOutOfRange,
+         asItIs,
+         {R"(some numbers of the city configuration could not be read; it is kept as "config.unreadable-1")"}},
+        {unreadable,
+         unreadable,
+         {R"(the city configuration could not be read; it is kept as "config.unreadable-1")",
+          R"(the city map could not be read; it is kept as "data.unreadable-1")"}},
+    };
+    for (const auto& [record, map, told] : cases) {
+        endRun();
+        fs::remove_all(home.path);
+        {
+            bench::SampleGame sample(bench::SampleCity::town, home.path);
+            sample.save();
+            const plotmere::SaveCipher cipher(sample.settings.savePassPhrase);
+            for (const auto& [name, damage] : {std::pair("config", record), std::pair("data", map)}) {
+                const std::string path = home.path + "/" + name;
+                const std::string text = *cipher.decrypt(*plotmere::fromBase64(*engine::readFile(path)));
+                if (const File damaged = damage(text)) {
+                    ASSERT_FALSE(engine::replaceFile(path, plotmere::toBase64(*cipher.encrypt(*damaged))));
+                }
+            }
+        }
+        record == unreadable ? playTutorial() : play();
+        // How long each notice stood on the bar at a stretch, at the longest, in the first minutes of play.
+        std::vector<engine::Millis> stood(told.size()), standing(told.size());
+        for (engine::Millis played = 0ms; played < 150s; played += 250ms, player->wait(250ms))
+            for (std::size_t notice = 0; notice < told.size(); ++notice) {
+                standing[notice] = player->shows(told[notice]) ? standing[notice] + 250ms : 0ms;
+                stood[notice] = std::max(stood[notice], standing[notice]);
+            }
+        for (std::size_t notice = 0; notice < told.size(); ++notice)
+            EXPECT_GE(stood[notice], 7500ms) << told[notice];
+    }
 }
 
 TEST_F(StartUp, ErrorsAreCountedAndSurvivedAndEachKindIsKeptOnce) {

@@ -208,10 +208,15 @@ TEST_F(SavingFiles, AFullDiskLeavesTheOldFilesAndIsReported) {
 /// Keeps what the save files tell the player.
 struct HeardFailures final : SaveNotices {
     void saveFailed(std::string_view reason) override { reasons.emplace_back(reason); }
+    void savedAgain() override { ++savesAgain; }
+    void fileKept(const KeptFile& file) override { kept.push_back(file); }
+
     std::vector<std::string> reasons;
+    int savesAgain = 0;
+    std::vector<KeptFile> kept;
 };
 
-TEST_F(SavingFiles, TheFirstOfARunOfFailedSavesIsToldWithTheSystemsReasonAndPrintedInEveryBuild) {
+TEST_F(SavingFiles, ARunOfFailedSavesIsToldAtItsFirstFailureWithTheSystemsReasonAndAtItsEnd) {
     const std::string noRoom = std::make_error_code(std::errc::file_too_large).message();
     const auto failToSave = [&](int times) {
         const FullDisk disk(1000);
@@ -224,29 +229,126 @@ TEST_F(SavingFiles, TheFirstOfARunOfFailedSavesIsToldWithTheSystemsReasonAndPrin
     HeardFailures heard;
     // The first save of the run fails before anyone listens.
     failToSave(1);
-    saveFiles.tellFailuresTo(&heard);
+    saveFiles.tellNoticesTo(&heard);
     EXPECT_THAT(heard.reasons, ElementsAre(noRoom));
     failToSave(3);
     EXPECT_THAT(heard.reasons, ElementsAre(noRoom)) << "told once, not at every retry";
     EXPECT_THAT(printed, Contains("warning: could not open temp file for data").Times(4));
+    EXPECT_EQ(heard.savesAgain, 0);
 
-    // Once there is room, the next save writes both files, and the next failure is told again.
+    // Once there is room, the next save writes both files and ends the run, and the next failure is told
+    // again.
     saveWithRecord(newer);
     saveFiles.saveRecord(R"({"xp":8})");
     EXPECT_EQ(saveFiles.loadRecord().value().xp(), 8);
     EXPECT_EQ(saveFiles.loadMap(), newer);
+    EXPECT_EQ(heard.savesAgain, 1) << "once, not at every save";
     failToSave(2);
     EXPECT_THAT(heard.reasons, ElementsAre(noRoom, noRoom));
 
-    // A failure that a later save made good goes untold.
-    saveFiles.tellFailuresTo(nullptr);
+    // A failure that a later save made good goes untold, and so does its end.
     saveWithRecord(older);
     saveFiles.finishWrites();
+    EXPECT_EQ(heard.savesAgain, 2);
+    saveFiles.tellNoticesTo(nullptr);
     failToSave(1);
     saveWithRecord(newer);
     saveFiles.finishWrites();
-    saveFiles.tellFailuresTo(&heard);
+    saveFiles.tellNoticesTo(&heard);
     EXPECT_EQ(heard.reasons.size(), 2u);
+    EXPECT_EQ(heard.savesAgain, 2);
+}
+
+// A file that a start must keep a copy of is saved over only once the copy exists: here the copies are too
+// large for the room left, while the saves that would replace the files are not.
+TEST_F(SavingFiles, AFileOwedACopyIsNotSavedOverUntilTheCopyIsMade) {
+    const SaveCipher cipher(settings.savePassPhrase);
+    const std::string outOfRange =
+        toBase64(*cipher.encrypt(R"({"money":1e400,"cityName":")" + std::string(20'000, 'x') + R"("})"));
+    const SavedMap largeMap = mapOf("47,1,1750000000,r1,10,1750000000" + std::string(30, ','));
+    const struct {
+        std::string_view file;
+        std::function<void()> keep;
+        const char* keptAs;
+        std::string copy;
+    } cases[] = {
+        {"config", [&] { ASSERT_TRUE(saveFiles.loadRecord()); }, "config.unreadable-1", outOfRange},
+        {"data", [&] { saveFiles.keepIncompleteMap(largeMap, 3); }, "data.incomplete-1",
+         toBase64(*cipher.encrypt(encodeMap(largeMap)))},
+    };
+    const std::string noRoom = std::make_error_code(std::errc::file_too_large).message();
+    for (const auto& [file, keep, keptAs, copy] : cases) {
+        std::filesystem::remove_all(home.path);
+        std::filesystem::create_directories(home.path);
+        saveWithRecord(older);
+        saveFiles.finishWrites();
+        if (file == "config") {
+            ASSERT_FALSE(files.write(documents, "config", outOfRange));
+        }
+        HeardFailures heard;
+        saveFiles.tellNoticesTo(&heard);
+        std::optional<std::string> before;
+        {
+            const FullDisk disk(10'000);
+            keep();
+            before = contents(file);
+            EXPECT_THAT(heard.reasons, ElementsAre(noRoom)) << file << ": told at once";
+            for (const bool immediate : {false, true}) {
+                immediate ? saveFiles.saveImmediate(R"({"xp":7})", [&] { return mapOf("61"); })
+                          : saveWithRecord(mapOf("62"));
+                saveFiles.finishWrites();
+                EXPECT_TRUE(contents(file) == before) << file;
+            }
+        }
+        EXPECT_FALSE(run.customerDebug) << file;
+        EXPECT_THAT(heard.reasons, ElementsAre(noRoom)) << file;
+        EXPECT_THAT(printed,
+                    Contains(HasSubstr(fmt::format("cannot be kept - {}; \"{}\" is not saved over until "
+                                                   "it is",
+                                                   noRoom, file))));
+
+        // With room, the copy comes first.
+        saveWithRecord(newer);
+        saveFiles.finishWrites();
+        EXPECT_TRUE(contents(keptAs) == copy) << keptAs;
+        EXPECT_FALSE(contents(file) == before) << file;
+        EXPECT_EQ(saveFiles.loadMap(), newer) << file;
+        EXPECT_EQ(heard.savesAgain, 1) << file;
+        ASSERT_THAT(heard.kept, testing::SizeIs(1)) << file;
+        EXPECT_EQ(heard.kept[0].keptAs, keptAs);
+        saveFiles.tellNoticesTo(nullptr);
+    }
+}
+
+TEST_F(SavingFiles, EachFileKeptIsToldWithTheNameThatItIsKeptAs) {
+    const SaveCipher cipher(settings.savePassPhrase);
+    saveWithRecord(older);
+    saveFiles.finishWrites();
+    ASSERT_FALSE(files.write(documents, "data", "damaged") ||
+                 files.write(documents, "config", toBase64(*cipher.encrypt(R"({"gold":-1e999})"))));
+    ASSERT_TRUE(saveFiles.loadRecord());
+    ASSERT_FALSE(saveFiles.loadMap());
+    saveFiles.keepIncompleteMap(newer, 1);
+    saveFiles.keepIncompleteMap(newer, 1);
+    ASSERT_FALSE(files.write(documents, "config", "damaged"));
+    ASSERT_FALSE(saveFiles.loadRecord());
+
+    HeardFailures heard;
+    saveFiles.tellNoticesTo(&heard);
+    using enum KeptFile::Cause;
+    using Holding = KeptFile::Holding;
+    const auto told = [](const KeptFile& file) {
+        return std::tuple(file.holding, file.cause, file.tilesLost, file.keptAs);
+    };
+    std::vector<std::tuple<Holding, KeptFile::Cause, int, std::string>> heardKept;
+    std::ranges::transform(heard.kept, std::back_inserter(heardKept), told);
+    EXPECT_THAT(heardKept,
+                ElementsAre(std::tuple(Holding::record, numbersOutOfRange, 0, "config.unreadable-1"),
+                            std::tuple(Holding::map, unreadable, 0, "data.unreadable-1"),
+                            std::tuple(Holding::map, tilesLost, 1, "data.incomplete-1"),
+                            std::tuple(Holding::map, tilesLost, 1, "data.incomplete-1"),
+                            std::tuple(Holding::record, unreadable, 0, "config.unreadable-2")));
+    EXPECT_THAT(heard.reasons, IsEmpty());
 }
 
 // What the reading left out, such as a cell that is no text (a newer build's, say), is in the file only.
@@ -264,26 +366,6 @@ TEST_F(SavingFiles, AMapThatLostTilesIsKeptAsItsFileHeldIt) {
     // A map from elsewhere, as the server's, is kept as it was read.
     saveFiles.keepIncompleteMap(newer, 1);
     EXPECT_TRUE(contents("data.incomplete-2") == toBase64(*cipher.encrypt(encodeMap(newer))));
-}
-
-TEST_F(SavingFiles, AMapThatLostTilesAndCannotBeKeptIsNotSavedOver) {
-    saveWithRecord(older);
-    saveFiles.finishWrites();
-    HeardFailures heard;
-    saveFiles.tellFailuresTo(&heard);
-    {
-        const FullDisk disk(1000);
-        saveFiles.keepIncompleteMap(newer, 3);
-    }
-    EXPECT_TRUE(run.customerDebug);
-    EXPECT_THAT(heard.reasons, ElementsAre(std::make_error_code(std::errc::file_too_large).message()))
-        << "the player is told that nothing more is saved";
-    EXPECT_THAT(printed,
-                Contains(testing::StartsWith("warning: 3 tiles of the map were left out as it was read; "
-                                             "the whole map cannot be kept - ")));
-    EXPECT_THAT(files.names(documents), testing::Each(testing::Not(testing::StartsWith("data."))));
-    saveWithRecord(newer);
-    EXPECT_EQ(saveFiles.loadMap(), older);
 }
 
 TEST_F(SavingFiles, ARecordSavedAfterTheMapFileWasSetAsideWritesTheMapAgain) {

@@ -102,6 +102,15 @@ void MessageBar::removeMessage() {
     takeAway();
 }
 
+bool MessageBar::isShowing(const Announcement& message) const {
+    return currentMessage.isLive() && timeLeft() > 0ms &&
+           onShow.text == use.kit.language.translateIfKnown(message.text);
+}
+
+bool MessageBar::isFree() const {
+    return (!currentMessage.isLive() || timeLeft() == 0ms) && !heldBack && !isCovered();
+}
+
 void MessageBar::show(const Announcement& message) {
     const ui::Kit& kit = use.kit;
     takeAway();

@@ -38,6 +38,11 @@ public:
     void addMessage(std::string text, Millis duration) { addMessage({std::move(text), duration}); }
     /// The notice on show goes, and so does one that waits.
     void removeMessage();
+    /// Whether this notice, as it was added, is the one on show, and not yet fading.
+    bool isShowing(const Announcement& message) const;
+    /// Whether a notice added now would take nobody's place: none shows but one that fades, none waits, and
+    /// no pop-up covers the bar.
+    bool isFree() const;
     /// A pop-up has come over the screen, or has been laid out again. A notice on show that its contents
     /// cover as they come goes, as it would for a screen; one that they come to cover when laid out again
     /// waits with the time it had left, as does one that comes while they would cover it.

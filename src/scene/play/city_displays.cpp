@@ -14,7 +14,6 @@
 #include "scene/hud/message_bar.hpp"
 #include "scene/popups/level_up_reward.hpp"
 #include "state/game_stats.hpp"
-#include "state/save_files.hpp"
 #include "vehicles/traffic.hpp"
 
 namespace plotmere {
@@ -41,12 +40,10 @@ void MapNotices::showSaveIcon(bool show) {
 
 CityDisplays::CityDisplays(const Needs& needs) : use(needs) {
     attach(this, &use.messages);
-    use.saveFiles.tellFailuresTo(this);
 }
 
 CityDisplays::~CityDisplays() {
     attach(nullptr, nullptr);
-    use.saveFiles.tellFailuresTo(nullptr);
 }
 
 void CityDisplays::attach(CityDisplays* displays, Announcer* announcer) const {
@@ -186,10 +183,6 @@ void CityDisplays::flyGold(int count) {
 
 void CityDisplays::resetTouch() {
     use.camera.resetTouch();
-}
-
-void CityDisplays::saveFailed(std::string_view reason) {
-    use.messages.addMessage(use.kit.translate("the city could not be saved: <>", reason), 5000ms);
 }
 
 } // namespace plotmere

@@ -5,7 +5,6 @@
 #include "frame/ui/bars.hpp"
 #include "render/ambient/seasonal_visitors.hpp"
 #include "scene/events/ad_service.hpp"
-#include "state/save_notices.hpp"
 #include "vehicles/balloon_rewards.hpp"
 
 namespace plotmere {
@@ -17,7 +16,6 @@ class HudReadouts;
 class LevelUpReward;
 class MessageBar;
 class Sfx;
-class SaveFiles;
 class Simulation;
 class Traffic;
 class WorldRendering;
@@ -41,15 +39,13 @@ private:
     const Hud& hud;
 };
 
-/// Shows what the simulation, the seasonal visitors, the balloon and the save files report, for as long as it
-/// lives.
+/// Shows what the simulation, the seasonal visitors and the balloon report, for as long as it lives.
 class CityDisplays final : PlayerAttention,
                            StatisticsDisplay,
                            RewardDisplay,
                            LoopDisplay,
                            VisitorRewards,
-                           BalloonRewards,
-                           SaveNotices {
+                           BalloonRewards {
 public:
     struct Needs {
         const ui::Kit& kit;
@@ -57,7 +53,6 @@ public:
         Simulation& simulation;
         WorldRendering& world;
         Traffic& traffic;
-        SaveFiles& saveFiles;
         Camera& camera;
         Hud& hud;
         HudReadouts& readouts;
@@ -103,8 +98,6 @@ private:
     void flyDiamonds(int count) override;
     void flyGold(int count) override;
     void resetTouch() override;
-
-    void saveFailed(std::string_view reason) override;
 
     Needs use;
     /// Holds the loading bar, which is made again for a window of another width.

@@ -112,6 +112,7 @@ void CityPlay::zoomIn() {
 }
 
 void CityPlay::beginFreePlay() {
+    isZoomedIn = true;
     use.traffic.enableAllAnimations();
     use.camera.mapTouchOn = true;
     use.world.debug();
@@ -121,7 +122,7 @@ void CityPlay::beginFreePlay() {
 }
 
 void CityPlay::pausePlay() {
-    isOn = false;
+    isOn = isZoomedIn = false;
     steps.cancelAll();
     use.camera.mapTouchOn = false;
     use.camera.resetTouch();

@@ -63,6 +63,8 @@ public:
     void playGameNow(bool afterSync = false) override;
     /// From the start of play in a city until that city is hidden or covered.
     bool isPlaying() const { return isOn; }
+    /// From the end of the zoom that starts play until then: no cover is left over the city and its bars.
+    bool isSettled() const { return isZoomedIn; }
 
     /// Freezes the city that is shown behind a card that describes the one to come.
     void hideCity(const CityRow& next);
@@ -95,6 +97,7 @@ private:
 
     Needs use;
     bool isOn = false;
+    bool isZoomedIn = false;
     /// The cover of a reset or an account sync.
     Group loadingImage;
     Text coverText;

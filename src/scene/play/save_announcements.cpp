@@ -1,0 +1,115 @@
+#include "scene/play/save_announcements.hpp"
+
+#include "frame/ui/scene_manager.hpp"
+#include "scene/hud/message_bar.hpp"
+#include "scene/play/city_play.hpp"
+#include "state/save_files.hpp"
+
+namespace plotmere {
+namespace {
+
+/// How often what waits looks for its moment.
+constexpr Millis lookAgain = 250ms;
+
+} // namespace
+
+SaveAnnouncements::SaveAnnouncements(const Needs& needs) : use(needs), scope(needs.kit.scheduler()) {
+    use.saveFiles.tellNoticesTo(this);
+}
+
+SaveAnnouncements::~SaveAnnouncements() {
+    use.saveFiles.tellNoticesTo(nullptr);
+}
+
+void SaveAnnouncements::saveFailed(std::string_view reason) {
+    failure = Announcement{use.kit.translate("the city could not be saved: <>", reason), failureTime};
+    failureShownAt.reset();
+    isSavedAgainDue = false;
+    keepTelling();
+}
+
+void SaveAnnouncements::savedAgain() {
+    failure.reset();
+    isSavedAgainDue = true;
+    keepTelling();
+}
+
+void SaveAnnouncements::fileKept(const KeptFile& file) {
+    keptFiles.push_back({describe(file), keptFileTime});
+    keepTelling();
+}
+
+std::string SaveAnnouncements::describe(const KeptFile& file) const {
+    const ui::Kit& kit = use.kit;
+    using enum KeptFile::Cause;
+    switch (file.cause) {
+    case unreadable:
+        return file.holding == KeptFile::Holding::map
+                   ? kit.translate("the city map could not be read; it is kept as \"<>\"", file.keptAs)
+                   : kit.translate("the city configuration could not be read; it is kept as \"<>\"",
+                                   file.keptAs);
+    case numbersOutOfRange:
+        return kit.translate("some numbers of the city configuration could not be read; it is kept as \"<>\"",
+                             file.keptAs);
+    case tilesLost:
+        return file.tilesLost == 1
+                   ? kit.translate(
+                         "1 tile of the city map could not be read; the whole map is kept as \"<>\"",
+                         file.keptAs)
+                   : kit.translate(
+                         "<> tiles of the city map could not be read; the whole map is kept as \"<>\"",
+                         file.tilesLost, file.keptAs);
+    }
+    return {};
+}
+
+void SaveAnnouncements::keepTelling() {
+    if (tell() && !telling.isActive())
+        telling = scope.every(lookAgain, [this] {
+            if (!tell())
+                telling.cancel();
+        });
+}
+
+// What comes from the save files takes the bar as any notice does, but for a kept file cut short: that
+// waits for the bar to be free, so as not to cut short another in turn, unless it has waited too long.
+bool SaveAnnouncements::tell() {
+    const Millis now = use.kit.scheduler().now();
+    MessageBar& bar = use.messages;
+    if (keptOnShow && !bar.isShowing(*keptOnShow)) {
+        if (now - keptShownAt < keptOnShow->duration) {
+            keptOnShow->isLogged = false;
+            cutShort.push_back({*keptOnShow, now});
+        }
+        keptOnShow.reset();
+    }
+
+    const auto showKept = [&](const Announcement& notice) {
+        keptOnShow = notice;
+        keptShownAt = now;
+        bar.addMessage(notice);
+    };
+    const bool isLeft = failure || isSavedAgainDue || keptOnShow || !keptFiles.empty() || !cutShort.empty();
+    if (!isLeft || !use.play.isSettled() || use.kit.vistrel.isOverlay)
+        return isLeft;
+
+    if (failure && (!failureShownAt || now - *failureShownAt >= repeatAfter)) {
+        bar.addMessage(*failure);
+        failure->isLogged = false;
+        failureShownAt = now;
+    } else if (keptOnShow) {
+        return true;
+    } else if (!keptFiles.empty()) {
+        showKept(keptFiles.front());
+        keptFiles.pop_front();
+    } else if (isSavedAgainDue) {
+        bar.addMessage(use.kit.translate("the city is saved again"), failureTime);
+        isSavedAgainDue = false;
+    } else if (!cutShort.empty() && (bar.isFree() || now - cutShort.front().since >= repeatAfter)) {
+        showKept(cutShort.front().notice);
+        cutShort.pop_front();
+    }
+    return true;
+}
+
+} // namespace plotmere

@@ -1,0 +1,92 @@
+#include "state/kept_copies.hpp"
+
+#include "engine/core/files.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace plotmere {
+namespace {
+
+constexpr auto documents = engine::Folder::documents;
+
+std::string reasonOf(std::error_code error) {
+    return error ? error.message() : "unknown";
+}
+
+} // namespace
+
+std::optional<SaveMessage> KeptCopies::keep(Keep keep) {
+    std::optional<SaveMessage> said = make(keep);
+    if (said && said->kind == SaveMessage::Kind::failure) {
+        const std::scoped_lock lock(owedMutex);
+        owed.push_back(std::move(keep));
+    }
+    return said;
+}
+
+std::vector<SaveMessage> KeptCopies::makeOwed(std::span<const std::string> replaced) {
+    std::vector<SaveMessage> said;
+    const std::scoped_lock lock(owedMutex);
+    for (auto keep = owed.begin(); keep != owed.end();) {
+        if (std::ranges::find(replaced, keep->name) == replaced.end()) {
+            ++keep;
+            continue;
+        }
+        std::optional<SaveMessage> message = make(*keep);
+        const bool isMade = !message || message->kind != SaveMessage::Kind::failure;
+        if (message)
+            said.push_back(std::move(*message));
+        if (!isMade)
+            return said;
+        keep = owed.erase(keep);
+    }
+    return said;
+}
+
+bool KeptCopies::isOwed() const {
+    const std::scoped_lock lock(owedMutex);
+    return !owed.empty();
+}
+
+std::optional<SaveMessage> KeptCopies::make(Keep& keep) const {
+    if (!keep.copy && !files.exists(documents, keep.name))
+        return std::nullopt;
+    bool isKeptAlready = false;
+    const std::string keptAs = keptName(keep, isKeptAlready);
+    std::error_code error;
+    if (!isKeptAlready)
+        error = keep.copy ? files.write(documents, keptAs, *keep.copy)
+                          : files.rename(documents, keep.name, keptAs);
+    if (error)
+        return SaveMessage{.text =
+                               fmt::format("warning: {}; {} cannot be kept - {}; \"{}\" is not saved over "
+                                           "until it is",
+                                           keep.loss, keep.subject, reasonOf(error), keep.name),
+                           .kind = SaveMessage::Kind::failure,
+                           .reason = reasonOf(error)};
+
+    SaveMessage said{.text = fmt::format("{}; {} is kept {}as \"{}\"", keep.loss, keep.subject,
+                                         isKeptAlready ? "already " : "", keptAs),
+                     .kind = SaveMessage::Kind::notice};
+    if (keep.told) {
+        said.kept = keep.told;
+        said.kept->keptAs = keptAs;
+    }
+    return said;
+}
+
+std::string KeptCopies::keptName(const Keep& keep, bool& isKeptAlready) const {
+    for (int number = 1;; ++number) {
+        std::string name = fmt::format("{}.{}-{}", keep.name, keep.tag, number);
+        if (!files.exists(documents, name))
+            return name;
+        if (keep.copy && files.read(documents, name) == keep.copy) {
+            isKeptAlready = true;
+            return name;
+        }
+    }
+}
+
+} // namespace plotmere

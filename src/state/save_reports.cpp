@@ -1,0 +1,71 @@
+#include "state/save_reports.hpp"
+
+#include "engine/core/log.hpp"
+#include "state/data_server.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace plotmere {
+
+void SaveReports::tellTo(SaveNotices* newListener) {
+    listener = newListener;
+    if (!listener)
+        return;
+    for (const KeptFile& kept : std::exchange(untoldKept, {}))
+        listener->fileKept(kept);
+    if (untoldFailure) {
+        isFailureTold = true;
+        listener->saveFailed(*std::exchange(untoldFailure, std::nullopt));
+    }
+}
+
+void SaveReports::deliver(std::span<const SaveMessage> outcome, bool isOwed) {
+    for (const SaveMessage& message : outcome)
+        say(message);
+    const auto failure = std::ranges::find(outcome, SaveMessage::Kind::failure, &SaveMessage::kind);
+    if (failure != outcome.end())
+        return tellFailure(failure->reason);
+    if (outcome.empty() || isOwed || !std::exchange(isFailing, false))
+        return;
+    untoldFailure.reset();
+    if (std::exchange(isFailureTold, false) && listener)
+        listener->savedAgain();
+}
+
+void SaveReports::deliver(const SaveMessage& message) {
+    say(message);
+    if (message.kind == SaveMessage::Kind::failure)
+        tellFailure(message.reason);
+}
+
+void SaveReports::tellFailure(std::string reason) {
+    if (std::exchange(isFailing, true))
+        return;
+    if (!listener) {
+        untoldFailure = std::move(reason);
+        return;
+    }
+    isFailureTold = true;
+    listener->saveFailed(reason);
+}
+
+// A failure is a fault of the machine, and is printed even while printing is off.
+void SaveReports::say(const SaveMessage& message) {
+    switch (message.kind) {
+    case SaveMessage::Kind::done: log.print("{}", message.text); break;
+    case SaveMessage::Kind::notice: log.warn(message.text); break;
+    case SaveMessage::Kind::failure:
+        log.warn(message.text);
+        dataServer.logEvent(message.text);
+        break;
+    }
+    if (!message.kept)
+        return;
+    if (listener)
+        listener->fileKept(*message.kept);
+    else
+        untoldKept.push_back(*message.kept);
+}
+
+} // namespace plotmere
