@@ -504,6 +504,51 @@ TEST_F(EditingTheCity, AFailedSaveIsToldAgainEachMinuteUntilASaveReachesTheDisk)
     EXPECT_EQ(logged(savedAgain), 1);
 }
 
+// Behind a screen nothing is told. A run of failures that was never shown ends in silence; one that was shown
+// is answered once the screen has gone, even when runs that were not shown have come and gone behind it.
+TEST_F(EditingTheCity, TheCityIsSavedAgainIsSaidOnlyAfterAFailureWasShown) {
+    playOnThePlot();
+    const std::string told = "the city could not be saved: " +
+                             engine::utf8::lower(std::make_error_code(std::errc::file_too_large).message());
+    const std::string savedAgain = "the city is saved again";
+    const auto save = [&](bool isDiskFull) {
+        std::optional<support::FullDisk> disk;
+        if (isDiskFull)
+            disk.emplace(1000);
+        city().mapSaver.saveMap({.force = true});
+        player->game.base.fileWriter.finish();
+        player->wait(100ms);
+    };
+    const auto behindAScreen = [&](const std::function<void()>& saves) {
+        tap(HudControl::transport);
+        ASSERT_TRUE(player->game.base.vistrel.isOverlay);
+        saves();
+        player->key("back");
+        player->wait(1s);
+        ASSERT_FALSE(player->game.base.vistrel.isOverlay);
+    };
+    /// How often the text has been on the bar, as the message log has it, once what is due has been told.
+    const auto toldSoFar = [&](const std::string& text) {
+        player->wait(10s);
+        return std::ranges::count(gameStats().messageLog, text, &plotmere::LoggedMessage::message);
+    };
+    behindAScreen([&] {
+        save(true);
+        save(false);
+    });
+    EXPECT_EQ(toldSoFar(told), 0);
+    EXPECT_EQ(toldSoFar(savedAgain), 0) << "a failure never shown";
+
+    save(true);
+    waitFor(told, 1s);
+    behindAScreen([&] {
+        save(false);
+        save(true);
+        save(false);
+    });
+    EXPECT_EQ(toldSoFar(savedAgain), 1) << "a failure shown";
+}
+
 // The next building can be chosen at once after YES, or later with a notice on the bar. Shown over the one
 // before, it is refused: YES stays grey and the bars stay hidden until it is moved to free land.
 TEST_F(EditingTheCity, BuildingsArePlacedOneAfterAnotherButNotOverEachOther) {

@@ -178,6 +178,46 @@ TEST_F(StartUp, AFileKeptAtTheStartIsToldOnTheBarOncePlayHasBegun) {
     }
 }
 
+// A pop-up that covers the bar as play begins puts the notice off: it is told once the pop-up has gone, once
+// and for its whole time.
+TEST_F(StartUp, AFileKeptAtTheStartIsToldOnceAfterAPopUpOverTheBar) {
+    {
+        bench::SampleGame sample(bench::SampleCity::town, home.path);
+        sample.save();
+    }
+    ASSERT_FALSE(engine::replaceFile(home.path + "/data", "[["));
+    launch();
+    player->waitUntil("the city", [&] { return bool(player->game.city); });
+    ASSERT_FALSE(city().play.isSettled());
+    // A level-up with no other due after it, and no daily bonus offered meanwhile.
+    gameStats().level = 2;
+    gameStats().xp = 0;
+    gameStats().timeLastDailyBonus = gameStats().gameTime;
+    city().levelUp.showLevelUpReward();
+    player->waitUntil("play to settle", [&] { return city().play.isSettled(); });
+    player->wait(3s);
+    const std::string told = R"(the city map could not be read; it is kept as "data.unreadable-1")";
+    ASSERT_FALSE(player->shows(told)) << "under the pop-up";
+    player->tapText("CLOSE");
+    player->wait(1s);
+    ASSERT_TRUE(gameStats().canOnFrame) << "the pop-up has gone";
+    // The game loop stops, and with it the city's own notices, which would cut the one told short.
+    gameStats().canOnFrame = false;
+    // How long the notice stood on the bar at each stretch, in the next 90 s.
+    std::vector<engine::Millis> stretches;
+    bool wasShown = false;
+    for (int quarter = 0; quarter < 360; ++quarter, player->wait(250ms)) {
+        const bool isShown = player->shows(told);
+        if (isShown && !wasShown)
+            stretches.push_back(0ms);
+        if (isShown)
+            stretches.back() += 250ms;
+        wasShown = isShown;
+    }
+    // Its time, and the fade; told again, it would stand twice as long.
+    EXPECT_THAT(stretches, testing::ElementsAre(testing::AllOf(testing::Ge(7500ms), testing::Le(9500ms))));
+}
+
 TEST_F(StartUp, ErrorsAreCountedAndSurvivedAndEachKindIsKeptOnce) {
     drive::Driver& game = launch();
     game.wait(1s);

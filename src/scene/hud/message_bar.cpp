@@ -107,6 +107,10 @@ bool MessageBar::isShowing(const Announcement& message) const {
            onShow.text == use.kit.language.translateIfKnown(message.text);
 }
 
+bool MessageBar::isHolding(const Announcement& message) const {
+    return heldBack && heldBack->text == use.kit.language.translateIfKnown(message.text);
+}
+
 bool MessageBar::isFree() const {
     return (!currentMessage.isLive() || timeLeft() == 0ms) && !heldBack && !isCovered();
 }

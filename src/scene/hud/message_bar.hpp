@@ -40,6 +40,8 @@ public:
     void removeMessage();
     /// Whether this notice, as it was added, is the one on show, and not yet fading.
     bool isShowing(const Announcement& message) const;
+    /// Whether this notice, as it was added, waits for a pop-up to go, to be shown then for its time.
+    bool isHolding(const Announcement& message) const;
     /// Whether a notice added now would take nobody's place: none shows but one that fades, none waits, and
     /// no pop-up covers the bar.
     bool isFree() const;

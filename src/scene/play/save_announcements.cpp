@@ -24,13 +24,11 @@ SaveAnnouncements::~SaveAnnouncements() {
 void SaveAnnouncements::saveFailed(std::string_view reason) {
     failure = Announcement{use.kit.translate("the city could not be saved: <>", reason), failureTime};
     failureShownAt.reset();
-    isSavedAgainDue = false;
     keepTelling();
 }
 
 void SaveAnnouncements::savedAgain() {
     failure.reset();
-    isSavedAgainDue = true;
     keepTelling();
 }
 
@@ -76,7 +74,10 @@ void SaveAnnouncements::keepTelling() {
 bool SaveAnnouncements::tell() {
     const Millis now = use.kit.scheduler().now();
     MessageBar& bar = use.messages;
-    if (keptOnShow && !bar.isShowing(*keptOnShow)) {
+    // One that the bar holds back for a pop-up has not begun its time.
+    if (keptOnShow && bar.isHolding(*keptOnShow)) {
+        keptShownAt = now;
+    } else if (keptOnShow && !bar.isShowing(*keptOnShow)) {
         if (now - keptShownAt < keptOnShow->duration) {
             keptOnShow->isLogged = false;
             cutShort.push_back({*keptOnShow, now});
@@ -89,6 +90,7 @@ bool SaveAnnouncements::tell() {
         keptShownAt = now;
         bar.addMessage(notice);
     };
+    const bool isSavedAgainDue = !failure && isFailureUnanswered;
     const bool isLeft = failure || isSavedAgainDue || keptOnShow || !keptFiles.empty() || !cutShort.empty();
     if (!isLeft || !use.play.isSettled() || use.kit.vistrel.isOverlay)
         return isLeft;
@@ -97,6 +99,7 @@ bool SaveAnnouncements::tell() {
         bar.addMessage(*failure);
         failure->isLogged = false;
         failureShownAt = now;
+        isFailureUnanswered = true;
     } else if (keptOnShow) {
         return true;
     } else if (!keptFiles.empty()) {
@@ -104,7 +107,7 @@ bool SaveAnnouncements::tell() {
         keptFiles.pop_front();
     } else if (isSavedAgainDue) {
         bar.addMessage(use.kit.translate("the city is saved again"), failureTime);
-        isSavedAgainDue = false;
+        isFailureUnanswered = false;
     } else if (!cutShort.empty() && (bar.isFree() || now - cutShort.front().since >= repeatAfter)) {
         showKept(cutShort.front().notice);
         cutShort.pop_front();

@@ -14,9 +14,10 @@ class SaveFiles;
 
 /// Tells on the message bar what the save files report, for as long as it lives, while a city is played, from
 /// the end of the zoom that starts its play, and no screen is open over it. A run of failed saves is told at
-/// once, and again each minute until a save reaches the disk, which is told too. Each file kept under another
-/// name is told at once, for long enough to read its name; should another notice cut it short, it is told
-/// again once the bar is free, or, should it not be free within a minute, over what it shows.
+/// once, and again each minute until a save reaches the disk, which is told too, once a failure has been
+/// shown. Each file kept under another name is told at once, for long enough to read its name: a pop-up over
+/// the bar only puts it off; should another notice cut it short, it is told again once the bar is free, or,
+/// should it not be free within a minute, over what it shows.
 class SaveAnnouncements final : SaveNotices {
 public:
     struct Needs {
@@ -49,12 +50,15 @@ private:
     void keepTelling();
 
     Needs use;
-    /// While the saves fail: the notice, and when it was last shown.
+    /// While the saves fail: the notice, and when it was last shown in this run.
     std::optional<Announcement> failure;
     std::optional<Millis> failureShownAt;
-    bool isSavedAgainDue = false;
+    /// Whether a failure has been shown, in this run or an earlier one, since the city was last said to be
+    /// saved again. Only then is it said, once no run is left.
+    bool isFailureUnanswered = false;
     /// The kept files' notices not shown yet, those cut short with the moment since which they wait, and the
-    /// one on show until it has had its time. One shows at a time, before the end of a run of failures.
+    /// one on show, or held back by the bar for a pop-up, until it has had its time. One shows at a time,
+    /// before the end of a run of failures.
     struct CutShort {
         Announcement notice;
         Millis since;
