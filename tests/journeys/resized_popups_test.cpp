@@ -1,4 +1,5 @@
 #include "city/grid/tile_area.hpp"
+#include "frame/core/catalogue.hpp"
 #include "journeys/journey.hpp"
 #include "journeys/local_site.hpp"
 #include "journeys/pictures_on_screen.hpp"
@@ -176,6 +177,145 @@ TEST_F(ResizedPopups, AQuestionOrAPopOverStaysUpUnansweredAndItsAnswerCounts) {
     player->wait(700ms);
     EXPECT_EQ(city().city.buildings[balloons].building, nullptr);
     EXPECT_EQ(player->game.base.vistrel.overlayName(), "");
+}
+
+// What a screen has drawn open over itself comes up again on the screen made afresh, as it stood, and its
+// answer still counts.
+TEST_F(ResizedPopups, APanelOpenOnAScreenComesBackAsItStoodAndStillAnswers) {
+    playOnline();
+    const auto choose = [&](std::string_view text) {
+        player->tapText(text);
+        player->wait(400ms);
+    };
+    const auto openStatistics = [&](request::CityStats::Page page) {
+        city().overlays.show(request::CityStats{page});
+        player->wait(700ms);
+    };
+    const auto openTradeDialog = [&] {
+        openStatistics(request::CityStats::Page::trading);
+        player->tap({850, 162});
+        player->wait(400ms);
+    };
+    const std::span<const BuildingSpec> rows = city().city.catalogue.getBuildings();
+    const auto withChance =
+        std::ranges::find_if(rows, [](const BuildingSpec& row) { return row.diamondChance > 0; });
+    ASSERT_NE(withChance, rows.end());
+    const std::string chanceText = fmt::format("{}%", withChance->diamondChance);
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        /// Of the panel, to be there after the change of shape.
+        std::string landmark;
+        /// Answers the panel, and sees that the answer counts.
+        std::function<void()> answer;
+    };
+    const std::vector<Case> cases{
+        {"the trade dialog, with the amount to sell",
+         [&] {
+             openTradeDialog();
+             player->drag({145, 198}, {900, 198});
+         },
+         "sell your power ?",
+         [&] {
+             const double spare = std::ceil(gameStats().power - gameStats().powerRequired);
+             ASSERT_GT(spare, 0);
+             EXPECT_TRUE(player->shows(player->game.base.kit.commaValue(spare)));
+             choose("CONFIRM");
+             EXPECT_NEAR(gameStats().powerSelling, spare, 1);
+         }},
+        {"the keypad over the trade dialog",
+         [&] {
+             openTradeDialog();
+             tapFrame(*player, "calculator");
+             choose("2");
+             choose("0");
+         },
+         "20",
+         [&] {
+             tapFrame(*player, "yes1");
+             choose("CONFIRM");
+             EXPECT_EQ(gameStats().powerBuying, 20);
+         }},
+        {"the income analysis",
+         [&] {
+             openStatistics(request::CityStats::Page::overview);
+             choose("FINANCE");
+             choose("total");
+         },
+         "income analysis",
+         [&] {
+             choose("CLOSE");
+             EXPECT_FALSE(player->shows("income analysis"));
+         }},
+        {"how to balance the city",
+         [&] {
+             openStatistics(request::CityStats::Page::overview);
+             choose("you have");
+         },
+         "how to balance your city",
+         [&] {
+             choose("CLOSE");
+             EXPECT_TRUE(player->shows("demand in your city"));
+         }},
+        {"the diamond chance on a building's card",
+         [&] {
+             city().overlays.show(request::AddBuilding{.building = withChance->name});
+             player->wait(700ms);
+             choose(chanceText);
+         },
+         "when the building's contract is completed there is a " + chanceText +
+             " chance the building will give you a diamond",
+         [&] { EXPECT_TRUE(player->shows(chanceText)); }},
+        {"the city map's transport menu, with the railway on",
+         [&] {
+             city().overlays.show(request::CityMap{});
+             player->wait(3s);
+             choose("transportation");
+             choose("railway");
+         },
+         "tunnels",
+         [&] {
+             choose("subway");
+             EXPECT_EQ(player->game.base.vistrel.overlayName(), request::CityMap::sceneName)
+                 << "a touch on the menu goes to the menu, and not to the map";
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        resize(wide);
+        test.open();
+        ASSERT_TRUE(player->shows(test.landmark));
+        resize(tall);
+        EXPECT_TRUE(player->shows(test.landmark));
+        if (player->shows(test.landmark))
+            test.answer();
+        city().overlays.close();
+        player->wait(700ms);
+    }
+}
+
+// The reset wizard comes back on the step that it was on, with what was chosen, and the very landscape that
+// it previewed is the one that the new city is given.
+TEST_F(ResizedPopups, TheResetWizardKeepsItsStepAndItsChoices) {
+    playOnline();
+    resize(wide);
+    city().overlays.show(request::Settings{request::Settings::Page::reset});
+    player->wait(700ms);
+    player->tapText("easy reset");
+    player->wait(400ms);
+    player->tapText("large river");
+    tapFrame(*player, "next");
+    tapFrame(*player, "texture35");
+    resize(tall);
+    ASSERT_TRUE(player->shows("easy reset  -  2 of 3"));
+    tapFrame(*player, "next");
+    player->wait(3s);
+    resize(wide);
+    ASSERT_TRUE(player->shows("easy reset  -  3 of 3"));
+    player->tapText("CONFIRM");
+    waitForPlay();
+    player->wait(6s);
+    EXPECT_EQ((city().city.buildings[{100, 100}].groundType), 35);
 }
 
 } // namespace

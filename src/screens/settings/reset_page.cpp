@@ -47,7 +47,7 @@ void addResetPage(const SettingsPage& page) {
     for (const ResetOffer& offer : offers) {
         const Group card =
             writer.addCard({"reset", nameOf(offer.mode), offer.description, 130, 30, theme::UIColour2},
-                           [&use, &offer, above = page.above] { showResetWizard(use, above, offer.mode); });
+                           [&use, &offer, above = page.above] { showResetWizard(use, above, {.mode = offer.mode}); });
         use.kit.getImage(card, "info", {writer.width - 32, -42}, Size{35, 35})
             .onTap([&use, &offer, above = page.above](const engine::TapEvent&) {
                 showDetails(use.kit, above, offer.details);

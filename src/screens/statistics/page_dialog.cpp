@@ -10,6 +10,7 @@ namespace {
 struct DialogState {
     Millis fade;
     bool isClosing = false;
+    std::function<Reopening()> standing;
 };
 
 } // namespace
@@ -48,6 +49,18 @@ bool PageDialog::close() const {
     cancelTweens();
     to(state->fade).alpha(0).removeAtEnd();
     return true;
+}
+
+void PageDialog::reopensAs(std::function<Reopening()> standing) const {
+    if (auto* state = attached<DialogState>())
+        state->standing = std::move(standing);
+}
+
+std::optional<Reopening> PageDialog::standingOver(const Group& screen) {
+    for (const Node& child : screen.children())
+        if (const auto* state = child.attached<DialogState>(); state && !state->isClosing && state->standing)
+            return state->standing();
+    return {};
 }
 
 } // namespace plotmere::stats

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "frame/ui/kit.hpp"
+#include "screens/statistics/page.hpp"
 
 namespace plotmere::stats {
+
+/// Opens a dialog again, as it stands, over the same page of a screen made afresh for a new window shape.
+using Reopening = std::function<void(const Page&)>;
 
 /// A panel with a close icon in the middle of the dimmed screen; its origin is its centre. It fades in.
 class PageDialog : public engine::NodeOf<PageDialog> {
@@ -24,6 +27,11 @@ public:
 
     /// True only the first time, so that a double tap acts once.
     bool close() const;
+
+    /// `standing` tells, when it is asked, how to open the dialog again as it then stands.
+    void reopensAs(std::function<Reopening()> standing) const;
+    /// That of the dialog up over `screen`, unless it has none or is closing.
+    static std::optional<Reopening> standingOver(const Group& screen);
 };
 
 } // namespace plotmere::stats
