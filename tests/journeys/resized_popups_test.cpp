@@ -182,7 +182,8 @@ TEST_F(ResizedPopups, AQuestionOrAPopOverStaysUpUnansweredAndItsAnswerCounts) {
 // What a screen has drawn open over itself comes up again on the screen made afresh, as it stood, and its
 // answer still counts.
 TEST_F(ResizedPopups, APanelOpenOnAScreenComesBackAsItStoodAndStillAnswers) {
-    playOnline();
+    // Nothing asks for a rating over the screens.
+    playOnline([](bench::SampleGame& sample) { sample.gameStats.appRated = true; });
     const auto choose = [&](std::string_view text) {
         player->tapText(text);
         player->wait(400ms);
@@ -257,6 +258,35 @@ TEST_F(ResizedPopups, APanelOpenOnAScreenComesBackAsItStoodAndStillAnswers) {
              choose("CLOSE");
              EXPECT_TRUE(player->shows("demand in your city"));
          }},
+        {"a list of buildings, sorted by pollution",
+         [&] {
+             openStatistics(request::CityStats::Page::overview);
+             choose("ANALYTICS");
+             choose("farming");
+             tapFrame(*player, "tabstrippollutionpercent");
+         },
+         "in an ecology zone",
+         [&] {
+             choose("farming");
+             EXPECT_FALSE(player->shows("in an ecology zone"))
+                 << "a touch beside the buildings closes the list";
+         }},
+        {"the details of a reset",
+         [&] {
+             city().overlays.show(request::Settings{request::Settings::Page::reset});
+             player->wait(700ms);
+             // The hard reset's mark.
+             player->tap({893, 326});
+             player->wait(700ms);
+         },
+         "the game restarts at player level 1, with all resources and progress back where they began",
+         [&] {
+             choose("the game restarts at player level 1, with all resources and progress back where they "
+                    "began");
+             EXPECT_FALSE(
+                 player->shows("the game restarts at player level 1, with all resources and progress "
+                               "back where they began"));
+         }},
         {"the diamond chance on a building's card",
          [&] {
              city().overlays.show(request::AddBuilding{.building = withChance->name});
@@ -278,6 +308,19 @@ TEST_F(ResizedPopups, APanelOpenOnAScreenComesBackAsItStoodAndStillAnswers) {
              choose("subway");
              EXPECT_EQ(player->game.base.vistrel.overlayName(), request::CityMap::sceneName)
                  << "a touch on the menu goes to the menu, and not to the map";
+         }},
+        {"a building's card in the advisor",
+         [&] {
+             city().overlays.show(request::CityAdvisor{});
+             player->wait(700ms);
+             choose("BUILDINGS");
+             player->tap({65, 250});
+             player->wait(400ms);
+         },
+         "SHOW ME",
+         [&] {
+             choose("SHOW ME");
+             EXPECT_EQ(player->game.base.vistrel.overlayName(), "");
          }},
     };
     for (const Case& test : cases) {

@@ -218,8 +218,9 @@ void AddBuildingScreen::openBuildingCard(std::size_t index) {
     const double y =
         screen.H - Strip::lineHeight - tipAboveLine - cards::pointerLength - BuildingCard::box.yMax;
     cardFace = card.addGroup({screen.centreX, y});
-    needs.card.draw(cardFace, row, popupScope(), [this, index] { strip->redraw(index); },
-                    takenOver ? takenOver->bubble : BuildingCard::Bubble::none);
+    needs.card.draw(
+        cardFace, row, popupScope(), [this, index] { strip->redraw(index); },
+        takenOver ? takenOver->bubble : BuildingCard::Bubble::none);
     needs.log.print("viewing {} {}", row.name, row.displayName);
     if (row.yield > 0 && row.timeToYield > 0)
         needs.log.print("${} per hour", kit.commaValue(row.yield * 3600 / row.timeToYield));

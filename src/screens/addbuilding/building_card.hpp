@@ -34,8 +34,8 @@ public:
 
     /// Touches that none of its controls takes go on to what lies beneath. `popups` is the pop-up scope of
     /// the screen; `onRenamed` is called by the card shown when the building is renamed.
-    void draw(const Group& card, const BuildingSpec& row, Scope& popups, const std::function<void()>& onRenamed,
-              Bubble bubble = Bubble::none) const;
+    void draw(const Group& card, const BuildingSpec& row, Scope& popups,
+              const std::function<void()>& onRenamed, Bubble bubble = Bubble::none) const;
     /// That which the card drawn into `card` has open, unless it is going.
     static Bubble shownBubble(const Group& card);
 

@@ -41,6 +41,7 @@ void SettingsScreen::takeOver(const Scene& previous) {
     if (const auto* screen = dynamic_cast<const SettingsScreen*>(&previous)) {
         shown = screen->shown;
         takenOverWizard = shownResetWizard(screen->view);
+        takenOverDetails = shownResetDetails(screen->view);
     }
 }
 
@@ -56,6 +57,8 @@ void SettingsScreen::build() {
     createUI(shown);
     if (takenOverWizard)
         showResetWizard(use, view, *std::exchange(takenOverWizard, {}));
+    if (takenOverDetails)
+        showResetDetails(kit, view, *std::exchange(takenOverDetails, {}));
 }
 
 void SettingsScreen::onClose() {

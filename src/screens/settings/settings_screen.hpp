@@ -28,8 +28,9 @@ private:
     SettingsNeeds use;
     Page shown;
     Group pageGroup;
-    /// That of the screen taken over, to be opened again over its page.
+    /// Those of the screen taken over, to be opened again over its page.
     std::optional<ResetChoices> takenOverWizard;
+    std::optional<std::string_view> takenOverDetails;
 };
 
 } // namespace plotmere

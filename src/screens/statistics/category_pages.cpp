@@ -40,7 +40,7 @@ void showIncomeAnalysis(const Page& page, double incomePerHour, double offlineMa
     const ui::Kit& kit = page.use.kit;
     const PageDialog notice = PageDialog::notice(kit, page.screen, {700, 300}, "income analysis", 200ms,
                                                  PageDialog::Dismissal::outsidePanel);
-    notice.reopensAs([incomePerHour, offlineMaximum]() -> Reopening {
+    keepOpen(notice.asGroup(), [incomePerHour, offlineMaximum]() -> Reopening {
         return [=](const Page& shown) { showIncomeAnalysis(shown, incomePerHour, offlineMaximum); };
     });
     const Group dialog = notice.asGroup();

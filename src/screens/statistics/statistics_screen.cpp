@@ -52,11 +52,11 @@ void StatisticsScreen::build() {
 void StatisticsScreen::takeOver(const Scene& previous) {
     OverlayScreen::takeOver(previous);
     if (const auto* screen = dynamic_cast<const StatisticsScreen*>(&previous))
-        reopening = PageDialog::standingOver(screen->popup);
+        reopening = standingWithin(screen->popup);
 }
 
-Tab StatisticsScreen::describe(PageTab tab, std::string_view caption, std::string_view headingKey, PageTop top,
-                               std::function<void(const Page&)> buildPage) {
+Tab StatisticsScreen::describe(PageTab tab, std::string_view caption, std::string_view headingKey,
+                               PageTop top, std::function<void(const Page&)> buildPage) {
     const ScreenMetrics& screen = kit.screen;
     const Point origin{screen.originX + 20, screen.H > 700 ? top.onTallScreens : top.otherwise};
     const Size size{screen.W - 40, screen.H - 15 - origin.y};

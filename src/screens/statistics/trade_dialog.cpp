@@ -199,7 +199,7 @@ void showTradeDialog(const Page& page, const TradeRow& row, std::string_view bui
                      const std::function<void()>& onTraded, std::optional<TradeAmounts> amounts) {
     const ui::Kit& kit = page.use.kit;
     const PageDialog dialog(kit, page.screen, {900, 460});
-    const auto addSection = [&](double top, Side side, double TradeAmounts::* amount) -> TradeSection& {
+    const auto addSection = [&](double top, Side side, double TradeAmounts::*amount) -> TradeSection& {
         if (amounts)
             side.firstAmount = (*amounts).*amount;
         const Group group = dialog.asGroup().addGroup({0, top});
@@ -207,12 +207,11 @@ void showTradeDialog(const Page& page, const TradeRow& row, std::string_view bui
     };
 
     TradeSection& selling = addSection(row.isFood() ? -170 : -228, sellingSide(row), &TradeAmounts::selling);
-    TradeSection* buying =
-        row.isFood() ? nullptr : &addSection(-30, buyingSide(row), &TradeAmounts::buying);
+    TradeSection* buying = row.isFood() ? nullptr : &addSection(-30, buyingSide(row), &TradeAmounts::buying);
     if (row.isFood())
         addFoodNote(kit, dialog.asGroup(), selling);
     dialog.attach<TradeSections>(&selling, buying);
-    dialog.reopensAs([=, building = std::string(building), &selling]() -> Reopening {
+    keepOpen(dialog.asGroup(), [=, building = std::string(building), &selling]() -> Reopening {
         const TradeAmounts standing{selling.amount(), buying ? buying->amount() : 0};
         return [=](const Page& shown) { showTradeDialog(shown, row, building, onTraded, standing); };
     });
