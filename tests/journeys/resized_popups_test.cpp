@@ -271,6 +271,22 @@ TEST_F(ResizedPopups, APanelOpenOnAScreenComesBackAsItStoodAndStillAnswers) {
              EXPECT_FALSE(player->shows("in an ecology zone"))
                  << "a touch beside the buildings closes the list";
          }},
+        {"the series chosen on the sixty days, with the list of them down",
+         [&] {
+             gameStats().daysPlayed = 1;
+             openStatistics(request::CityStats::Page::overview);
+             choose("60 DAYS");
+             choose("residential");
+             choose("total value");
+             player->wait(400ms);
+             choose("total value");
+         },
+         "food",
+         [&] {
+             player->tap(player->game.base.kit.screen.centre());
+             player->wait(400ms);
+             EXPECT_TRUE(player->shows("total value") && !player->shows("food"));
+         }},
         {"the details of a reset",
          [&] {
              city().overlays.show(request::Settings{request::Settings::Page::reset});
@@ -359,6 +375,44 @@ TEST_F(ResizedPopups, TheResetWizardKeepsItsStepAndItsChoices) {
     waitForPlay();
     player->wait(6s);
     EXPECT_EQ((city().city.buildings[{100, 100}].groundType), 35);
+}
+
+// A drag of the perspective slider, which shows the city live behind the emptied screen, is ended by a change
+// of the window's shape as by a lift of the finger: the screen comes back over the still city, the slider at
+// the perspective chosen.
+TEST_F(ResizedPopups, APerspectiveDragEndsWhenTheWindowChangesShape) {
+    playOnline();
+    resize(wide);
+    city().overlays.show(request::Settings{request::Settings::Page::visual});
+    player->wait(700ms);
+    const TilePos centre = city().camera.centreTile();
+    std::optional<engine::Point> slider;
+    for (int turn = 0; turn < 20 && !slider; ++turn) {
+        slider = placeOf("minimum");
+        if (!slider || slider->y > 450) {
+            slider.reset();
+            player->drag({700, 300}, {700, 250});
+            player->wait(300ms);
+        }
+    }
+    ASSERT_TRUE(slider);
+    engine::Input& input = player->machine.input;
+    const engine::Point knob = *slider + engine::Point{0, 38};
+    input.sendTouch(TouchPhase::began, 0, knob);
+    player->wait(50ms);
+    for (double x = knob.x; x < knob.x + 300; x += 30) {
+        input.sendTouch(TouchPhase::moved, 0, {x, knob.y});
+        player->wait(20ms);
+    }
+    ASSERT_FALSE(player->shows("perspective")) << "the screen makes way for the city";
+    resize(tall);
+    input.sendTouch(TouchPhase::ended, 0, {knob.x + 300, knob.y});
+    player->wait(700ms);
+
+    EXPECT_TRUE(player->shows("perspective") && player->shows("normal"));
+    EXPECT_LT(gameStats().yScaleOffset, 0.95);
+    EXPECT_EQ(city().camera.centreTile(), centre);
+    EXPECT_EQ(city().world.layers.masterDisplayGroup.alpha(), 0) << "the city is still behind the screen";
 }
 
 } // namespace
