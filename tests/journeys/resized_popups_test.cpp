@@ -182,8 +182,11 @@ TEST_F(ResizedPopups, AQuestionOrAPopOverStaysUpUnansweredAndItsAnswerCounts) {
 // What a screen has drawn open over itself comes up again on the screen made afresh, as it stood, and its
 // answer still counts.
 TEST_F(ResizedPopups, APanelOpenOnAScreenComesBackAsItStoodAndStillAnswers) {
-    // Nothing asks for a rating over the screens.
-    playOnline([](bench::SampleGame& sample) { sample.gameStats.appRated = true; });
+    // Nothing asks for a rating over the screens; the warehouse holds a precious building.
+    playOnline([](bench::SampleGame& sample) {
+        sample.gameStats.appRated = true;
+        sample.gameStats.warehouse.init({{"pr3", {1}}}, 3);
+    });
     const auto choose = [&](std::string_view text) {
         player->tapText(text);
         player->wait(400ms);
@@ -287,6 +290,18 @@ TEST_F(ResizedPopups, APanelOpenOnAScreenComesBackAsItStoodAndStillAnswers) {
              player->wait(400ms);
              EXPECT_TRUE(player->shows("total value") && !player->shows("food"));
          }},
+        {"the question before a stored building is deleted",
+         [&] {
+             city().overlays.show(request::CityWarehouse{});
+             player->wait(700ms);
+             tapThumbnail("level 1");
+             choose("DELETE");
+         },
+         "confirm removal",
+         [&] {
+             choose("YES");
+             EXPECT_EQ(gameStats().warehouse.getCountOfBuilding("pr3"), 0);
+         }},
         {"the details of a reset",
          [&] {
              city().overlays.show(request::Settings{request::Settings::Page::reset});
@@ -375,6 +390,32 @@ TEST_F(ResizedPopups, TheResetWizardKeepsItsStepAndItsChoices) {
     waitForPlay();
     player->wait(6s);
     EXPECT_EQ((city().city.buildings[{100, 100}].groundType), 35);
+}
+
+// The game's own advert keeps its close button in the corner of the window, whatever shape it takes.
+TEST_F(ResizedPopups, TheAdvertsCloseButtonFollowsTheCornerOfTheWindow) {
+    playOnline();
+    const auto counting = [&] {
+        return std::ranges::any_of(player->texts(), [](const engine::VisibleText& shown) {
+            return shown.text.starts_with("your reward in");
+        });
+    };
+    player->resize(2560, 1080);
+    player->wait(800ms);
+    city().overlays.show(request::CityExchange{});
+    player->wait(700ms);
+    const std::vector<engine::VisibleText> texts = player->texts();
+    const auto offer = std::ranges::find_if(
+        texts, [](const engine::VisibleText& shown) { return shown.text.ends_with(" remaining"); });
+    ASSERT_NE(offer, texts.end());
+    player->tap(offer->bounds.centre());
+    player->wait(1s);
+    ASSERT_TRUE(counting());
+    resize(tall);
+    const ScreenMetrics& screen = player->game.base.kit.screen;
+    player->tap(screen.centre() + engine::Point{screen.W / 2 - 36, 36 - screen.H / 2});
+    player->wait(500ms);
+    EXPECT_FALSE(counting());
 }
 
 // A drag of the perspective slider, which shows the city live behind the emptied screen, is ended by a change
