@@ -1,4 +1,5 @@
 #include "city/grid/tile_area.hpp"
+#include "frame/core/catalogue.hpp"
 #include "journeys/journey.hpp"
 #include "journeys/local_site.hpp"
 #include "journeys/pictures_on_screen.hpp"
@@ -176,6 +177,283 @@ TEST_F(ResizedPopups, AQuestionOrAPopOverStaysUpUnansweredAndItsAnswerCounts) {
     player->wait(700ms);
     EXPECT_EQ(city().city.buildings[balloons].building, nullptr);
     EXPECT_EQ(player->game.base.vistrel.overlayName(), "");
+}
+
+// What a screen has drawn open over itself comes up again on the screen made afresh, as it stood, and its
+// answer still counts.
+TEST_F(ResizedPopups, APanelOpenOnAScreenComesBackAsItStoodAndStillAnswers) {
+    // Nothing asks for a rating over the screens; the warehouse holds a precious building.
+    playOnline([](bench::SampleGame& sample) {
+        sample.gameStats.appRated = true;
+        sample.gameStats.warehouse.init({{"pr3", {1}}}, 3);
+    });
+    const auto choose = [&](std::string_view text) {
+        player->tapText(text);
+        player->wait(400ms);
+    };
+    const auto openStatistics = [&](request::CityStats::Page page) {
+        city().overlays.show(request::CityStats{page});
+        player->wait(700ms);
+    };
+    const auto openTradeDialog = [&] {
+        openStatistics(request::CityStats::Page::trading);
+        player->tap({850, 162});
+        player->wait(400ms);
+    };
+    const std::span<const BuildingSpec> rows = city().city.catalogue.getBuildings();
+    const auto withChance =
+        std::ranges::find_if(rows, [](const BuildingSpec& row) { return row.diamondChance > 0; });
+    ASSERT_NE(withChance, rows.end());
+    const std::string chanceText = fmt::format("{}%", withChance->diamondChance);
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        /// Of the panel, to be there after the change of shape.
+        std::string landmark;
+        /// Answers the panel, and sees that the answer counts.
+        std::function<void()> answer;
+    };
+    const std::vector<Case> cases{
+        {"the trade dialog, with the amount to sell",
+         [&] {
+             openTradeDialog();
+             player->drag({145, 198}, {900, 198});
+         },
+         "sell your power ?",
+         [&] {
+             const double spare = std::ceil(gameStats().power - gameStats().powerRequired);
+             ASSERT_GT(spare, 0);
+             EXPECT_TRUE(player->shows(player->game.base.kit.commaValue(spare)));
+             choose("CONFIRM");
+             EXPECT_NEAR(gameStats().powerSelling, spare, 1);
+         }},
+        {"the keypad over the trade dialog",
+         [&] {
+             openTradeDialog();
+             tapFrame(*player, "calculator");
+             choose("2");
+             choose("0");
+         },
+         "20",
+         [&] {
+             tapFrame(*player, "yes1");
+             choose("CONFIRM");
+             EXPECT_EQ(gameStats().powerBuying, 20);
+         }},
+        {"the income analysis",
+         [&] {
+             openStatistics(request::CityStats::Page::overview);
+             choose("FINANCE");
+             choose("total");
+         },
+         "income analysis",
+         [&] {
+             choose("CLOSE");
+             EXPECT_FALSE(player->shows("income analysis"));
+         }},
+        {"how to balance the city",
+         [&] {
+             openStatistics(request::CityStats::Page::overview);
+             choose("you have");
+         },
+         "how to balance your city",
+         [&] {
+             choose("CLOSE");
+             EXPECT_TRUE(player->shows("demand in your city"));
+         }},
+        {"a list of buildings, sorted by pollution",
+         [&] {
+             openStatistics(request::CityStats::Page::overview);
+             choose("ANALYTICS");
+             choose("farming");
+             tapFrame(*player, "tabstrippollutionpercent");
+         },
+         "in an ecology zone",
+         [&] {
+             choose("farming");
+             EXPECT_FALSE(player->shows("in an ecology zone"))
+                 << "a touch beside the buildings closes the list";
+         }},
+        {"the series chosen on the sixty days, with the list of them down",
+         [&] {
+             gameStats().daysPlayed = 1;
+             openStatistics(request::CityStats::Page::overview);
+             choose("60 DAYS");
+             choose("residential");
+             choose("total value");
+             player->wait(400ms);
+             choose("total value");
+         },
+         "food",
+         [&] {
+             player->tap(player->game.base.kit.screen.centre());
+             player->wait(400ms);
+             EXPECT_TRUE(player->shows("total value") && !player->shows("food"));
+         }},
+        {"the question before a stored building is deleted",
+         [&] {
+             city().overlays.show(request::CityWarehouse{});
+             player->wait(700ms);
+             tapThumbnail("level 1");
+             choose("DELETE");
+         },
+         "confirm removal",
+         [&] {
+             choose("YES");
+             EXPECT_EQ(gameStats().warehouse.getCountOfBuilding("pr3"), 0);
+         }},
+        {"the details of a reset",
+         [&] {
+             city().overlays.show(request::Settings{request::Settings::Page::reset});
+             player->wait(700ms);
+             // The hard reset's mark.
+             player->tap({893, 326});
+             player->wait(700ms);
+         },
+         "the game restarts at player level 1, with all resources and progress back where they began",
+         [&] {
+             choose("the game restarts at player level 1, with all resources and progress back where they "
+                    "began");
+             EXPECT_FALSE(
+                 player->shows("the game restarts at player level 1, with all resources and progress "
+                               "back where they began"));
+         }},
+        {"the diamond chance on a building's card",
+         [&] {
+             city().overlays.show(request::AddBuilding{.building = withChance->name});
+             player->wait(700ms);
+             choose(chanceText);
+         },
+         "when the building's contract is completed there is a " + chanceText +
+             " chance the building will give you a diamond",
+         [&] { EXPECT_TRUE(player->shows(chanceText)); }},
+        {"the city map's transport menu, with the railway on",
+         [&] {
+             city().overlays.show(request::CityMap{});
+             player->wait(3s);
+             choose("transportation");
+             choose("railway");
+         },
+         "tunnels",
+         [&] {
+             choose("subway");
+             EXPECT_EQ(player->game.base.vistrel.overlayName(), request::CityMap::sceneName)
+                 << "a touch on the menu goes to the menu, and not to the map";
+         }},
+        {"a building's card in the advisor",
+         [&] {
+             city().overlays.show(request::CityAdvisor{});
+             player->wait(700ms);
+             choose("BUILDINGS");
+             player->tap({65, 250});
+             player->wait(400ms);
+         },
+         "SHOW ME",
+         [&] {
+             choose("SHOW ME");
+             EXPECT_EQ(player->game.base.vistrel.overlayName(), "");
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        resize(wide);
+        test.open();
+        ASSERT_TRUE(player->shows(test.landmark));
+        resize(tall);
+        EXPECT_TRUE(player->shows(test.landmark));
+        if (player->shows(test.landmark))
+            test.answer();
+        city().overlays.close();
+        player->wait(700ms);
+    }
+}
+
+// The reset wizard comes back on the step that it was on, with what was chosen, and the very landscape that
+// it previewed is the one that the new city is given.
+TEST_F(ResizedPopups, TheResetWizardKeepsItsStepAndItsChoices) {
+    playOnline();
+    resize(wide);
+    city().overlays.show(request::Settings{request::Settings::Page::reset});
+    player->wait(700ms);
+    player->tapText("easy reset");
+    player->wait(400ms);
+    player->tapText("large river");
+    tapFrame(*player, "next");
+    tapFrame(*player, "texture35");
+    resize(tall);
+    ASSERT_TRUE(player->shows("easy reset  -  2 of 3"));
+    tapFrame(*player, "next");
+    player->wait(3s);
+    resize(wide);
+    ASSERT_TRUE(player->shows("easy reset  -  3 of 3"));
+    player->tapText("CONFIRM");
+    waitForPlay();
+    player->wait(6s);
+    EXPECT_EQ((city().city.buildings[{100, 100}].groundType), 35);
+}
+
+// The game's own advert keeps its close button in the corner of the window, whatever shape it takes.
+TEST_F(ResizedPopups, TheAdvertsCloseButtonFollowsTheCornerOfTheWindow) {
+    playOnline();
+    const auto counting = [&] {
+        return std::ranges::any_of(player->texts(), [](const engine::VisibleText& shown) {
+            return shown.text.starts_with("your reward in");
+        });
+    };
+    player->resize(2560, 1080);
+    player->wait(800ms);
+    city().overlays.show(request::CityExchange{});
+    player->wait(700ms);
+    const std::vector<engine::VisibleText> texts = player->texts();
+    const auto offer = std::ranges::find_if(
+        texts, [](const engine::VisibleText& shown) { return shown.text.ends_with(" remaining"); });
+    ASSERT_NE(offer, texts.end());
+    player->tap(offer->bounds.centre());
+    player->wait(1s);
+    ASSERT_TRUE(counting());
+    resize(tall);
+    const ScreenMetrics& screen = player->game.base.kit.screen;
+    player->tap(screen.centre() + engine::Point{screen.W / 2 - 36, 36 - screen.H / 2});
+    player->wait(500ms);
+    EXPECT_FALSE(counting());
+}
+
+// A drag of the perspective slider, which shows the city live behind the emptied screen, is ended by a change
+// of the window's shape as by a lift of the finger: the screen comes back over the still city, the slider at
+// the perspective chosen.
+TEST_F(ResizedPopups, APerspectiveDragEndsWhenTheWindowChangesShape) {
+    playOnline();
+    resize(wide);
+    city().overlays.show(request::Settings{request::Settings::Page::visual});
+    player->wait(700ms);
+    const TilePos centre = city().camera.centreTile();
+    std::optional<engine::Point> slider;
+    for (int turn = 0; turn < 20 && !slider; ++turn) {
+        slider = placeOf("minimum");
+        if (!slider || slider->y > 450) {
+            slider.reset();
+            player->drag({700, 300}, {700, 250});
+            player->wait(300ms);
+        }
+    }
+    ASSERT_TRUE(slider);
+    engine::Input& input = player->machine.input;
+    const engine::Point knob = *slider + engine::Point{0, 38};
+    input.sendTouch(TouchPhase::began, 0, knob);
+    player->wait(50ms);
+    for (double x = knob.x; x < knob.x + 300; x += 30) {
+        input.sendTouch(TouchPhase::moved, 0, {x, knob.y});
+        player->wait(20ms);
+    }
+    ASSERT_FALSE(player->shows("perspective")) << "the screen makes way for the city";
+    resize(tall);
+    input.sendTouch(TouchPhase::ended, 0, {knob.x + 300, knob.y});
+    player->wait(700ms);
+
+    EXPECT_TRUE(player->shows("perspective") && player->shows("normal"));
+    EXPECT_LT(gameStats().yScaleOffset, 0.95);
+    EXPECT_EQ(city().camera.centreTile(), centre);
+    EXPECT_EQ(city().world.layers.masterDisplayGroup.alpha(), 0) << "the city is still behind the screen";
 }
 
 } // namespace

@@ -11,6 +11,12 @@ namespace plotmere {
 AchievementsScreen::AchievementsScreen(const Needs& needs)
     : OverlayScreen(needs.kit, needs.overlays, ActiveScene::cityAchievements), use(needs) {}
 
+void AchievementsScreen::takeOver(const Scene& previous) {
+    OverlayScreen::takeOver(previous);
+    if (const auto* screen = dynamic_cast<const AchievementsScreen*>(&previous))
+        takenOverCard = ShowMeCard::shownIn(screen->popup);
+}
+
 void AchievementsScreen::build() {
     use.simulation.achievements.recalculateAchievements();
     use.simulation.achievements.recalculateChallenges();
@@ -24,6 +30,8 @@ void AchievementsScreen::build() {
     tabs = addPageTabs(TabRow::strip(kit.screen, 2, 15, 250),
                        {tabFor("ACHIEVEMENTS", "achievements", achievements, &GoalRows::drawAchievement),
                         tabFor("CHALLENGES", "challenges", challenges, &GoalRows::drawChallenge)});
+    if (takenOverCard)
+        use.showBuildingCard(popup, *std::exchange(takenOverCard, {}));
 }
 
 void AchievementsScreen::addSortToggle() {

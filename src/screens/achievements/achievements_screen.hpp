@@ -19,6 +19,9 @@ public:
 
     explicit AchievementsScreen(const Needs& needs);
 
+    /// Made afresh for a new window shape, it shows the building's card that was up.
+    void takeOver(const Scene& previous) override;
+
 private:
     using DrawRow = void (GoalRows::*)(const Goal&, const Group&) const;
 
@@ -29,6 +32,7 @@ private:
     void buildList(const Group& page, GoalList& list, DrawRow draw) const;
 
     Needs use;
+    std::optional<ShowMeCard::Shown> takenOverCard;
     GoalList achievements;
     GoalList challenges;
     std::optional<GoalRows> rows;

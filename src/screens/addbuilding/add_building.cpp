@@ -65,6 +65,7 @@ void AddBuildingScreen::takeOver(const Scene& previous) {
     if (const auto* menuShown = dynamic_cast<const AddBuildingScreen*>(&previous))
         takenOver =
             Shown{.card = menuShown->cardShown,
+                  .bubble = BuildingCard::shownBubble(menuShown->cardFace),
                   .hasCategoryPopup = menuShown->tabBar && menuShown->tabBar->hasCategoryPopup(),
                   .hasFilterPopup = menuShown->filterPopup && menuShown->filterPopup->isShown(),
                   .hasSeenFilterPopup = menuShown->filterPopup && menuShown->filterPopup->hasBeenShown(),
@@ -216,8 +217,10 @@ void AddBuildingScreen::openBuildingCard(std::size_t index) {
     constexpr double tipAboveLine = 8;
     const double y =
         screen.H - Strip::lineHeight - tipAboveLine - cards::pointerLength - BuildingCard::box.yMax;
-    needs.card.draw(card.addGroup({screen.centreX, y}), row, popupScope(),
-                    [this, index] { strip->redraw(index); });
+    cardFace = card.addGroup({screen.centreX, y});
+    needs.card.draw(
+        cardFace, row, popupScope(), [this, index] { strip->redraw(index); },
+        takenOver ? takenOver->bubble : BuildingCard::Bubble::none);
     needs.log.print("viewing {} {}", row.name, row.displayName);
     if (row.yield > 0 && row.timeToYield > 0)
         needs.log.print("${} per hour", kit.commaValue(row.yield * 3600 / row.timeToYield));

@@ -54,6 +54,7 @@ private:
     /// What a menu made afresh takes over from the one that it replaces.
     struct Shown {
         std::string card;
+        BuildingCard::Bubble bubble = BuildingCard::Bubble::none;
         bool hasCategoryPopup = false;
         bool hasFilterPopup = false;
         /// Once up, the filters do not come up by themselves again during the visit.
@@ -67,8 +68,10 @@ private:
     BuildingMenu& menu;
     /// These have their origin at the screen's corner.
     Group root;
-    /// The open building card, in the strip, and its chevrons above the strip.
+    /// The open building card, in the strip, the card as it is drawn in it, and its chevrons above the
+    /// strip.
     Group card;
+    Group cardFace;
     Group chevrons;
     std::optional<Strip> strip;
     /// These two are absent in the tutorial.

@@ -24,10 +24,15 @@ constexpr Bounds bandBox{-388, 118, 388, 156};
 constexpr double noteHeight = 25;
 constexpr Size actionButtonSize{200, 46};
 
+/// Attached to the bubble that explains the diamond chance.
+struct ChanceBubble {
+    bool isGoing = false;
+};
+
 } // namespace
 
 void BuildingCard::draw(const Group& card, const BuildingSpec& row, Scope& popups,
-                        const std::function<void()>& onRenamed) const {
+                        const std::function<void()>& onRenamed, Bubble bubble) const {
     const BuildPrice price = priceOfNextCopy(needs.city, needs.gameStats, row);
     addCard(card, box);
     addPointer(card, {pointerX, box.yMax});
@@ -45,6 +50,15 @@ void BuildingCard::draw(const Group& card, const BuildingSpec& row, Scope& popup
     if (row.isNew && needs.gameStats.startVersion < build::version && needs.city.buildingsPlaced.of(row) == 0)
         addNewRibbon(card);
     needs.titles.addTitleRow(card, box, row, popups, onRenamed);
+    if (bubble == Bubble::diamondChance && row.diamondChance > 0)
+        explainDiamondChance(card, row.diamondChance);
+}
+
+BuildingCard::Bubble BuildingCard::shownBubble(const Group& card) {
+    for (const Node& child : card.children())
+        if (const auto* bubble = child.attached<ChanceBubble>(); bubble && !bubble->isGoing)
+            return Bubble::diamondChance;
+    return Bubble::none;
 }
 
 double BuildingCard::addNotes(const Group& card, const BuildingSpec& row) const {
@@ -73,9 +87,12 @@ void BuildingCard::addDiamondPill(const Group& card, int chance) const {
 
 void BuildingCard::explainDiamondChance(const Group& card, int chance) const {
     const Group bubble = card.addGroup({box.xMax - 215, -20});
+    bubble.attach<ChanceBubble>();
     ui::createScreenLock(kit, bubble, 0, [bubble](const TouchEvent& event) {
-        if (event.phase == TouchPhase::began)
-            bubble.to(150ms).alpha(0).removeAtEnd();
+        if (event.phase != TouchPhase::began)
+            return;
+        bubble.attached<ChanceBubble>()->isGoing = true;
+        bubble.to(150ms).alpha(0).removeAtEnd();
     });
     addCard(bubble, Bounds::around({}, {400, 160}));
     addMark(kit, bubble, "close", {176, -58});

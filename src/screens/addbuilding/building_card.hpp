@@ -29,10 +29,15 @@ public:
 
     explicit BuildingCard(const Needs& needs) : needs(needs), kit(needs.kit) {}
 
+    /// What the card has open over itself.
+    enum class Bubble : std::uint8_t { none, diamondChance };
+
     /// Touches that none of its controls takes go on to what lies beneath. `popups` is the pop-up scope of
     /// the screen; `onRenamed` is called by the card shown when the building is renamed.
     void draw(const Group& card, const BuildingSpec& row, Scope& popups,
-              const std::function<void()>& onRenamed) const;
+              const std::function<void()>& onRenamed, Bubble bubble = Bubble::none) const;
+    /// That which the card drawn into `card` has open, unless it is going.
+    static Bubble shownBubble(const Group& card);
 
 private:
     /// Returns the height that they take.

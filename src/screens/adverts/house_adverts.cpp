@@ -30,12 +30,18 @@ void HouseAdverts::show(int, bool) {
     ui::createScreenLock(kit, advert, 1);
     addPoster();
 
-    const Point corner{kit.screen.W / 2 - 36, 36 - kit.screen.H / 2};
-    advert.addCircle(corner, 24).setFill(Colour::grey(0, 0.6)).onTouchEnded([this] { close(); });
-    kit.getImage(advert, "close", corner, Size{40, 40});
-    const Shape pill =
-        advert.addRoundedRect({-corner.x + 130, corner.y}, {300, 44}, 22).setFill(Colour::grey(0, 0.6));
-    countdown = ui::addText(kit, advert, pill.position(), "", {.size = 18, .width = 0});
+    // In the corners of the window, whatever its shape.
+    const Group closer = advert.addGroup();
+    closer.addCircle({}, 24).setFill(Colour::grey(0, 0.6)).onTouchEnded([this] { close(); });
+    kit.getImage(closer, "close", {}, Size{40, 40});
+    const Group pill = advert.addGroup();
+    pill.addRoundedRect({}, {300, 44}, 22).setFill(Colour::grey(0, 0.6));
+    countdown = ui::addText(kit, pill, {}, "", {.size = 18, .width = 0});
+    ui::followScreen(kit, advert, [&kit = kit, closer, pill] {
+        const Point corner{kit.screen.W / 2 - 36, 36 - kit.screen.H / 2};
+        closer.setPosition(corner);
+        pill.setPosition({-corner.x + 130, corner.y});
+    });
     ui::onBackKey(kit, advert, [this] { close(); });
 
     countDown(advertSeconds);

@@ -30,6 +30,12 @@ AdvisorScreen::AdvisorScreen(const advisor::Needs& needs)
       use(needs),
       verdicts(advisor::judgeCity(needs.gameStats, needs.kit.language)) {}
 
+void AdvisorScreen::takeOver(const Scene& previous) {
+    OverlayScreen::takeOver(previous);
+    if (const auto* screen = dynamic_cast<const AdvisorScreen*>(&previous))
+        takenOverCard = ShowMeCard::shownIn(screen->popup);
+}
+
 void AdvisorScreen::build() {
     addFrame();
     addFolderPanel();
@@ -58,6 +64,8 @@ void AdvisorScreen::build() {
              problems > 0 ? 30 : 0);
     if (warnings > 0)
         addBadge(kit, tabs.button(pages.size() - 1), warnings, Severity::problem);
+    if (takenOverCard)
+        use.showBuildingCard(popup, *std::exchange(takenOverCard, {}));
 }
 
 } // namespace plotmere

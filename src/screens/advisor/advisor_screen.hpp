@@ -10,10 +10,14 @@ class AdvisorScreen final : public OverlayScreen {
 public:
     explicit AdvisorScreen(const advisor::Needs& needs);
 
+    /// Made afresh for a new window shape, it shows the building's card that was up.
+    void takeOver(const Scene& previous) override;
+
 private:
     void build() override;
 
     advisor::Needs use;
+    std::optional<ShowMeCard::Shown> takenOverCard;
     advisor::Verdicts verdicts;
 };
 

@@ -30,8 +30,10 @@ void CityMapScreen::build() {
 
 void CityMapScreen::takeOver(const Scene& previous) {
     OverlayScreen::takeOver(previous);
-    if (const auto* shown = dynamic_cast<const CityMapScreen*>(&previous))
+    if (const auto* shown = dynamic_cast<const CityMapScreen*>(&previous)) {
         takenOverLayers = shown->menu ? shown->menu->layers() : shown->takenOverLayers;
+        isMenuTakenOver = shown->menu ? shown->menu->isOpen() : shown->isMenuTakenOver;
+    }
 }
 
 void CityMapScreen::onClose() {
@@ -72,6 +74,8 @@ void CityMapScreen::addInterface() {
     }
     menu.emplace(kit, popup, Point{kit.screen.originX + margin, y}, takenOverLayers,
                  std::bind_front(&MapPicture::showLayers, &*picture));
+    if (isMenuTakenOver)
+        menu->open();
 }
 
 void CityMapScreen::addFigure(double y, std::string_view label, double value) const {

@@ -22,7 +22,8 @@ public:
 
     explicit CityMapScreen(const Needs& needs);
 
-    /// Each opening starts with every layer off, but a map made afresh for a new window shape keeps them.
+    /// Each opening starts with every layer off, but a map made afresh for a new window shape keeps them, and
+    /// the menu of them if it was open.
     void takeOver(const Scene& previous) override;
 
 private:
@@ -41,6 +42,7 @@ private:
     std::optional<MapPicture> picture;
     std::optional<TransportMenu> menu;
     LayerSwitches takenOverLayers;
+    bool isMenuTakenOver = false;
 };
 
 } // namespace plotmere

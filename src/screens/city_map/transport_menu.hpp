@@ -16,11 +16,15 @@ public:
 
     LayerSwitches layers() const { return switches; }
 
+    /// Drops the switches down.
+    void open();
+    /// While the switches are down, and not going.
+    bool isOpen() const { return list.isLive() && !closing.isActive(); }
+
     /// For a moment after it has closed, so that the touch which closed it does nothing else.
     bool hasJustClosed() const { return closing.isActive(); }
 
 private:
-    void open();
     void addRow(TransportLayer layer, double y);
     void close();
 

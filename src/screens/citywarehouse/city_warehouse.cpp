@@ -227,19 +227,12 @@ void CityWarehouseScreen::showFilterList() {
 }
 
 void CityWarehouseScreen::showWarehouseCard(const WarehouseCell& cell) {
-    // Static, so that the closing handler may use it without capturing it.
-    static constexpr Bounds box{-345, -190, 345, 190};
+    constexpr Bounds box = cardBox;
     constexpr Bounds pictureBox{-333, -138, -3, 118};
     const BuildingSpec& row = *cell.building;
-    const Group card = view.addGroup(kit.screen.centre());
+    const Group card = openCard = view.addGroup(kit.screen.centre());
     cardShown = cell;
-    const auto close = [this, card] {
-        cardShown.reset();
-        strip->setArrowsAllowed(true);
-        // Nothing on the card may act while it fades.
-        addHitArea(card, box).swallowTouches();
-        card.to(50ms).alpha(0).removeAtEnd();
-    };
+    const auto close = [this] { closeWarehouseCard(); };
     strip->setArrowsAllowed(false);
     onPressed(ui::createScreenLock(kit, card, 0.4), close);
     addCard(card, box);
@@ -268,13 +261,26 @@ void CityWarehouseScreen::showWarehouseCard(const WarehouseCell& cell) {
                             .onRelease = std::move(act)});
     };
     addAction(100, "BUILD", [this, cell] { takeOut(cell, std::nullopt); });
-    addAction(-100, "DELETE", [this, cell, close] {
-        confirmRemoval(kit, scope, *cell.building, [this, cell, close] {
-            deleteCopy(cell);
-            close();
-        });
+    addAction(-100, "DELETE", [this, cell] {
+        // The question stays up when the screen is made afresh for a new window shape, and is answered on
+        // the screen shown.
+        confirmRemoval(kit, popupScope(), *cell.building,
+                       onLatest<CityWarehouseScreen>([cell](CityWarehouseScreen& shown) {
+                           shown.deleteCopy(cell);
+                           shown.closeWarehouseCard();
+                       }));
     });
     card.from(50ms).alpha(0);
+}
+
+void CityWarehouseScreen::closeWarehouseCard() {
+    if (!cardShown)
+        return;
+    cardShown.reset();
+    strip->setArrowsAllowed(true);
+    // Nothing on the card may act while it fades.
+    addHitArea(openCard, cardBox).swallowTouches();
+    openCard.to(50ms).alpha(0).removeAtEnd();
 }
 
 void CityWarehouseScreen::takeOut(const WarehouseCell& cell, std::optional<DragOut> drag) {

@@ -47,7 +47,11 @@ private:
     void updateWarehouseHeader();
     void showFilterList();
 
+    /// About the card's origin.
+    static constexpr Bounds cardBox{-345, -190, 345, 190};
+
     void showWarehouseCard(const WarehouseCell& cell);
+    void closeWarehouseCard();
     void takeOut(const WarehouseCell& cell, std::optional<DragOut> drag);
     void deleteCopy(const WarehouseCell& cell);
 
@@ -59,6 +63,8 @@ private:
     /// Of the stack shown, and the card open over it or over the slots.
     int stackSlot = 0;
     std::optional<WarehouseCell> cardShown;
+    /// While `cardShown` is there.
+    Group openCard;
     bool isTakenOver = false;
     /// The screen that this one replaces had its list of filters open.
     bool hadFilterList = false;

@@ -30,6 +30,22 @@ public:
         showChoice();
     }
 
+    DropDownState state() const {
+        return {options.chosen, list.isLive() && list.alpha() > 0 && !isDismissed};
+    }
+
+    void restore(const DropDownState& shown) {
+        if (shown.chosen != options.chosen && shown.chosen < options.choices.size()) {
+            options.chosen = shown.chosen;
+            showChoice();
+            options.onChosen(options.chosen);
+        }
+        if (shown.isOpen) {
+            setBusy(true);
+            open();
+        }
+    }
+
 private:
     void showChoice() const {
         label.setText(options.choices.at(options.chosen))
@@ -44,6 +60,7 @@ private:
 
     void open() {
         list.remove();
+        isDismissed = false;
         group.toFront();
         list = group.addGroup(listCorner);
         ui::createScreenLock(kit, list, 0, [this](const TouchEvent& event) {
@@ -77,7 +94,8 @@ private:
         list.setAlpha(0).to(100ms).alpha(1);
     }
 
-    void dismiss() const {
+    void dismiss() {
+        isDismissed = true;
         // At alpha 0 the list takes no more touches, even while it is still there.
         list.cancelTweens();
         list.to(options.dismissFade).alpha(0).removeAtEnd();
@@ -98,9 +116,40 @@ private:
     DropDownOptions options;
     Text label;
     Group list;
+    /// Once its list has begun to fade away.
+    bool isDismissed = false;
 };
 
+/// Bottom to top, as `ScrollView::shownWithin` finds its lists.
+std::vector<DropDown*> shownWithin(const Group& root) {
+    std::vector<DropDown*> found;
+    const auto walk = [&found](const auto& self, const Node& node) -> void {
+        if (!node.isVisible() || node.alpha() <= 0)
+            return;
+        if (auto* dropDown = node.attached<DropDown>())
+            return found.push_back(dropDown);
+        if (const Group group = node.asGroup())
+            for (const Node& child : group.children())
+                self(self, child);
+    };
+    walk(walk, root);
+    return found;
+}
+
 } // namespace
+
+std::vector<DropDownState> dropDownsWithin(const Group& root) {
+    std::vector<DropDownState> states;
+    for (const DropDown* dropDown : shownWithin(root))
+        states.push_back(dropDown->state());
+    return states;
+}
+
+void restoreDropDowns(const Group& root, std::span<const DropDownState> states) {
+    const std::vector<DropDown*> dropDowns = shownWithin(root);
+    for (std::size_t index = 0; index < dropDowns.size() && index < states.size(); ++index)
+        dropDowns[index]->restore(states[index]);
+}
 
 Group addDropDown(const ui::Kit& kit, const Group& parent, DropDownOptions options) {
     const Group group = parent.addGroup(options.centre);

@@ -28,4 +28,16 @@ struct DropDownOptions {
 /// goes as soon as a touch on it begins, so the tap that follows reaches what lies beneath.
 Group addDropDown(const ui::Kit& kit, const Group& parent, DropDownOptions options);
 
+/// What a drop-down shows, for a screen made afresh for a new window shape to show it again.
+struct DropDownState {
+    std::size_t chosen;
+    bool isOpen;
+};
+
+/// Of those shown within `root`, in the order in which they are drawn.
+std::vector<DropDownState> dropDownsWithin(const Group& root);
+/// Gives those shown within `root`, in their order, the choices and the lists of `states`. One that has
+/// another choice tells its `onChosen` at once.
+void restoreDropDowns(const Group& root, std::span<const DropDownState> states);
+
 } // namespace plotmere

@@ -15,7 +15,11 @@ void OverlayScreen::createScene() {
     popup = view.addGroup();
     ui::centrePopup(kit, popup);
     build();
-    // Lists are matched by their order, so only a screen that shows as many as before takes their places.
+    // Drop-downs and lists are matched by their order, so only a screen that shows as many as before takes
+    // their states. A choice may fill the lists anew, so they come after.
+    if (dropDownsWithin(view).size() == takenOverDropDowns.size())
+        restoreDropDowns(view, takenOverDropDowns);
+    takenOverDropDowns.clear();
     if (const std::vector<engine::ScrollView> lists = engine::ScrollView::shownWithin(view);
         lists.size() == takenOverScrolls.size())
         for (std::size_t list = 0; list < lists.size(); ++list)
@@ -30,6 +34,7 @@ void OverlayScreen::takeOver(const Scene& previous) {
         takenOverPage = screen->pageTabs.current();
     for (const engine::ScrollView& list : engine::ScrollView::shownWithin(screen->view))
         takenOverScrolls.push_back(list.getContentPosition());
+    takenOverDropDowns = dropDownsWithin(screen->view);
 }
 
 Tabs OverlayScreen::addPageTabs(const TabRow& row, std::vector<Tab> tabs, std::size_t first) {

@@ -3,6 +3,7 @@
 #include "frame/ui/kit.hpp"
 #include "frame/ui/scene.hpp"
 #include "scene/overlay/overlays.hpp"
+#include "screens/common/drop_down.hpp"
 #include "screens/common/tabs.hpp"
 
 namespace plotmere {
@@ -14,7 +15,8 @@ public:
 
     void createScene() final;
     /// A screen made afresh for a new window shape opens on the page of the folder tabs that was shown, with
-    /// the lists that it shows at once scrolled as they were. A screen that takes over more calls this too.
+    /// the lists that it shows at once scrolled as they were and its drop-downs as they were. A screen that
+    /// takes over more calls this too.
     void takeOver(const Scene& previous) override;
 
 protected:
@@ -45,8 +47,9 @@ private:
     Shape headingBand;
     Tabs pageTabs;
     std::optional<std::size_t> takenOverPage;
-    /// Of the lists shown by the screen taken over, bottom to top.
+    /// Of the lists and the drop-downs shown by the screen taken over, bottom to top.
     std::vector<Point> takenOverScrolls;
+    std::vector<DropDownState> takenOverDropDowns;
 };
 
 } // namespace plotmere

@@ -35,13 +35,26 @@ std::vector<Fact> showMeFacts(const BuildingSpec& row, std::string price, const 
     return sheet.facts;
 }
 
+namespace {
+
+/// Attached to the card.
+struct CardState {
+    ShowMeCard::Shown shown;
+    bool isGoing = false;
+};
+
+} // namespace
+
 void ShowMeCard::showBuildingCard(const Group& parent, const BuildingSpec& row, Target target,
                                   const std::optional<std::string>& cost) const {
     const Group card = parent.addGroup(parent.contentToLocal(kit.screen.centre()));
+    card.attach<CardState>(Shown{&row, target, cost});
     card.setAlpha(0).to(150ms).alpha(1);
     ui::createScreenLock(kit, card, 0.4, [card](const TouchEvent& event) {
-        if (event.phase == TouchPhase::ended)
-            card.to(100ms).alpha(0).removeAtEnd();
+        if (event.phase != TouchPhase::ended)
+            return;
+        card.attached<CardState>()->isGoing = true;
+        card.to(100ms).alpha(0).removeAtEnd();
     });
     card.addRoundedRect({0, 20}, {670, 290}, 10).setFill(theme::UIColour3).setStroke(2, theme::UIColour4);
     kit.getImage(card, "close", {310, -100}, Size{40, 40});
@@ -66,6 +79,13 @@ void ShowMeCard::showBuildingCard(const Group& parent, const BuildingSpec& row, 
             overlays.handOver(request::AddBuilding{.building = row.name});
     };
     ui::addButton(kit, card, {0, 165}, "SHOW ME", leave, {180, 40});
+}
+
+std::optional<ShowMeCard::Shown> ShowMeCard::shownIn(const Group& parent) {
+    for (const Node& child : parent.children())
+        if (const auto* state = child.attached<CardState>(); state && !state->isGoing)
+            return state->shown;
+    return {};
 }
 
 } // namespace plotmere

@@ -17,9 +17,21 @@ std::vector<Fact> showMeFacts(const BuildingSpec& row, std::string price, const 
 struct ShowMeCard {
     enum class Target { nearestCopy, buildMenu };
 
+    /// What a card shows, for a screen made afresh for a new window shape to show it again.
+    struct Shown {
+        const BuildingSpec* row;
+        Target target;
+        std::optional<std::string> cost;
+    };
+
     /// Over all else in `parent`. Without a `cost` it shows the price of the next copy.
     void showBuildingCard(const Group& parent, const BuildingSpec& row, Target target,
                           const std::optional<std::string>& cost = {}) const;
+    void showBuildingCard(const Group& parent, const Shown& shown) const {
+        showBuildingCard(parent, *shown.row, shown.target, shown.cost);
+    }
+    /// That of the card up in `parent`, unless it is going.
+    static std::optional<Shown> shownIn(const Group& parent);
 
     const ui::Kit& kit;
     Overlays& overlays;

@@ -25,6 +25,11 @@ void addGameplayPage(const SettingsPage& page);
 void addVisualPage(const SettingsPage& page);
 void addLanguagePage(const SettingsPage& page);
 void addResetPage(const SettingsPage& page);
+/// The details of a kind of reset, over all else in `parent`, as the page's info icons show them; `details`
+/// is a translation key.
+void showResetDetails(const ui::Kit& kit, const Group& parent, std::string_view details);
+/// Those that are up in `parent`, unless they are going.
+std::optional<std::string_view> shownResetDetails(const Group& parent);
 void addHelpPage(const SettingsPage& page);
 
 /// While it is dragged, the screen gives way to the live city.

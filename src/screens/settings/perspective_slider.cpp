@@ -33,6 +33,17 @@ public:
                             .width = 670,
                             .value = (1 - use.gameStats.yScaleOffset) * 500,
                             .listener = [this](const ui::SliderEvent& event) { slide(event); }});
+        // The screen is made afresh for the new shape, with a slider of its own that the finger does not
+        // hold: the drag ends here as a lift of the finger would end it, before the city is taken again.
+        kit.display.resized.connect(panel.scope(), [this] {
+            if (!isCityShown)
+                return;
+            if (std::exchange(isHeld, false))
+                squash(lastValue, 100);
+            popup.cancelTweens();
+            popup.setAlpha(1);
+            freezeCity();
+        });
     }
 
 private:
@@ -41,6 +52,7 @@ private:
             isHeld = true;
             use.layers.masterDisplayGroup.setPosition(use.kit.screen.centre());
         } else if (isHeld && event.phase == TouchPhase::moved) {
+            lastValue = event.value;
             showCity();
             squash(event.value, 1000);
             const bool isFar = std::abs(event.value - lastRendered) > 10;
@@ -58,11 +70,12 @@ private:
         use.camera.setZoom(use.camera.zoom());
     }
 
-    void showCity() const {
+    void showCity() {
         if (panel.parent() != above) {
             const Point onScreen = panel.localToContent();
             above.insert(panel.setPosition(onScreen));
             use.screenCapture.removeScreenCapture();
+            isCityShown = true;
         } else if (popup.alpha() < 1) {
             return;
         }
@@ -70,7 +83,8 @@ private:
         popup.to(150ms).alpha(0);
     }
 
-    void freezeCity() const {
+    void freezeCity() {
+        isCityShown = false;
         use.camera.centreOn(centreTile);
         row.insert(panel.setPosition(placeInRow));
         use.screenCapture.setScreenCapture();
@@ -84,7 +98,11 @@ private:
     Point placeInRow;
     TilePos centreTile;
     double lastRendered = 50;
+    /// Of the slider, as the finger last moved it.
+    double lastValue = 0;
     bool isHeld = false;
+    /// From the first move of a drag until the city has been taken again.
+    bool isCityShown = false;
 };
 
 } // namespace

@@ -24,9 +24,19 @@ constexpr ResetOffer offers[] = {
      "the game restarts at player level 1, with all resources and progress back where they began"},
 };
 
-void showDetails(const ui::Kit& kit, const Group& parent, std::string_view details) {
+/// Attached to the box of details.
+struct DetailsShown {
+    std::string_view details;
+    bool isGoing = false;
+};
+
+} // namespace
+
+void showResetDetails(const ui::Kit& kit, const Group& parent, std::string_view details) {
     const Group box = parent.addGroup(kit.screen.centre());
+    box.attach<DetailsShown>(details);
     ui::createScreenLock(kit, box, 0.2).setFill(engine::black).onTouchEnded([box] {
+        box.attached<DetailsShown>()->isGoing = true;
         box.to(150ms).alpha(0).removeAtEnd();
     });
     box.addRoundedRect({}, {600, 130}, 10).setFill(theme::UIFill);
@@ -35,7 +45,12 @@ void showDetails(const ui::Kit& kit, const Group& parent, std::string_view detai
     box.from(150ms).alpha(0).delay(200ms);
 }
 
-} // namespace
+std::optional<std::string_view> shownResetDetails(const Group& parent) {
+    for (const Node& child : parent.children())
+        if (const auto* shown = child.attached<DetailsShown>(); shown && !shown->isGoing)
+            return shown->details;
+    return {};
+}
 
 void addResetPage(const SettingsPage& page) {
     PageWriter& writer = page.writer;
@@ -45,12 +60,12 @@ void addResetPage(const SettingsPage& page) {
                    "through the options",
                    16);
     for (const ResetOffer& offer : offers) {
-        const Group card =
-            writer.addCard({"reset", nameOf(offer.mode), offer.description, 130, 30, theme::UIColour2},
-                           [&use, &offer, above = page.above] { showResetWizard(use, above, offer.mode); });
+        const Group card = writer.addCard(
+            {"reset", nameOf(offer.mode), offer.description, 130, 30, theme::UIColour2},
+            [&use, &offer, above = page.above] { showResetWizard(use, above, {.mode = offer.mode}); });
         use.kit.getImage(card, "info", {writer.width - 32, -42}, Size{35, 35})
             .onTap([&use, &offer, above = page.above](const engine::TapEvent&) {
-                showDetails(use.kit, above, offer.details);
+                showResetDetails(use.kit, above, offer.details);
                 return true;
             });
     }

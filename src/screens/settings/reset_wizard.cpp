@@ -32,21 +32,36 @@ constexpr auto groundSwatches =
 
 class ResetWizard {
 public:
-    ResetWizard(const SettingsNeeds& use, const Group& wizard, ResetMode mode)
-        : use(use), kit(use.kit), wizard(wizard), mode(mode) {
+    /// Past the first step it opens at once, as the wizard that it stands for was.
+    ResetWizard(const SettingsNeeds& use, const Group& wizard, ResetChoices choices)
+        : use(use), kit(use.kit), wizard(wizard), choices(std::move(choices)) {
         ui::createScreenLock(kit, wizard, 0.3);
+        const int reached = std::exchange(this->choices.step, 1);
         addLandscapeStep();
-        wizard.from(200ms).alpha(0).easing(ease::inQuad);
+        if (reached >= 2) {
+            landscapeNext.setVisible(false);
+            addGroundStep();
+        }
+        if (reached >= 3)
+            addPreviewStep();
+        if (reached == 1)
+            wizard.from(200ms).alpha(0).easing(ease::inQuad);
+    }
+
+    /// Empty once it is going.
+    std::optional<ResetChoices> shown() const {
+        return choices.step > 0 ? std::optional(choices) : std::nullopt;
     }
 
 private:
     /// Covers the step before it.
     Group addStep(int number) {
+        choices.step = number;
         const Group step = wizard.addGroup();
         ui::createScreenLock(kit, step, 0);
         step.addRoundedRect({}, panelSize, 10).setFill(theme::UIColour3).setStroke(2, theme::UIColour4);
         ui::addTextNoWidth(kit, step, {0, -170},
-                           kit.translate(nameOf(mode)) + "  -  " +
+                           kit.translate(nameOf(choices.mode)) + "  -  " +
                                kit.translate("<> of <>", number, stepCount),
                            32, theme::UIColour5);
 
@@ -56,6 +71,11 @@ private:
                 return;
             if (number == 2)
                 landscapeNext.setVisible(true);
+            if (number == stepCount) {
+                choices.terrain.reset();
+                choices.canConfirm = false;
+            }
+            choices.step = number - 1;
             leaving.to(time).alpha(0).removeAtEnd().onComplete([this] { isBusy = false; });
         };
         kit.getImage(step, "close", {368, -170}, Size{50, 50}).onTouchEnded(back);
@@ -89,15 +109,17 @@ private:
         ui::addText(kit, step, {0, -130}, kit.translate("select your landscape..."),
                     {.size = 20, .colour = theme::UIColour2});
         const Group strip = addStrip(step, -5, {800, 240}, 1905).content();
-        const Shape bar = strip.addRect({130, 212}, {200, 6}).setFill(theme::UIColour2);
+        const auto cardX = [](int type) { return 130 + 235.0 * (type - 1); };
+        const Shape bar = strip.addRect({cardX(static_cast<int>(choices.landscape)), 212}, {200, 6})
+                              .setFill(theme::UIColour2);
         for (int type = 1; type <= landscapeCount; ++type) {
-            const Group card = strip.addGroup({130 + 235.0 * (type - 1), 105}).setScale(0.9);
+            const Group card = strip.addGroup({cardX(type), 105}).setScale(0.9);
             card.addImage(fmt::format("images/assets/reset/{}.png", type),
                           Size{250, 125 * use.gameStats.yScaleOffset});
             ui::addText(kit, card, {0, 90}, kit.translate(nameOf(static_cast<Landscape>(type))),
                         {.size = 19, .width = 240});
             card.onTap([this, bar, card, type](const engine::TapEvent&) {
-                landscape = static_cast<Landscape>(type);
+                choices.landscape = static_cast<Landscape>(type);
                 bar.setX(card.x());
                 return true;
             });
@@ -127,8 +149,8 @@ private:
 
     void addGroundStep() {
         const Group step = addStep(2);
-        addSliderRow(step, -92, kit.translate("water"), water);
-        addSliderRow(step, -16, kit.translate("trees"), trees);
+        addSliderRow(step, -92, kit.translate("water"), choices.water);
+        addSliderRow(step, -16, kit.translate("trees"), choices.trees);
 
         const engine::ScrollView strip = addStrip(step, 62, {796, 60}, 90.0 * groundSwatches.size());
         const Shape bar = strip.content().addRect({0, 56}, {80, 4}).setFill(theme::UIColour2);
@@ -138,20 +160,20 @@ private:
                          Size{1.4 * map::tileW, 1.4 * map::tileH * use.gameStats.yScaleOffset})
                 .setFill(Colour::grey(0.8))
                 .onTap([this, bar, number, x](const engine::TapEvent&) {
-                    ground = number;
+                    choices.ground = number;
                     bar.setX(x);
                     return true;
                 });
-            if (number == ground)
+            if (number == choices.ground)
                 bar.setX(x);
             x += 90;
         }
-        strip.scrollToPosition(groundStripPosition);
+        strip.scrollToPosition(choices.groundStripPosition);
 
         ui::addText(kit, step, {0, 140}, kit.translate(warningKey),
                     {.size = 15, .colour = theme::UIColour2, .width = 780});
         addArrowButton(step, 200, "next", [this, strip] {
-            groundStripPosition = strip.getContentPosition();
+            choices.groundStripPosition = strip.getContentPosition();
             isBusy = true;
             addPreviewStep();
         });
@@ -163,7 +185,10 @@ private:
             step.setAlpha(1);
             isBusy = false;
         });
-        const auto terrain = std::make_shared<Terrain>(generateNewMap(use.random, water, landscape));
+        if (!choices.terrain)
+            choices.terrain =
+                std::make_shared<const Terrain>(generateNewMap(use.random, choices.water, choices.landscape));
+        const std::shared_ptr<const Terrain> terrain = choices.terrain;
         addPreview(step, *terrain);
         const ui::Button confirm = ui::newButton(
             kit, {.group = step,
@@ -172,20 +197,25 @@ private:
                   .font = kit.textFont(),
                   .size = 14,
                   .isPurchase = true,
-                  .disabled = true,
+                  .disabled = !choices.canConfirm,
                   .onRelease = [this, terrain] {
                       if (!isBusy)
-                          use.overlays.close(result::Reset{{*terrain, mode, water, trees, ground}});
+                          use.overlays.close(result::Reset{
+                              {*terrain, choices.mode, choices.water, choices.trees, choices.ground}});
                   }});
         // Long enough that no double tap throws a city away.
-        step.scope().after(3s, [confirm] { confirm.setActive(); });
+        if (!choices.canConfirm)
+            step.scope().after(3s, [this, confirm] {
+                choices.canConfirm = true;
+                confirm.setActive();
+            });
     }
 
     /// The preview is also kept as a file, from which it comes back after a suspension, in which a device
     /// may have dropped the picture.
     void addPreview(const Group& step, const Terrain& terrain) const {
         const Group preview = step.addGroup({0, 15});
-        const Image picture = addTerrainPreview(preview, terrain, use.groundBuffer.getTexture(ground),
+        const Image picture = addTerrainPreview(preview, terrain, use.groundBuffer.getTexture(choices.ground),
                                                 use.gameStats.yScaleOffset);
         // Under the picture, so that the copy is saved on the panel's colour.
         preview.addRect({}, picture.size()).setFill(theme::UIColour3).toBack();
@@ -210,12 +240,8 @@ private:
     const SettingsNeeds& use;
     const ui::Kit& kit;
     Group wizard;
-    ResetMode mode;
-    Landscape landscape = Landscape::normal;
-    int water = 10;
-    int trees = 50;
-    int ground = 0;
-    Point groundStripPosition;
+    /// The step is 0 once the wizard is going.
+    ResetChoices choices;
     /// Step 1's, hidden while step 2 is open.
     ui::Button landscapeNext;
     /// While a step fades out.
@@ -228,9 +254,17 @@ std::string_view nameOf(ResetMode mode) {
     return mode == ResetMode::easy ? "easy reset" : "hard reset";
 }
 
-void showResetWizard(const SettingsNeeds& use, const Group& parent, ResetMode mode) {
+void showResetWizard(const SettingsNeeds& use, const Group& parent, ResetChoices choices) {
     const Group wizard = parent.addGroup(use.kit.screen.centre());
-    wizard.attach<ResetWizard>(use, wizard, mode);
+    wizard.attach<ResetWizard>(use, wizard, std::move(choices));
+}
+
+std::optional<ResetChoices> shownResetWizard(const Group& parent) {
+    for (const Node& child : parent.children())
+        if (const auto* wizard = child.attached<ResetWizard>())
+            if (std::optional<ResetChoices> shown = wizard->shown())
+                return shown;
+    return {};
 }
 
 } // namespace plotmere

@@ -38,8 +38,11 @@ void SettingsScreen::exitScene() {
 
 void SettingsScreen::takeOver(const Scene& previous) {
     OverlayScreen::takeOver(previous);
-    if (const auto* screen = dynamic_cast<const SettingsScreen*>(&previous))
+    if (const auto* screen = dynamic_cast<const SettingsScreen*>(&previous)) {
         shown = screen->shown;
+        takenOverWizard = shownResetWizard(screen->view);
+        takenOverDetails = shownResetDetails(screen->view);
+    }
 }
 
 void SettingsScreen::build() {
@@ -52,6 +55,10 @@ void SettingsScreen::build() {
         popup.addRect({area.centre().x, y}, {area.width() - 10, 20})
             .setFill(Gradient{theme::UIColour3, theme::UIColour3Transparent, direction});
     createUI(shown);
+    if (takenOverWizard)
+        showResetWizard(use, view, *std::exchange(takenOverWizard, {}));
+    if (takenOverDetails)
+        showResetDetails(kit, view, *std::exchange(takenOverDetails, {}));
 }
 
 void SettingsScreen::onClose() {

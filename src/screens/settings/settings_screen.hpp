@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/common/overlay_screen.hpp"
+#include "screens/settings/reset_wizard.hpp"
 #include "screens/settings/settings_needs.hpp"
 
 namespace plotmere {
@@ -27,6 +28,9 @@ private:
     SettingsNeeds use;
     Page shown;
     Group pageGroup;
+    /// Those of the screen taken over, to be opened again over its page.
+    std::optional<ResetChoices> takenOverWizard;
+    std::optional<std::string_view> takenOverDetails;
 };
 
 } // namespace plotmere

@@ -10,6 +10,7 @@
 #include "screens/common/picture_list.hpp"
 #include "screens/common/title_text.hpp"
 #include "screens/statistics/colours.hpp"
+#include "screens/statistics/page_dialog.hpp"
 #include "state/game_stats.hpp"
 
 #include <algorithm>
@@ -72,8 +73,10 @@ public:
           barWidth(page.across(60)),
           group(page.group.addGroup({2, 87 - page.group.y()})) {
         ui::createScreenLock(use.kit, group, 0, [popup = group](const TouchEvent& event) {
-            if (event.phase == TouchPhase::ended)
-                popup.to(150ms).alpha(0).removeAtEnd();
+            if (event.phase != TouchPhase::ended)
+                return;
+            letGo(popup);
+            popup.to(150ms).alpha(0).removeAtEnd();
         });
         group.addRect({size.width / 2, size.height / 2}, size).setFill(theme::UIColour3);
         use.kit.getImage(group, "close", {size.width - 20, 20}, Size{50, 50});
@@ -129,12 +132,13 @@ private:
 class SortableList {
 public:
     SortableList(const ListFrame& frame, BuildingType category, std::vector<SortTab> offered,
-                 std::vector<RatedBuilding> buildings)
+                 std::vector<RatedBuilding> buildings, std::optional<ListOrder> order)
         : frame(frame),
           category(category),
           tabs(std::move(offered)),
           items(std::move(buildings)),
-          current(firstSortTab(tabs)) {
+          current(order && order->tab < tabs.size() ? order->tab : firstSortTab(tabs)),
+          isAscending(!order || order->isAscending) {
         for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
             const double fromRight = (static_cast<double>(tabs.size() - tab) - 0.5) * sortTabPitch;
             buttons.push_back(ui::newTabButton(frame.use.kit, {.group = frame.group,
@@ -146,6 +150,8 @@ public:
         }
         refill();
     }
+
+    ListOrder order() const { return {current, isAscending}; }
 
 private:
     void choose(std::size_t tab) {
@@ -166,20 +172,31 @@ private:
     std::vector<RatedBuilding> items;
     std::vector<ui::TabButton> buttons;
     std::size_t current;
-    bool isAscending = true;
+    bool isAscending;
 };
 
 } // namespace
 
 void showBuildingBreakdown(const Page& page, Breakdown mode, std::string_view subject,
                            std::span<const ListedBuilding> items) {
-    ListFrame(page, subject).show(breakdownBands(mode, items), lookOfSubject(subject));
+    const ListFrame frame(page, subject);
+    frame.show(breakdownBands(mode, items), lookOfSubject(subject));
+    keepOpen(frame.group, [mode, subject, items = std::vector(items.begin(), items.end())]() -> Reopening {
+        return [=](const Page& shown) { showBuildingBreakdown(shown, mode, subject, items); };
+    });
 }
 
-void showBuildingList(const Page& page, BuildingType category, std::vector<RatedBuilding> items) {
+void showBuildingList(const Page& page, BuildingType category, std::vector<RatedBuilding> items,
+                      std::optional<ListOrder> order) {
     std::vector<SortTab> tabs = sortTabs(items, page.use.gameStats.advancedMode);
     const ListFrame frame(page, nameOf(category), static_cast<double>(tabs.size()) * sortTabPitch);
-    frame.group.attach<SortableList>(frame, category, std::move(tabs), std::move(items));
+    const SortableList& list =
+        frame.group.attach<SortableList>(frame, category, std::move(tabs), items, order);
+    keepOpen(frame.group, [category, items = std::move(items), &list]() -> Reopening {
+        return [=, shownOrder = list.order()](const Page& shown) {
+            showBuildingList(shown, category, items, shownOrder);
+        };
+    });
 }
 
 std::function<void()> breakdownOpener(const Page& page, Breakdown mode, std::string_view subject,

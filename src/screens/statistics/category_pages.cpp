@@ -38,9 +38,12 @@ Cells financeCells(const Page& page, const FinanceRow& row) {
 
 void showIncomeAnalysis(const Page& page, double incomePerHour, double offlineMaximum) {
     const ui::Kit& kit = page.use.kit;
-    const Group dialog = PageDialog::notice(kit, page.screen, {700, 300}, "income analysis", 200ms,
-                                            PageDialog::Dismissal::outsidePanel)
-                             .asGroup();
+    const PageDialog notice = PageDialog::notice(kit, page.screen, {700, 300}, "income analysis", 200ms,
+                                                 PageDialog::Dismissal::outsidePanel);
+    keepOpen(notice.asGroup(), [incomePerHour, offlineMaximum]() -> Reopening {
+        return [=](const Page& shown) { showIncomeAnalysis(shown, incomePerHour, offlineMaximum); };
+    });
+    const Group dialog = notice.asGroup();
     double y = -70;
     const auto addLine = [&](const std::string& text, Colour colour) {
         dialog.addCircle({-322, y}, 3).setFill(colour);

@@ -75,8 +75,9 @@ void addCaption(const Page& page, Point centre, std::string_view key, double siz
 
 void showBalanceDialog(const Page& page) {
     const ui::Kit& kit = page.use.kit;
-    const Page dialog =
-        page.within(PageDialog::notice(kit, page.screen, {650, 350}, "how to balance your city").asGroup());
+    const PageDialog notice = PageDialog::notice(kit, page.screen, {650, 350}, "how to balance your city");
+    keepOpen(notice.asGroup(), []() -> Reopening { return showBalanceDialog; });
+    const Page dialog = page.within(notice.asGroup());
     constexpr double haveX = -50, targetX = 190;
     addCaption(dialog, {haveX, -72}, "you have", 15, theme::UIColour1);
     addCaption(dialog, {targetX, -72}, "target", 15, theme::UIColour1);

@@ -8,6 +8,7 @@ class BuildingPictures;
 class City;
 class Overlays;
 class RecordKeeper;
+class Scene;
 class Statistics;
 class Traffic;
 struct GameStats;
@@ -42,9 +43,12 @@ struct Page {
     double top;
     /// The whole screen's group, for dialogs.
     Group screen;
+    /// For what is opened above the screen, such as a keypad: it outlives the page when the screen is made
+    /// afresh for a new window shape.
+    const Scene& scene;
 
     /// The same page, drawing into one of its sub-pages.
-    Page within(const Group& subPage) const { return {use, survey, subPage, size, top, screen}; }
+    Page within(const Group& subPage) const { return {use, survey, subPage, size, top, screen, scene}; }
 
     /// These stretch a length of the 960 by 540 design to the window.
     double across(double x) const { return x * use.kit.screen.W / contentSize.width; }

@@ -12,6 +12,11 @@ struct DialogState {
     bool isClosing = false;
 };
 
+struct KeptOpen {
+    std::function<Reopening()> standing;
+    bool isGoing = false;
+};
+
 } // namespace
 
 PageDialog::PageDialog(const ui::Kit& kit, const Group& screen, Size size, Millis fade, Dismissal dismissal)
@@ -45,9 +50,35 @@ bool PageDialog::close() const {
     auto* state = attached<DialogState>();
     if (!state || std::exchange(state->isClosing, true))
         return false;
+    letGo(asGroup());
     cancelTweens();
     to(state->fade).alpha(0).removeAtEnd();
     return true;
+}
+
+void keepOpen(const Group& popup, std::function<Reopening()> standing) {
+    popup.attach<KeptOpen>(std::move(standing));
+}
+
+void letGo(const Group& popup) {
+    if (auto* kept = popup.attached<KeptOpen>())
+        kept->isGoing = true;
+}
+
+std::optional<Reopening> standingWithin(const Group& screen) {
+    // Only what is shown: the pages of the other tabs are hidden.
+    const auto walk = [](const auto& self, const Node& node) -> std::optional<Reopening> {
+        if (!node.isVisible())
+            return {};
+        if (const auto* kept = node.attached<KeptOpen>(); kept && !kept->isGoing)
+            return kept->standing();
+        if (const Group group = node.asGroup())
+            for (const Node& child : group.children())
+                if (std::optional<Reopening> found = self(self, child))
+                    return found;
+        return {};
+    };
+    return walk(walk, screen);
 }
 
 } // namespace plotmere::stats

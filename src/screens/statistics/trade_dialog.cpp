@@ -10,12 +10,14 @@
 #include "screens/common/picture_list.hpp"
 #include "screens/common/title_text.hpp"
 #include "screens/statistics/page_dialog.hpp"
+#include "screens/statistics/statistics_screen.hpp"
 
 namespace plotmere::stats {
 namespace {
 
 /// How selling and buying differ.
 struct Side {
+    TradeSide which;
     std::string_view title;
     std::string_view limitCaption;
     /// The limit as it is quoted, and as it holds.
@@ -32,7 +34,8 @@ struct Side {
 };
 
 Side sellingSide(const TradeRow& row) {
-    return {.title = "sell your <> ?",
+    return {.which = TradeSide::selling,
+            .title = "sell your <> ?",
             .limitCaption = "can sell",
             .quotedLimit = row.spare(),
             .limit = row.sellingMax(),
@@ -44,7 +47,8 @@ Side sellingSide(const TradeRow& row) {
 }
 
 Side buyingSide(const TradeRow& row) {
-    return {.title = "buy your <> ?",
+    return {.which = TradeSide::buying,
+            .title = "buy your <> ?",
             .limitCaption = "can purchase",
             .quotedLimit = row.buyingMax(),
             .limit = row.buyingMax(),
@@ -83,6 +87,11 @@ public:
     }
 
     double amount() const { return chosen; }
+
+    void enter(double value) {
+        setAmount(value);
+        slider.setValue(value / side.limit * 100);
+    }
 
     std::function<void()> onChange;
 
@@ -128,11 +137,13 @@ private:
         arrow.to(2000ms).alpha(0).easing(ease::inExpo).repeat();
     }
 
-    void askForAmount() {
-        ui::showKeypad(kit, page.group.scope(), side.limit, "", [this](double entered) {
-            setAmount(entered);
-            slider.setValue(entered / side.limit * 100);
-        });
+    /// The keypad stays up when the screen is made afresh, and enters the amount in the dialog shown then.
+    void askForAmount() const {
+        ui::showKeypad(kit, page.scene.popupScope(), side.limit, "",
+                       page.scene.onLatest<StatisticsScreen>(
+                           [which = side.which](const StatisticsScreen& shown, double entered) {
+                               enterTradeAmount(shown.screenGroup(), which, entered);
+                           }));
     }
 
     void setAmount(double value) {
@@ -154,6 +165,12 @@ private:
     ui::Slider slider;
 };
 
+/// Attached to the dialog's group.
+struct TradeSections {
+    TradeSection* selling;
+    TradeSection* buying;
+};
+
 /// Shown while any food is to be sold.
 void addFoodNote(const ui::Kit& kit, const Group& dialog, TradeSection& selling) {
     const Group note = dialog.addGroup({0, 90}).setAlpha(selling.amount() > 0 ? 1 : 0);
@@ -171,19 +188,33 @@ void addFoodNote(const ui::Kit& kit, const Group& dialog, TradeSection& selling)
 
 } // namespace
 
+void enterTradeAmount(const Group& screen, TradeSide side, double amount) {
+    for (const Node& child : screen.children())
+        if (const auto* sections = child.attached<TradeSections>())
+            if (TradeSection* entered = side == TradeSide::selling ? sections->selling : sections->buying)
+                return entered->enter(amount);
+}
+
 void showTradeDialog(const Page& page, const TradeRow& row, std::string_view building,
-                     const std::function<void()>& onTraded) {
+                     const std::function<void()>& onTraded, std::optional<TradeAmounts> amounts) {
     const ui::Kit& kit = page.use.kit;
     const PageDialog dialog(kit, page.screen, {900, 460});
-    const auto addSection = [&](double top, const Side& side) -> TradeSection& {
+    const auto addSection = [&](double top, Side side, double TradeAmounts::*amount) -> TradeSection& {
+        if (amounts)
+            side.firstAmount = (*amounts).*amount;
         const Group group = dialog.asGroup().addGroup({0, top});
         return group.attach<TradeSection>(page.within(group), row, side, building);
     };
 
-    TradeSection& selling = addSection(row.isFood() ? -170 : -228, sellingSide(row));
-    const TradeSection* buying = row.isFood() ? nullptr : &addSection(-30, buyingSide(row));
+    TradeSection& selling = addSection(row.isFood() ? -170 : -228, sellingSide(row), &TradeAmounts::selling);
+    TradeSection* buying = row.isFood() ? nullptr : &addSection(-30, buyingSide(row), &TradeAmounts::buying);
     if (row.isFood())
         addFoodNote(kit, dialog.asGroup(), selling);
+    dialog.attach<TradeSections>(&selling, buying);
+    keepOpen(dialog.asGroup(), [=, building = std::string(building), &selling]() -> Reopening {
+        const TradeAmounts standing{selling.amount(), buying ? buying->amount() : 0};
+        return [=](const Page& shown) { showTradeDialog(shown, row, building, onTraded, standing); };
+    });
 
     ui::newButton(kit, {.group = dialog.asGroup(),
                         .position = {0, 194},
