@@ -4,6 +4,8 @@
 #include "engine/graphics/texture.hpp"
 #include "engine/graphics/tween.hpp"
 
+#include <memory>
+#include <type_traits>
 #include <typeindex>
 
 namespace engine {
@@ -146,9 +148,14 @@ public:
 
     /// Makes a `Data` that lives until the end of the frame in which the object is removed: the state of a
     /// control, or what a handler needs to know about its target. One of each type.
+    /// A plain struct is made from its fields in order, as with braces.
     template <class Data, class... Args>
     Data& attach(Args&&... args) const {
-        auto data = std::make_shared<Data>(std::forward<Args>(args)...);
+        std::shared_ptr<Data> data;
+        if constexpr (std::is_constructible_v<Data, Args&&...>)
+            data = std::make_shared<Data>(std::forward<Args>(args)...);
+        else
+            data = std::make_shared<Data>(Data{std::forward<Args>(args)...});
         keep(typeid(Data), data);
         return *data;
     }
