@@ -5,6 +5,8 @@
 #include "journeys/pictures_on_screen.hpp"
 #include "server/city_store.hpp"
 
+#include <set>
+
 namespace journeys {
 namespace {
 
@@ -368,6 +370,53 @@ TEST_F(ResizedPopups, APanelOpenOnAScreenComesBackAsItStoodAndStillAnswers) {
     }
 }
 
+// The tabs chosen within a screen's page, as a row of pills, are chosen still on the screen made afresh.
+TEST_F(ResizedPopups, TheTabsChosenWithinAPageStayChosen) {
+    playOnline();
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        const char* tab;
+    };
+    const std::vector<Case> cases{
+        {"the overview's utilities",
+         [&] { city().overlays.show(request::CityStats{request::CityStats::Page::overview}); }, "UTILITIES"},
+        {"the happiness opening's employment",
+         [&] { city().overlays.show(request::CityStats{request::CityStats::Page::happiness}); },
+         "EMPLOYMENT"},
+        {"the ecology's power",
+         [&] {
+             city().overlays.show(request::CityStats{});
+             player->wait(700ms);
+             player->tapText("ECOLOGY");
+         },
+         "POWER"},
+    };
+    const auto shownTexts = [&] {
+        std::set<std::string> shown;
+        for (const engine::VisibleText& text : player->texts())
+            shown.insert(text.text);
+        return shown;
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        resize(wide);
+        test.open();
+        player->wait(700ms);
+        const std::set<std::string> before = shownTexts();
+        player->tapText(test.tab);
+        player->wait(700ms);
+        std::vector<std::string> onTab;
+        std::ranges::set_difference(shownTexts(), before, std::back_inserter(onTab));
+        ASSERT_FALSE(onTab.empty());
+        resize(tall);
+        for (const std::string& text : onTab)
+            EXPECT_TRUE(player->shows(text)) << text;
+        city().overlays.close();
+        player->wait(700ms);
+    }
+}
+
 // The reset wizard comes back on the step that it was on, with what was chosen, and the very landscape that
 // it previewed is the one that the new city is given.
 TEST_F(ResizedPopups, TheResetWizardKeepsItsStepAndItsChoices) {
@@ -392,8 +441,9 @@ TEST_F(ResizedPopups, TheResetWizardKeepsItsStepAndItsChoices) {
     EXPECT_EQ((city().city.buildings[{100, 100}].groundType), 35);
 }
 
-// The game's own advert keeps its close button in the corner of the window, whatever shape it takes.
-TEST_F(ResizedPopups, TheAdvertsCloseButtonFollowsTheCornerOfTheWindow) {
+// The game's own advert keeps its picture over the whole window and its close button in the window's corner,
+// whatever shape the window takes.
+TEST_F(ResizedPopups, TheAdvertFollowsTheShapeOfTheWindow) {
     playOnline();
     const auto counting = [&] {
         return std::ranges::any_of(player->texts(), [](const engine::VisibleText& shown) {
@@ -413,6 +463,14 @@ TEST_F(ResizedPopups, TheAdvertsCloseButtonFollowsTheCornerOfTheWindow) {
     ASSERT_TRUE(counting());
     resize(tall);
     const ScreenMetrics& screen = player->game.base.kit.screen;
+    const std::vector<engine::Bounds> poster =
+        findPictureBounds(player->machine.display.systemLayer(),
+                          player->machine.display.textures().picture("images/loading.jpg"));
+    ASSERT_EQ(poster.size(), 1U);
+    EXPECT_LE(poster[0].xMin, screen.originX) << "the picture covers the window";
+    EXPECT_GE(poster[0].xMax, screen.originX + screen.W);
+    EXPECT_LE(poster[0].yMin, screen.originY);
+    EXPECT_GE(poster[0].yMax, screen.originY + screen.H);
     player->tap(screen.centre() + engine::Point{screen.W / 2 - 36, 36 - screen.H / 2});
     player->wait(500ms);
     EXPECT_FALSE(counting());

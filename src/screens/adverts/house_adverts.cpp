@@ -51,15 +51,15 @@ void HouseAdverts::show(int, bool) {
 }
 
 void HouseAdverts::addPoster() {
-    const Size screen = kit.screen.size();
-    const Image town = advert.addImage("images/loading.jpg");
-    const double cover =
-        std::max(screen.width / std::max(town.width(), 1.0), screen.height / std::max(town.height(), 1.0));
-    town.setFill(Colour::grey(0.55))
-        .setScale(cover)
-        .to(1s * advertSeconds)
-        .scale(cover * 1.15)
-        .easing(ease::outSine);
+    // The picture covers the window, whatever its shape, and slowly grows within its group.
+    const Group poster = advert.addGroup();
+    const Image town = poster.addImage("images/loading.jpg");
+    ui::followScreen(kit, poster, [&kit = kit, poster, town] {
+        const Size screen = kit.screen.size();
+        poster.setScale(std::max(screen.width / std::max(town.width(), 1.0),
+                                 screen.height / std::max(town.height(), 1.0)));
+    });
+    town.setFill(Colour::grey(0.55)).to(1s * advertSeconds).scale(1.15).easing(ease::outSine);
     advert.addImage("images/logo.png")
         .setY(-50)
         .setScale(0.5)

@@ -15,6 +15,9 @@ void OverlayScreen::createScene() {
     popup = view.addGroup();
     ui::centrePopup(kit, popup);
     build();
+    // The rows of tabs come first, since the page that they show holds the drop-downs and the lists.
+    restoreTabs(view, takenOverTabs);
+    takenOverTabs.clear();
     // Drop-downs and lists are matched by their order, so only a screen that shows as many as before takes
     // their states. A choice may fill the lists anew, so they come after.
     if (dropDownsWithin(view).size() == takenOverDropDowns.size())
@@ -34,6 +37,7 @@ void OverlayScreen::takeOver(const Scene& previous) {
         takenOverPage = screen->pageTabs.current();
     for (const engine::ScrollView& list : engine::ScrollView::shownWithin(screen->view))
         takenOverScrolls.push_back(list.getContentPosition());
+    takenOverTabs = tabsChosenWithin(screen->view);
     takenOverDropDowns = dropDownsWithin(screen->view);
 }
 

@@ -15,8 +15,8 @@ public:
 
     void createScene() final;
     /// A screen made afresh for a new window shape opens on the page of the folder tabs that was shown, with
-    /// the lists that it shows at once scrolled as they were and its drop-downs as they were. A screen that
-    /// takes over more calls this too.
+    /// the tabs within its pages chosen, the lists that it shows at once scrolled as they were and its
+    /// drop-downs as they were. A screen that takes over more calls this too.
     void takeOver(const Scene& previous) override;
 
 protected:
@@ -47,7 +47,8 @@ private:
     Shape headingBand;
     Tabs pageTabs;
     std::optional<std::size_t> takenOverPage;
-    /// Of the lists and the drop-downs shown by the screen taken over, bottom to top.
+    /// Of the rows of tabs, the lists and the drop-downs shown by the screen taken over, bottom to top.
+    std::vector<std::size_t> takenOverTabs;
     std::vector<Point> takenOverScrolls;
     std::vector<DropDownState> takenOverDropDowns;
 };

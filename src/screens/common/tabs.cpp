@@ -17,6 +17,22 @@ struct TabsState {
     bool isLocked = false;
 };
 
+/// Bottom to top, and each row before the rows within its pages.
+std::vector<Tabs> shownWithin(const Group& root) {
+    std::vector<Tabs> found;
+    const auto walk = [&found](const auto& self, const Node& node) -> void {
+        if (!node.isVisible() || node.alpha() <= 0)
+            return;
+        if (node.attached<TabsState>())
+            found.emplace_back(node);
+        if (const Group group = node.asGroup())
+            for (const Node& child : group.children())
+                self(self, child);
+    };
+    walk(walk, root);
+    return found;
+}
+
 } // namespace
 
 TabRow TabRow::pills(Point right, std::size_t count) {
@@ -123,6 +139,36 @@ void Tabs::rebuild(std::size_t tab) const {
 void Tabs::markStale(std::size_t tab) const {
     if (auto* state = attached<TabsState>())
         state->entries.at(tab).isBuilt = false;
+}
+
+void Tabs::showAtOnce(std::size_t tab) const {
+    auto* state = attached<TabsState>();
+    if (!state || tab >= state->entries.size() || tab == state->current)
+        return;
+    select(tab);
+    for (std::size_t index = 0; index < state->entries.size(); ++index) {
+        state->entries[index].page.cancelTweens();
+        state->entries[index].page.setAlpha(index == tab ? 1 : 0);
+    }
+    if (const TabsState::Entry& entry = state->entries[tab]; !entry.isBuilt && entry.tab.build)
+        rebuild(tab);
+}
+
+std::vector<std::size_t> tabsChosenWithin(const Group& root) {
+    std::vector<std::size_t> chosen;
+    for (const Tabs& row : shownWithin(root))
+        chosen.push_back(row.current());
+    return chosen;
+}
+
+void restoreTabs(const Group& root, std::span<const std::size_t> chosen) {
+    // Found again after each choice, which may show other rows further on.
+    for (std::size_t index = 0; index < chosen.size(); ++index) {
+        const std::vector<Tabs> rows = shownWithin(root);
+        if (index >= rows.size())
+            return;
+        rows[index].showAtOnce(chosen[index]);
+    }
 }
 
 } // namespace plotmere

@@ -2,6 +2,8 @@
 
 #include "frame/ui/buttons.hpp"
 
+#include <span>
+
 namespace plotmere {
 
 /// Where a row of equal tabs stands, and how it looks.
@@ -51,10 +53,19 @@ public:
     void rebuild(std::size_t tab) const;
     /// The page stays as it is until its tab is next chosen, and is then built again.
     void markStale(std::size_t tab) const;
+    /// Shows the page of `tab` at once, built if it was not, as a screen made afresh shows what was chosen.
+    void showAtOnce(std::size_t tab) const;
 
 private:
     void select(std::size_t tab) const;
     void showCurrentPage() const;
 };
+
+/// The tab chosen in each row of tabs shown within `root`, each row before the rows on its shown page, for a
+/// screen made afresh for a new window shape.
+std::vector<std::size_t> tabsChosenWithin(const Group& root);
+/// Shows at once, in the rows of tabs shown within `root` taken in that order, the tabs of `chosen`. A row's
+/// page is shown before the rows on it are matched, so it matches the order of `tabsChosenWithin`.
+void restoreTabs(const Group& root, std::span<const std::size_t> chosen);
 
 } // namespace plotmere
