@@ -57,7 +57,7 @@ int refuse(const CityInUse& refusal, const LaunchOptions& options) {
 } // namespace
 } // namespace plotmere
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App program("Plotmere, an isometric city-building game.", "plotmere");
     plotmere::LaunchOptions options;
     addLaunchOptions(program, options);
@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
         plotmere::play(options);
     } catch (const plotmere::CityInUse& refusal) {
         return plotmere::refuse(refusal, options);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "plotmere: {}\n", error.what());
-        return 1;
     }
+} catch (const std::exception& error) {
+    fmt::print(stderr, "plotmere: {}\n", error.what());
+    return 1;
 }

@@ -49,6 +49,7 @@ public:
         argv.push_back(nullptr);
         const std::vector<std::string> variables = environmentWith(spawn.environment);
         std::vector<char*> envp;
+        envp.reserve(variables.size() + 1);
         for (const std::string& variable : variables)
             envp.push_back(const_cast<char*>(variable.c_str()));
         envp.push_back(nullptr);

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-// A signal belongs to the whole process, and so do these. They are only ever set by the handler.
+// A signal belongs to the whole process, and so does what it counts; only the handler changes the count.
 std::atomic<int> received{0};
 static_assert(std::atomic<int>::is_always_lock_free, "the handler may use only a lock-free counter");
 /// Made readable by each ending signal, for a wait on input; -1 until the handler is installed.
@@ -43,8 +43,11 @@ void catchEndingSignals() {
     sigemptyset(&action.sa_mask);
     // What the signal interrupts carries on, as the game does until its loop has seen the count.
     action.sa_flags = SA_RESTART;
+    // One that the program was started ignoring, as under nohup or in the background, stays ignored.
     for (const int ending : {SIGINT, SIGTERM, SIGHUP})
-        ::sigaction(ending, &action, nullptr);
+        if (struct sigaction before{};
+            ::sigaction(ending, nullptr, &before) == 0 && before.sa_handler != SIG_IGN)
+            ::sigaction(ending, &action, nullptr);
 }
 
 int endingSignalsReceived() {
