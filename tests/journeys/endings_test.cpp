@@ -5,14 +5,21 @@
 namespace journeys {
 namespace {
 
+struct Ending {
+    int signal;
+    /// Its printing went to a pipe whose reader has gone with the terminal.
+    bool isErrorReaderGone;
+};
+
 /// A game that the system or the terminal asks to end saves on its way out, as closing its window does.
-class Endings : public Journey, public testing::WithParamInterface<int> {
+class Endings : public Journey, public testing::WithParamInterface<Ending> {
 protected:
     /// How much more play the record on disk holds once the game has played for 30 s and been ended by
     /// `end`.
-    double savedPlay(const std::function<void(GameProcess&)>& end) {
+    double savedPlay(const std::function<void(GameProcess&)>& end, bool isErrorReaderGone = false) {
         const std::optional<double> before = savedTimePlayed();
-        GameProcess game({.arguments = {"--home", home.path, "--time", std::to_string(options.time)}});
+        GameProcess game({.arguments = {"--home", home.path, "--time", std::to_string(options.time)},
+                          .isErrorReaderGone = isErrorReaderGone});
         EXPECT_TRUE(game.run("wait 30000"));
         end(game);
         EXPECT_EQ(game.exitStatus(), 0);
@@ -28,14 +35,21 @@ TEST_P(Endings, SaveAllThatClosingTheWindowSaves) {
     const double byClosing = savedPlay([](GameProcess& game) { game.run("quit"); });
     ASSERT_GT(byClosing, 20);
 
-    const double bySignal = savedPlay([](GameProcess& game) { game.send(GetParam()); });
+    const double bySignal =
+        savedPlay([](GameProcess& game) { game.send(GetParam().signal); }, GetParam().isErrorReaderGone);
     EXPECT_GE(bySignal, byClosing - 1);
     EXPECT_TRUE(plotmere::decodeMap(savedText("data").value_or("")));
     expectSavesReadable();
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, Endings, testing::Values(SIGHUP, SIGTERM, SIGINT),
-                         [](const auto& signal) { return std::string(sigabbrev_np(signal.param)); });
+INSTANTIATE_TEST_SUITE_P(Signals, Endings,
+                         testing::Values(Ending{SIGHUP, false}, Ending{SIGTERM, false}, Ending{SIGINT, false},
+                                         Ending{SIGHUP, true}),
+                         [](const auto& ending) {
+                             return fmt::format("{}{}", sigabbrev_np(ending.param.signal),
+                                                ending.param.isErrorReaderGone ? "WithThePrintingsReaderGone"
+                                                                               : "");
+                         });
 
 } // namespace
 } // namespace journeys

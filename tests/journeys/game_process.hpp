@@ -21,6 +21,8 @@ struct Spawn {
     std::vector<std::string> arguments;
     /// Where its standard error stream goes.
     std::string errors = "/dev/null";
+    /// In place of `errors`, a pipe that nothing reads, as when the terminal of `game 2>&1 | tee` has closed.
+    bool isErrorReaderGone = false;
     /// Laid over the test's environment: "NAME=value" sets a variable, "NAME" alone takes it away.
     std::vector<std::string> environment;
 };
@@ -33,20 +35,33 @@ public:
         signal(SIGPIPE, SIG_IGN);
         int toGame[2];
         int fromGame[2];
-        if (pipe(toGame) != 0 || pipe(fromGame) != 0)
+        int errorsOfGame[2];
+        if (pipe(toGame) != 0 || pipe(fromGame) != 0 || pipe(errorsOfGame) != 0)
             throw std::system_error(errno, std::generic_category(), "pipe");
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, toGame[0], 0);
         posix_spawn_file_actions_adddup2(&actions, fromGame[1], 1);
-        posix_spawn_file_actions_addopen(&actions, 2, spawn.errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        for (const int end : {toGame[0], toGame[1], fromGame[0], fromGame[1]})
+        if (spawn.isErrorReaderGone)
+            posix_spawn_file_actions_adddup2(&actions, errorsOfGame[1], 2);
+        else
+            posix_spawn_file_actions_addopen(&actions, 2, spawn.errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                             0600);
+        for (const int end :
+             {toGame[0], toGame[1], fromGame[0], fromGame[1], errorsOfGame[0], errorsOfGame[1]})
             posix_spawn_file_actions_addclose(&actions, end);
         std::vector<char*> argv{const_cast<char*>(spawn.program.c_str())};
         for (const std::string& argument : spawn.arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
+        // The test's own disregard of SIGPIPE is not the game's.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
         const std::vector<std::string> variables = environmentWith(spawn.environment);
         std::vector<char*> envp;
         envp.reserve(variables.size() + 1);
@@ -54,10 +69,11 @@ public:
             envp.push_back(const_cast<char*>(variable.c_str()));
         envp.push_back(nullptr);
         const int failure =
-            posix_spawn(&pid, spawn.program.c_str(), &actions, nullptr, argv.data(), envp.data());
+            posix_spawn(&pid, spawn.program.c_str(), &actions, &attributes, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
-        close(toGame[0]);
-        close(fromGame[1]);
+        posix_spawnattr_destroy(&attributes);
+        for (const int end : {toGame[0], fromGame[1], errorsOfGame[0], errorsOfGame[1]})
+            close(end);
         commands = fdopen(toGame[1], "w");
         answers = fdopen(fromGame[0], "r");
         if (failure != 0)

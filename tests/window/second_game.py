@@ -17,7 +17,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from real_window import PATIENCE, Run, start_display
+from real_window import PATIENCE, Run, expect_saving_end, start_display
 
 # The device of the folder, and the one that the town was saved from; on both the game goes on printing.
 DEVICE_IDS = ["0123456789abcdef0123456789abcdef", "0123456789abcdef"]
@@ -84,18 +84,8 @@ def play(run, bin_folder):
         run.fail("the second game wrote into the city's folder")
     first.send_signal(signal.SIGCONT)
 
-    saves = run.printed().count("save! config")
-    saved = (home / "data").stat().st_mtime_ns
     time.sleep(2)
-    first.send_signal(signal.SIGHUP)
-    try:
-        code = first.wait(PATIENCE)
-    except subprocess.TimeoutExpired:
-        run.fail("the game did not end on SIGHUP")
-    if code != 0:
-        run.fail(f"the game ended with {code} on SIGHUP")
-    if run.printed().count("save! config") <= saves or (home / "data").stat().st_mtime_ns == saved:
-        run.fail("the game did not save the city on SIGHUP")
+    expect_saving_end(run, first, home, lambda: first.send_signal(signal.SIGHUP), "SIGHUP")
 
 
 def main():

@@ -43,6 +43,9 @@ void catchEndingSignals() {
     sigemptyset(&action.sa_mask);
     // What the signal interrupts carries on, as the game does until its loop has seen the count.
     action.sa_flags = SA_RESTART;
+    // A terminal that closes takes with it the reader of a pipe that the game prints to (`game | tee log`):
+    // the printing then fails quietly rather than end the game before its save.
+    ::signal(SIGPIPE, SIG_IGN);
     // One that the program was started ignoring, as under nohup or in the background, stays ignored.
     for (const int ending : {SIGINT, SIGTERM, SIGHUP})
         if (struct sigaction before{};
