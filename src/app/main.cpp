@@ -2,11 +2,14 @@
 #include "app/launch_options.hpp"
 #include "engine/audio/device_mixer.hpp"
 #include "engine/core/curl_http_client.hpp"
+#include "engine/core/ending_signals.hpp"
 #include "engine/core/installation.hpp"
 #include "engine/core/random.hpp"
+#include "engine/platform/alert_window.hpp"
 #include "engine/platform/desktop_device.hpp"
 #include "engine/platform/engine.hpp"
 #include "frame/core/build.hpp"
+#include "state/city_hold.hpp"
 
 #include <CLI/CLI.hpp>
 
@@ -15,6 +18,10 @@ namespace {
 
 void play(const LaunchOptions& options) {
     engine::Log log;
+    // Before anything is written, so that a game refused the city leaves no trace in it.
+    const CityHold hold(options.documentsFolder(), log);
+    // Only once the city is held: a game refused it has nothing to save, and ends as the signal says.
+    engine::catchEndingSignals();
     const engine::Files files(engine::findResourceFolder(build::folderName), options.documentsFolder());
     Settings settings = loadSettings(files, options.settingsFile);
 
@@ -33,6 +40,20 @@ void play(const LaunchOptions& options) {
     machine.run(device, clock);
 }
 
+/// Says why the game may not play, on a display too: one started from the desktop has no terminal to tell.
+int refuse(const CityInUse& refusal, const LaunchOptions& options) {
+    fmt::print(stderr, "plotmere: {}\n", refusal.what());
+    // Room for the alert at one point a pixel.
+    constexpr int width = 520;
+    constexpr int height = 300;
+    // What the making of the window prints is no news to the player.
+    const engine::Log quiet([](std::string_view) {});
+    const engine::Files files(engine::findResourceFolder(build::folderName), options.documentsFolder());
+    engine::showAlertWindow({std::string(build::gameName), width, height}, refusal.what(), "CLOSE", files,
+                            quiet);
+    return 1;
+}
+
 } // namespace
 } // namespace plotmere
 
@@ -41,7 +62,11 @@ int main(int argc, char** argv) try {
     plotmere::LaunchOptions options;
     addLaunchOptions(program, options);
     CLI11_PARSE(program, argc, argv);
-    plotmere::play(options);
+    try {
+        plotmere::play(options);
+    } catch (const plotmere::CityInUse& refusal) {
+        return plotmere::refuse(refusal, options);
+    }
 } catch (const std::exception& error) {
     fmt::print(stderr, "plotmere: {}\n", error.what());
     return 1;

@@ -5,6 +5,8 @@
 #include "drive/driver.hpp"
 #include "drive/icons.hpp"
 #include "screens/common/buildings/strip.hpp"
+#include "state/cipher.hpp"
+#include "state/saved_record.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <gmock/gmock.h>
@@ -153,6 +155,24 @@ protected:
         return engine::readFile(home.path + "/" + std::string(name));
     }
 
+    /// The JSON text of a save file, if it is there and can be read. `cipher` must have been made.
+    std::optional<std::string> savedText(const std::string& name) const {
+        const auto file = engine::readFile(home.path + "/" + name);
+        const auto bytes = file ? plotmere::fromBase64(*file) : std::nullopt;
+        return bytes ? cipher->decrypt(*bytes) : std::nullopt;
+    }
+
+    /// How long the saved record says that the city has been played, in seconds; none while there is none.
+    std::optional<double> savedTimePlayed() const {
+        const auto text = savedText("config");
+        const auto record = text ? plotmere::SavedRecord::decode(*text) : std::nullopt;
+        if (!record)
+            return std::nullopt;
+        plotmere::GameStats stats;
+        record->restoreInto(stats, static_cast<double>(options.time));
+        return stats.timePlayed;
+    }
+
     /// No save file has been found unreadable and put aside.
     void expectSavesReadable() const {
         for (const auto& file : std::filesystem::directory_iterator(home.path))
@@ -239,6 +259,7 @@ protected:
     support::TemporaryFolder home;
     drive::Options options;
     std::vector<std::string> printed;
+    std::optional<plotmere::SaveCipher> cipher;
     std::size_t expectedErrors = 0;
     std::optional<drive::Driver> player;
 };

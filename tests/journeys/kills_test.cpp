@@ -2,88 +2,15 @@
 #include "city/grid/rebuild.hpp"
 #include "city/storage/tile_record.hpp"
 #include "drive/icons.hpp"
+#include "journeys/game_process.hpp"
 #include "journeys/journey.hpp"
-#include "state/cipher.hpp"
 #include "state/saved_map.hpp"
-#include "state/saved_record.hpp"
 
-#include <fcntl.h>
 #include <random>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
 
 namespace journeys {
 namespace {
-
-/// The game as its own process, which takes commands until it is killed.
-class DriveProcess {
-public:
-    explicit DriveProcess(const std::vector<std::string>& arguments) {
-        // A command written just after the kill must fail, not end the test.
-        signal(SIGPIPE, SIG_IGN);
-        int toGame[2];
-        int fromGame[2];
-        if (pipe(toGame) != 0 || pipe(fromGame) != 0)
-            throw std::system_error(errno, std::generic_category(), "pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, toGame[0], 0);
-        posix_spawn_file_actions_adddup2(&actions, fromGame[1], 1);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        for (const int end : {toGame[0], toGame[1], fromGame[0], fromGame[1]})
-            posix_spawn_file_actions_addclose(&actions, end);
-        std::vector<char*> argv{const_cast<char*>(PLOTMERE_DRIVE)};
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        const int failure = posix_spawn(&pid, PLOTMERE_DRIVE, &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(toGame[0]);
-        close(fromGame[1]);
-        commands = fdopen(toGame[1], "w");
-        answers = fdopen(fromGame[0], "r");
-        if (failure != 0)
-            throw std::system_error(failure, std::generic_category(), "cannot start " PLOTMERE_DRIVE);
-    }
-
-    ~DriveProcess() {
-        kill();
-        fclose(commands);
-        fclose(answers);
-    }
-
-    /// The answer, or nothing once the process has gone.
-    std::optional<std::string> run(const std::string& command) {
-        if (fprintf(commands, "%s\n", command.c_str()) < 0 || fflush(commands) != 0)
-            return std::nullopt;
-        char* line = nullptr;
-        std::size_t size = 0;
-        const bool isAnswered = getline(&line, &size, answers) > 0;
-        std::optional<std::string> answer = isAnswered ? std::optional<std::string>(line) : std::nullopt;
-        free(line);
-        return answer;
-    }
-
-    /// Whether the process had ended by the kill or by quitting, rather than by a fault of its own.
-    bool kill() {
-        if (std::exchange(isRunning, false)) {
-            ::kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-        }
-        return WIFSIGNALED(status) ? WTERMSIG(status) == SIGKILL : WEXITSTATUS(status) == 0;
-    }
-
-    const pid_t& id() const { return pid; }
-
-private:
-    pid_t pid = 0;
-    bool isRunning = true;
-    int status = 0;
-    FILE* commands = nullptr;
-    FILE* answers = nullptr;
-};
 
 /// The game is killed at random moments as it starts, plays, edits and saves the town. Each time, the next
 /// launch must load a city no older than the last record that had reached the disk. PLOTMERE_KILLS makes a
@@ -92,24 +19,6 @@ class Kills : public Journey {
 protected:
     Kills() {
         options.print = [](std::string_view) {};
-    }
-
-    /// The JSON text of a save file, if it is there and can be read.
-    std::optional<std::string> savedText(const std::string& name) const {
-        const auto file = engine::readFile(home.path + "/" + name);
-        const auto bytes = file ? plotmere::fromBase64(*file) : std::nullopt;
-        return bytes ? cipher->decrypt(*bytes) : std::nullopt;
-    }
-
-    /// How long the saved record says that the city has been played, in seconds; none while there is none.
-    std::optional<double> savedTimePlayed() const {
-        const auto text = savedText("config");
-        const auto record = text ? plotmere::SavedRecord::decode(*text) : std::nullopt;
-        if (!record)
-            return std::nullopt;
-        plotmere::GameStats stats;
-        record->restoreInto(stats, static_cast<double>(options.time));
-        return stats.timePlayed;
     }
 
     /// The id of the building on every tile of the map, as the catalogue of the running game reads them.
@@ -144,7 +53,6 @@ protected:
         }
     }
 
-    std::optional<plotmere::SaveCipher> cipher;
     std::mt19937_64 chance{1};
 };
 
@@ -161,8 +69,8 @@ TEST_F(Kills, LoseNoCity) {
         std::optional<double> confirmed = savedTimePlayed();
         ASSERT_TRUE(confirmed);
         {
-            DriveProcess game({"--home", home.path, "--seed", std::to_string(kill), "--time",
-                               std::to_string(options.time)});
+            GameProcess game({.arguments = {"--home", home.path, "--seed", std::to_string(kill), "--time",
+                                            std::to_string(options.time)}});
             // The first answer comes once the game has been made; from then on it starts, plays and saves.
             ASSERT_TRUE(game.run("status")) << "kill " << kill;
             const auto moment = std::chrono::milliseconds(std::uniform_int_distribution(0, 6000)(chance));
@@ -330,8 +238,8 @@ TEST_P(KillsWhileEditing, LeaveTheRecordAndTheMapOfOneMoment) {
             ++after.built;
         endRun();
         {
-            DriveProcess game({"--home", home.path, "--seed", std::to_string(kill), "--time",
-                               std::to_string(options.time)});
+            GameProcess game({.arguments = {"--home", home.path, "--seed", std::to_string(kill), "--time",
+                                            std::to_string(options.time)}});
             ASSERT_TRUE(game.run("status")) << "kill " << kill;
             game.run("waitFor " + cityName);
             game.run("wait 1500");

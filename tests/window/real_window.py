@@ -185,6 +185,21 @@ def close_window(display, window):
     x11.XCloseDisplay(connection)
 
 
+def expect_saving_end(run, game, home, end, what):
+    """Ends the game by `end`, and fails unless it ends well, through a save of the record and the map."""
+    saves = run.printed().count("save! config")
+    saved = (home / "data").stat().st_mtime_ns
+    end()
+    try:
+        code = game.wait(PATIENCE)
+    except subprocess.TimeoutExpired:
+        run.fail(f"the game did not end on {what}")
+    if code != 0:
+        run.fail(f"the game ended with {code} on {what}")
+    if run.printed().count("save! config") <= saves or (home / "data").stat().st_mtime_ns == saved:
+        run.fail(f"the game did not save the city on {what}")
+
+
 def play(run, bin_folder):
     display, run.screen = start_display(run)
     env = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy"}
@@ -267,17 +282,7 @@ def play(run, bin_folder):
     if is_red(run.screen.average(MENU_CLOSE_BUTTON)):
         run.fail("the build menu stayed open")
 
-    saves = printed_count("save! config")
-    saved = (home / "data").stat().st_mtime_ns
-    close_window(display, window)
-    try:
-        code = game.wait(PATIENCE)
-    except subprocess.TimeoutExpired:
-        run.fail("the game did not end when its window was closed")
-    if code != 0:
-        run.fail(f"the game ended with {code}")
-    if printed_count("save! config") <= saves or (home / "data").stat().st_mtime_ns == saved:
-        run.fail("closing the window did not save the city")
+    expect_saving_end(run, game, home, lambda: close_window(display, window), "the closing of its window")
 
 
 def main():

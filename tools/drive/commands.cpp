@@ -146,7 +146,7 @@ std::string describeCommands() {
     std::string text = "Commands, one a line on standard input:";
     for (const Command& command : commands)
         text += fmt::format("\n  {}", command.usage);
-    return text;
+    return text + "\nSIGINT, SIGTERM and SIGHUP quit as `quit` does, once the command under way has ended.";
 }
 
 } // namespace drive

@@ -32,6 +32,7 @@ Spread spreadOf(std::vector<double> samples) {
 
 Driver::Driver(const Options& options)
     : log(options.print ? engine::Log(options.print) : engine::Log()),
+      hold(options.launch.documentsFolder(), log),
       files(options.resources.empty() ? engine::findResourceFolder(plotmere::build::folderName)
                                       : options.resources,
             options.launch.documentsFolder()),

@@ -7,6 +7,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/virtual_device.hpp"
 #include "engine/platform/engine.hpp"
+#include "state/city_hold.hpp"
 
 namespace drive {
 
@@ -49,7 +50,8 @@ struct Measurement {
 };
 
 /// The real game, off screen and on a virtual clock. Input enters where real input does, so a covered
-/// button cannot be tapped. Positions are content points. What cannot be done throws.
+/// button cannot be tapped. Positions are content points. What cannot be done throws; `CityInUse` when
+/// another game holds the documents folder.
 class Driver {
 public:
     explicit Driver(const Options& options);
@@ -92,6 +94,8 @@ public:
     void shot(const std::string& file);
 
     engine::Log log;
+    /// Taken first, so that a driver refused the city writes nothing.
+    const plotmere::CityHold hold;
     const engine::Files files;
     engine::Engine machine;
     engine::VirtualDevice device;

@@ -1,9 +1,11 @@
 #include "drive/commands.hpp"
 #include "drive/driver.hpp"
+#include "engine/core/ending_signals.hpp"
 
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <unistd.h>
 
 int main(int argc, char** argv) try {
     CLI::App program("Plays Plotmere by script, off screen and on a virtual clock.", "plotmere-drive");
@@ -17,10 +19,15 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(program, argc, argv);
     options.device.localeLanguage = options.device.uiLanguage;
 
+    engine::catchEndingSignals();
     drive::Driver driver(options);
-    for (std::string line; !driver.hasExited() && std::getline(std::cin, line);)
-        if (const std::string_view command = engine::trim(line); !command.empty())
+    engine::LineInput commands(STDIN_FILENO);
+    for (std::optional<std::string> line; !driver.hasExited() && (line = commands.next());)
+        if (const std::string_view command = engine::trim(*line); !command.empty())
             std::cout << drive::runCommand(driver, command) << std::endl;
+    // As the game does when the system or the terminal asks it to end.
+    if (engine::endingSignalsReceived() > 0 && !driver.hasExited())
+        driver.quit();
 } catch (const std::exception& error) {
     fmt::print(stderr, "plotmere-drive: {}\n", error.what());
     return 1;

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.hpp"
 #include "engine/core/device.hpp"
+#include "engine/core/ending_signals.hpp"
 #include "engine/graphics/gpu.hpp"
 
 #include <thread>
@@ -34,8 +35,12 @@ void Engine::run(Device& device, SystemClock& clock) {
     Millis owed = stepTime;
     Millis lastTurn = clock.workTime();
     Millis lastDrawn = lastTurn;
+    // One that came while the game was being made counts too.
+    int endingsSeen = 0;
     while (!device.isExitRequested()) {
-        if (window.pumpEvents(display, input))
+        const int endings = endingSignalsReceived();
+        const bool isEndAsked = endings != std::exchange(endingsSeen, endings);
+        if (window.pumpEvents(display, input) || isEndAsked)
             requestClose(device);
         const Millis now = clock.workTime();
         owed = std::min(owed + now - std::exchange(lastTurn, now), maxCatchUp);

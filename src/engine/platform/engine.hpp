@@ -19,7 +19,7 @@ public:
     ~Engine();
 
     /// Runs at a fixed 60 steps a second, drawing as often as the screen allows, until the device is
-    /// asked to exit.
+    /// asked to exit. An ending signal that arrives meanwhile closes the window (`catchEndingSignals`).
     void run(Device& device, SystemClock& clock);
     /// As closing the window does.
     void requestClose(Device& device);

@@ -141,12 +141,12 @@ void skipWaylandWithoutSession() {
 } // namespace
 
 Window::Window(const WindowOptions& options) {
-    if (options.isOffScreen) {
+    if (options.isOffScreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    } else {
+    else
         skipWaylandWithoutSession();
-    }
+    // The program decides what the signals do (`catchEndingSignals`), for every signal that ends it alike.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -2,6 +2,7 @@
 
 #include "engine/core/installation.hpp"
 #include "frame/core/build.hpp"
+#include "state/city_hold.hpp"
 
 #include <stdexcept>
 
@@ -36,6 +37,8 @@ void SampleGame::recalculate() {
 }
 
 void writeSampleCity(SampleCity which, const std::string& home, const std::string& settingsFile) {
+    const engine::Log log;
+    const CityHold hold(home, log);
     SampleGame game(which, home, settingsFile);
     const auto holds = [&](std::string_view name) {
         return game.files.exists(engine::Folder::documents, name);

@@ -73,7 +73,7 @@ struct SampleGame {
 };
 
 /// Writes a sample city as the save files of a documents folder. Throws when the folder holds a city already,
-/// or when the files cannot be written.
+/// when a game has it open (`CityInUse`), or when the files cannot be written.
 void writeSampleCity(SampleCity which, const std::string& home, const std::string& settingsFile);
 
 } // namespace bench
