@@ -2,6 +2,7 @@
 """Installs a build into a prefix of its own and starts the game there, away from the source and build trees.
 
 Runs on a display: the installed game opens a real window."""
+import fcntl
 import json
 import os
 import shutil
@@ -94,21 +95,43 @@ def check_assets_found(build, prefix, folder):
     check(not status["missingAssets"], f"the installed game misses {status['missingAssets']}")
 
 
-def check_game_runs(prefix, folder):
-    """The desktop entry's command comes up with its server beside it and ends cleanly when asked to."""
-    check(shutil.which("xdotool"), "xdotool is missing; scripts/install-packages installs it")
-    game = subprocess.Popen([prefix / "bin/plotmere-local", "--home", folder], cwd=folder,
-                            stderr=subprocess.PIPE, text=True)
+def is_window_shown():
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Plotmere$"],
+                          capture_output=True).returncode == 0
+
+
+def play_and_end(game):
     try:
-        # The launcher starts the game once the server listens.
-        wait_for("local server", (folder / "server/plotmere.db").is_file, game)
-        wait_for("window", lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Plotmere$"],
-                                                  capture_output=True).returncode == 0, game)
+        wait_for("window", is_window_shown, game)
         game.send_signal(signal.SIGTERM)
         _, errors = game.communicate(timeout=PATIENCE)
         check(game.returncode == 0, f"the game failed: {errors}")
     finally:
         game.kill()
+
+
+def check_game_runs(prefix, folder):
+    """The desktop entry's command comes up with its server beside it and ends cleanly when asked to."""
+    check(shutil.which("xdotool"), "xdotool is missing; scripts/install-packages installs it")
+    game = subprocess.Popen([prefix / "bin/plotmere-local", "--home", folder], cwd=folder,
+                            stderr=subprocess.PIPE, text=True)
+    # The launcher starts the game once the server listens.
+    wait_for("local server", (folder / "server/plotmere.db").is_file, game)
+    play_and_end(game)
+
+
+def check_second_launcher_starts_no_server(prefix, folder):
+    """While another launcher's server runs on the city, the desktop entry's command starts the game alone: two
+    launches at once, before either game holds the city, would otherwise both start a server on its database."""
+    (folder / "server").mkdir(mode=0o700)
+    lock = os.open(folder / "server/lock", os.O_RDONLY | os.O_CREAT, 0o600)
+    try:
+        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        play_and_end(subprocess.Popen([prefix / "bin/plotmere-local", "--home", folder], cwd=folder,
+                                      stderr=subprocess.PIPE, text=True))
+    finally:
+        os.close(lock)
+    check(not (folder / "server/plotmere.db").exists(), "a second launcher started a server on the city's database")
 
 
 def main():
@@ -120,10 +143,11 @@ def main():
         subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
         check_build_tree_untouched(build, prefix, since)
         check_layout(prefix)
-        for name in ["driven", "played"]:
+        for name in ["driven", "played", "launched twice"]:
             (Path(temporary) / name).mkdir()
         check_assets_found(build, prefix, Path(temporary) / "driven")
         check_game_runs(prefix, Path(temporary) / "played")
+        check_second_launcher_starts_no_server(prefix, Path(temporary) / "launched twice")
 
 
 if __name__ == "__main__":
