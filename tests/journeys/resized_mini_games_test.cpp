@@ -55,9 +55,9 @@ void expectAlike(const Layout& resized, const Layout& fresh) {
 }
 
 /// One play of a mini-game, which looks at it in the shown window now and then.
-class Session {
+class Playthrough {
 public:
-    Session(drive::Driver& game, Resize resize) : game(game), resize(resize) {}
+    Playthrough(drive::Driver& game, Resize resize) : game(game), resize(resize) {}
 
     /// Turns the window to the shown one and takes down what the game shows in it.
     void look() {
@@ -80,12 +80,12 @@ protected:
     /// Plays the game of `building` by `script` in a window that is resized at each look, and again in one of
     /// the shown size all along: at each look both show the same, in the same places.
     void compareWithAFreshOpening(Resize resize, std::string_view building,
-                                  const std::function<void(Session&)>& script) {
+                                  const std::function<void(Playthrough&)>& script) {
         std::vector<Layout> resized;
         for (const Window window : {resize.opened, resize.shown}) {
             options.launch.width = window.width;
             options.launch.height = window.height;
-            Session run(startFrom(building), {window, resize.shown});
+            Playthrough run(startFrom(building), {window, resize.shown});
             script(run);
             if (resized.empty()) {
                 resized = std::move(run.looks);
@@ -115,7 +115,7 @@ TEST_F(ResizedMiniGames, ChessLaysItselfOutAgainInEveryPhaseAndKeepsTheGame) {
     };
     for (const Resize& resize : windowChanges) {
         SCOPED_TRACE(testing::Message() << resize.opened << " to " << resize.shown);
-        compareWithAFreshOpening(resize, "d0", [&](Session& run) {
+        compareWithAFreshOpening(resize, "d0", [&](Playthrough& run) {
             drive::Driver& game = run.game;
             game.wait(500ms);
             run.look();
@@ -161,7 +161,7 @@ TEST_F(ResizedMiniGames, TheMazeLaysItselfOutAgainInEveryPhaseAndKeepsTheRound) 
     // The last is four times as wide as it is high: the start banner still spans it.
     for (const Resize& resize : {windowChanges[0], windowChanges[1], Resize{{960, 540}, {4320, 1080}}}) {
         SCOPED_TRACE(testing::Message() << resize.opened << " to " << resize.shown);
-        compareWithAFreshOpening(resize, "d35", [&](Session& run) {
+        compareWithAFreshOpening(resize, "d35", [&](Playthrough& run) {
             drive::Driver& game = run.game;
             game.wait(300ms);
             // Before the start, under its banner.
