@@ -1,0 +1,121 @@
+#include "journeys/city_scene_journey.hpp"
+#include "scene/hud/top_bar.hpp"
+#include "state/cipher.hpp"
+#include "support/full_disk.hpp"
+
+#include <fmt/format.h>
+
+#include <system_error>
+
+namespace journeys {
+namespace {
+
+using namespace plotmere;
+
+/// Every save of a file beyond this size fails, as on a disk that is full.
+constexpr rlim_t roomLeft = 1000;
+
+/// A town whose saves fail, and what the player is told and asked about it.
+class UnsavedCity : public Journey {
+protected:
+    void playTheTown() {
+        playSample(bench::SampleCity::town,
+                   [](bench::SampleGame& sample) { sample.gameStats.appRated = true; });
+        cipher.emplace(player->game.base.settings.savePassPhrase);
+    }
+
+    /// In the system's words; the bar writes them in lower case.
+    static std::string failure() { return std::make_error_code(std::errc::file_too_large).message(); }
+    static std::string told() { return "the city could not be saved: " + engine::utf8::lower(failure()); }
+
+    void save() {
+        city().mapSaver.saveMap({.force = true});
+        player->game.base.fileWriter.finish();
+        player->wait(500ms);
+    }
+    bool isMarkShown() const { return player->shows("not saved"); }
+    Point mark() { return city().unsavedMark.bounds().centre(); }
+};
+
+// However busy the bar is, the mark stays, over the level-up too, where a tap reaches it rather than the
+// pop-up's lock; and it goes with the first save that reaches the disk.
+TEST_F(UnsavedCity, AMarkStaysWhileTheSavesFailThroughALevelUpAndGoesAtTheSaveThatReachesTheDisk) {
+    playTheTown();
+    {
+        const support::FullDisk disk(roomLeft);
+        save();
+        waitFor(told(), 1s);
+        EXPECT_TRUE(isMarkShown());
+
+        const int level = gameStats().level;
+        gameStats().xp = city().simulation.tables.xpLevels.endOf(level);
+        const std::string title = fmt::format("LEVEL {}", level + 1);
+        waitFor(title);
+        player->wait(1s);
+        EXPECT_TRUE(isMarkShown()) << "over the level-up";
+        player->tap(mark());
+        player->wait(500ms);
+        EXPECT_TRUE(player->shows(title)) << "the tap went through the mark to the pop-up's lock";
+        player->tapText("CLOSE");
+
+        // The rewards fly in, and achievements and the advisor take the bar.
+        int secondsShown = 0;
+        for (int second = 0; second < 90; ++second, player->wait(1s))
+            secondsShown += isMarkShown();
+        EXPECT_EQ(secondsShown, 90);
+
+        city().messages.addMessage("a notice", 5000ms);
+        player->tap(mark());
+        player->wait(100ms);
+        EXPECT_TRUE(player->shows(told())) << "a tap tells why";
+    }
+    save();
+    EXPECT_FALSE(isMarkShown());
+    waitFor("the city is saved again", 1s);
+}
+
+// Below the level ring, clear of every control that shows and of the message bar, at every shape of the
+// window, and laid out again as it changes.
+TEST_F(UnsavedCity, TheMarkCoversNoControlNorTheMessageBarAtAnyShape) {
+    playTheTown();
+    const support::FullDisk disk(roomLeft);
+    save();
+    waitFor(told(), 1s);
+    /// What shows of a group, piece by piece.
+    const auto shownPieces = [](const Node& node) {
+        std::vector<engine::Bounds> pieces;
+        const auto visit = [&](const auto& self, const Node& at, double alpha) -> void {
+            alpha *= at.alpha();
+            if (!at.isVisible() || alpha < 0.01)
+                return;
+            if (const Group group = at.asGroup()) {
+                for (const Node& child : group.children())
+                    self(self, child, alpha);
+            } else {
+                pieces.push_back(at.contentBounds());
+            }
+        };
+        visit(visit, node, 1);
+        return pieces;
+    };
+    for (const Window window :
+         {Window{960, 540}, Window{1280, 720}, Window{1024, 768}, Window{2560, 1080}, Window{1080, 1920}}) {
+        SCOPED_TRACE(testing::Message() << window);
+        player->resize(window.width, window.height);
+        player->wait(300ms);
+        ASSERT_TRUE(isMarkShown());
+        const engine::Bounds shown = city().unsavedMark.bounds();
+        const engine::Bounds screen = player->machine.display.visibleArea();
+        EXPECT_TRUE(screen.contains(shown.centre()));
+        EXPECT_FALSE(shown.overlaps(TopBar::ringBounds(player->game.base.kit.screen)));
+        for (const Group& bar : {city().hud.uiTopButtons, city().hud.uiBottomButtons})
+            for (const engine::Bounds& piece : shownPieces(bar))
+                EXPECT_FALSE(shown.overlaps(piece)) << "a piece at " << piece.xMin << " " << piece.yMin
+                                                    << " to " << piece.xMax << " " << piece.yMax;
+        // The bar's band: 40 high, 100 above the foot.
+        EXPECT_LT(shown.yMax, screen.yMax - 120);
+    }
+}
+
+} // namespace
+} // namespace journeys
