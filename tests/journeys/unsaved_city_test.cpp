@@ -1,7 +1,9 @@
 #include "journeys/city_scene_journey.hpp"
+#include "journeys/game_process.hpp"
 #include "scene/hud/top_bar.hpp"
 #include "state/cipher.hpp"
 #include "support/full_disk.hpp"
+#include "support/temporary_folder.hpp"
 
 #include <fmt/format.h>
 
@@ -27,6 +29,7 @@ protected:
     /// In the system's words; the bar writes them in lower case.
     static std::string failure() { return std::make_error_code(std::errc::file_too_large).message(); }
     static std::string told() { return "the city could not be saved: " + engine::utf8::lower(failure()); }
+    static std::string asked() { return told() + "\n\nthe last good save of your city is kept."; }
 
     void save() {
         city().mapSaver.saveMap({.force = true});
@@ -115,6 +118,88 @@ TEST_F(UnsavedCity, TheMarkCoversNoControlNorTheMessageBarAtAnyShape) {
         // The bar's band: 40 high, 100 above the foot.
         EXPECT_LT(shown.yMax, screen.yMax - 120);
     }
+}
+
+/// Two ways to quit a city: closing its window, and YES to the question that the back key asks.
+struct Quit {
+    std::string_view name;
+    void (*quit)(drive::Driver&);
+};
+
+class QuitOnAFailedSave : public UnsavedCity, public testing::WithParamInterface<Quit> {};
+
+// The question tells why and that the last good save stays; TRY AGAIN asks again while there is no room,
+// and ends the game with the city saved once there is.
+TEST_P(QuitOnAFailedSave, AsksAndTryAgainSavesOnceThereIsRoom) {
+    playTheTown();
+    player->wait(10s);
+    const std::optional<double> played = savedTimePlayed();
+    {
+        const support::FullDisk disk(roomLeft);
+        GetParam().quit(*player);
+        ASSERT_TRUE(city().lifecycle.isAskingToQuit());
+        EXPECT_TRUE(player->shows(asked()));
+        player->tapText("TRY AGAIN");
+        player->waitUntil("the question again", [&] { return city().lifecycle.isAskingToQuit(); });
+        EXPECT_FALSE(player->hasExited());
+    }
+    player->tapText("TRY AGAIN");
+    player->waitUntil("the game to end", [&] { return player->hasExited(); });
+    EXPECT_EQ(player->device.exitStatus(), 0);
+    EXPECT_GT(savedTimePlayed().value_or(0), played.value_or(0));
+    expectSavesReadable();
+}
+
+TEST_P(QuitOnAFailedSave, QuitAnywayEndsWithTheLastGoodSave) {
+    playTheTown();
+    const std::optional<std::string> record = savedFile("config");
+    const std::optional<std::string> map = savedFile("data");
+    {
+        const support::FullDisk disk(roomLeft);
+        GetParam().quit(*player);
+        ASSERT_TRUE(city().lifecycle.isAskingToQuit());
+        player->tapText("QUIT ANYWAY");
+        player->waitUntil("the game to end", [&] { return player->hasExited(); });
+    }
+    EXPECT_EQ(savedFile("config"), record);
+    EXPECT_EQ(savedFile("data"), map);
+}
+
+INSTANTIATE_TEST_SUITE_P(UnsavedCity, QuitOnAFailedSave,
+                         testing::Values(Quit{"ClosingTheWindow", [](drive::Driver& game) { game.quit(); }},
+                                         Quit{"Yes",
+                                              [](drive::Driver& game) {
+                                                  game.key("back");
+                                                  game.wait(300ms);
+                                                  game.tapText("YES");
+                                                  game.waitUntil("the answer", [&] {
+                                                      return game.hasExited() ||
+                                                             game.city().lifecycle.isAskingToQuit();
+                                                  });
+                                              }}),
+                         [](const auto& quit) { return std::string(quit.param.name); });
+
+// Nobody may be there to answer: the game says why where it prints, and ends with a failure.
+TEST_F(UnsavedCity, EndedByASignalOnAFailedSaveItPrintsWhyAndExitsWithAFailure) {
+    playTheTown();
+    endRun();
+    const std::optional<std::string> record = savedFile("config");
+    const support::TemporaryFolder printing;
+    const std::string errors = printing.path + "/errors";
+    std::optional<GameProcess> game;
+    {
+        // The game that is started keeps the limit.
+        const support::FullDisk disk(roomLeft);
+        game.emplace(Spawn{.arguments = {"--home", home.path, "--time", std::to_string(options.time)},
+                           .errors = errors});
+    }
+    ASSERT_TRUE(game->run("wait 20000"));
+    game->send(SIGTERM);
+    EXPECT_EQ(game->exitStatus(), 1);
+    EXPECT_THAT(engine::readFile(errors).value_or(""),
+                testing::HasSubstr("Plotmere: the city could not be saved: " + failure() +
+                                   "; the last good save is kept\n"));
+    EXPECT_EQ(savedFile("config"), record);
 }
 
 } // namespace
