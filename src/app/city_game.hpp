@@ -21,6 +21,7 @@
 #include "scene/hud/hud_commands.hpp"
 #include "scene/hud/hud_readouts.hpp"
 #include "scene/hud/message_bar.hpp"
+#include "scene/hud/unsaved_mark.hpp"
 #include "scene/overlay/overlay_outcomes.hpp"
 #include "scene/overlay/overlays.hpp"
 #include "scene/play/city_displays.hpp"
@@ -62,6 +63,7 @@ struct CityGame {
     Camera camera;
     ScreenCapture capture;
     MessageBar messages;
+    UnsavedMark unsavedMark;
     HudReadouts readouts;
     Notices notices;
     Tutorial tutorial;

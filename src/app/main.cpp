@@ -16,7 +16,8 @@
 namespace plotmere {
 namespace {
 
-void play(const LaunchOptions& options) {
+/// The exit status: a failure when the game ended without the save it ends with.
+int play(const LaunchOptions& options) {
     engine::Log log;
     // Before anything is written, so that a game refused the city leaves no trace in it.
     const CityHold hold(options.documentsFolder(), log);
@@ -38,6 +39,7 @@ void play(const LaunchOptions& options) {
         {machine.scheduler, machine.display, machine.input, *mixer, http, device, files, clock, random, log},
         std::move(settings));
     machine.run(device, clock);
+    return device.exitStatus();
 }
 
 /// Says why the game may not play, on a display too: one started from the desktop has no terminal to tell.
@@ -63,7 +65,7 @@ int main(int argc, char** argv) try {
     addLaunchOptions(program, options);
     CLI11_PARSE(program, argc, argv);
     try {
-        plotmere::play(options);
+        return plotmere::play(options);
     } catch (const plotmere::CityInUse& refusal) {
         return plotmere::refuse(refusal, options);
     }

@@ -76,6 +76,10 @@ public:
     /// the disk, or failed, and its messages are out. For the moments after which the game may be stopped
     /// without warning, the own map may stop being the one played, or the files are touched.
     void finishWrites();
+    /// Why the saves fail, in the system's words, from a failure until a save reaches the disk whole: none
+    /// once the latest save whose outcome is in wrote every file it held. After `finishWrites`, what became
+    /// of every save asked for.
+    const std::optional<std::string>& failure() const { return reports.failure(); }
 
     /// Clears the way for another city; this one stays in the folder under other names.
     void retireCity();

@@ -28,6 +28,7 @@ void SaveReports::deliver(std::span<const SaveMessage> outcome, bool isOwed) {
         return tellFailure(failure->reason);
     if (outcome.empty() || isOwed || !std::exchange(isFailing, false))
         return;
+    failingReason.reset();
     untoldFailure.reset();
     if (std::exchange(isFailureTold, false) && listener)
         listener->savedAgain();
@@ -40,6 +41,7 @@ void SaveReports::deliver(const SaveMessage& message) {
 }
 
 void SaveReports::tellFailure(std::string reason) {
+    failingReason = reason;
     if (std::exchange(isFailing, true))
         return;
     if (!listener) {

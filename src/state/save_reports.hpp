@@ -47,6 +47,9 @@ public:
     void deliver(const SaveMessage& message);
     /// Saving stops for the run, or cannot go on until a copy is made: the player hears it as a failure.
     void tellFailure(std::string reason);
+    /// The reason of the latest failure, from the first of a run until a save reaches the disk; none while
+    /// the last save delivered reached it.
+    const std::optional<std::string>& failure() const { return failingReason; }
 
 private:
     void say(const SaveMessage& message);
@@ -58,6 +61,7 @@ private:
     /// reason, for the next.
     bool isFailing = false;
     bool isFailureTold = false;
+    std::optional<std::string> failingReason;
     std::optional<std::string> untoldFailure;
     std::vector<KeptFile> untoldKept;
 };

@@ -175,9 +175,10 @@ void Driver::type(std::string_view text) {
     step();
 }
 
-void Driver::quit() {
-    machine.requestClose(device);
-    waitUntil("the game to exit", [this] { return hasExited(); });
+void Driver::quit(engine::CloseCause cause) {
+    machine.requestClose(device, cause);
+    waitUntil("the game to exit, or to ask about a save that failed",
+              [this] { return hasExited() || (game.city && game.city->lifecycle.isAskingToQuit()); });
 }
 
 std::vector<engine::VisibleText> Driver::texts() const {

@@ -81,8 +81,9 @@ public:
 
     void suspend() { machine.input.suspend(); }
     void resume() { machine.input.resume(); }
-    /// Closes the window, and runs until the game has seen to its exit.
-    void quit();
+    /// Closes the window, or does what an ending signal does, and runs until the game has seen to its exit,
+    /// or asks what to do about a final save that failed.
+    void quit(engine::CloseCause cause = engine::CloseCause::window);
     bool hasExited() const { return device.isExitRequested(); }
 
     /// Throws until start-up has reached the city.

@@ -27,7 +27,8 @@ int main(int argc, char** argv) try {
             std::cout << drive::runCommand(driver, command) << std::endl;
     // As the game does when the system or the terminal asks it to end.
     if (engine::endingSignalsReceived() > 0 && !driver.hasExited())
-        driver.quit();
+        driver.quit(engine::CloseCause::signal);
+    return driver.device.exitStatus();
 } catch (const std::exception& error) {
     fmt::print(stderr, "plotmere-drive: {}\n", error.what());
     return 1;

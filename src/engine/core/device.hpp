@@ -58,15 +58,20 @@ public:
     /// Puts an encoded picture into the user's pictures folder.
     virtual bool saveToPhotoAlbum(std::string_view fileName, std::string_view bytes) = 0;
 
-    /// Ends the application after the current frame.
-    void requestExit() { exiting = true; }
+    /// Ends the application after the current frame, with the status for its `main` to return.
+    void requestExit(int status = 0) {
+        exiting = true;
+        exitCode = status;
+    }
     bool isExitRequested() const { return exiting; }
+    int exitStatus() const { return exitCode; }
 
 protected:
     virtual bool launchBrowser(const std::string& url) = 0;
 
 private:
     bool exiting = false;
+    int exitCode = 0;
 };
 
 /// Bytes that the process has allocated and not freed.

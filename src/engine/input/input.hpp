@@ -3,9 +3,16 @@
 #include "engine/core/signal.hpp"
 #include "engine/input/events.hpp"
 
+#include <cstdint>
 #include <map>
 
 namespace engine {
+
+/// Who asks the game to end as closing its window does.
+enum class CloseCause : std::uint8_t {
+    window, ///< the user, who is there to be asked
+    signal, ///< the system or the terminal (`catchEndingSignals`), with nobody there to answer
+};
 
 /// Where everything from outside enters the game, be it from a window or from a script.
 ///
@@ -25,8 +32,9 @@ public:
     Signal<void()> suspended;
     Signal<void()> resumed;
     Signal<void()> lowMemory;
-    /// The user closed the window. A listener that answers true sees to the exit itself.
-    Signal<bool()> closeRequested;
+    /// The user closed the window, or a signal asked the same. A listener that answers true sees to the exit
+    /// itself.
+    Signal<bool(CloseCause)> closeRequested;
 
     /// Something that holds the keyboard, as a text field or an alert does.
     struct Typist {

@@ -40,8 +40,9 @@ void Engine::run(Device& device, SystemClock& clock) {
     while (!device.isExitRequested()) {
         const int endings = endingSignalsReceived();
         const bool isEndAsked = endings != std::exchange(endingsSeen, endings);
-        if (window.pumpEvents(display, input) || isEndAsked)
-            requestClose(device);
+        const bool isCloseClicked = window.pumpEvents(display, input);
+        if (isEndAsked || isCloseClicked)
+            requestClose(device, isEndAsked ? CloseCause::signal : CloseCause::window);
         const Millis now = clock.workTime();
         owed = std::min(owed + now - std::exchange(lastTurn, now), maxCatchUp);
         if (input.isSuspended()) {
@@ -62,10 +63,10 @@ void Engine::run(Device& device, SystemClock& clock) {
     }
 }
 
-void Engine::requestClose(Device& device) {
+void Engine::requestClose(Device& device, CloseCause cause) {
     // The game saves on its way out, which takes frames.
     input.resume();
-    if (!input.closeRequested.emit())
+    if (!input.closeRequested.emit(cause))
         device.requestExit();
 }
 

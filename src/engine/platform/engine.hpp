@@ -21,8 +21,8 @@ public:
     /// Runs at a fixed 60 steps a second, drawing as often as the screen allows, until the device is
     /// asked to exit. An ending signal that arrives meanwhile closes the window (`catchEndingSignals`).
     void run(Device& device, SystemClock& clock);
-    /// As closing the window does.
-    void requestClose(Device& device);
+    /// As closing the window does, or as an ending signal asks.
+    void requestClose(Device& device, CloseCause cause = CloseCause::window);
     /// From a resource file.
     void setIcon(std::string_view file);
 

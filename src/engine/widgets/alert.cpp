@@ -50,6 +50,8 @@ Group showAlert(Display& display, Input& input, Scope& owner, Alert alert) {
     card.setY(-height / 2);
 
     group.endWith(owner);
+    display.resized.connect(group.scope(),
+                            [&display, group] { group.setPosition(display.visibleArea().centre()); });
     const auto answer = [group, onAnswer = std::move(alert.onAnswer)](int button) {
         group.remove();
         if (onAnswer)

@@ -14,7 +14,8 @@ struct Alert {
     std::function<void(int button)> onAnswer;
 };
 
-/// Shows a question above everything, and takes all input until it is answered or `owner` ends.
+/// Shows a question above everything, in the middle of the screen whatever its shape, and takes all input
+/// until it is answered or `owner` ends.
 Group showAlert(Display& display, Input& input, Scope& owner, Alert alert);
 
 } // namespace engine

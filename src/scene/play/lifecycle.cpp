@@ -4,6 +4,8 @@
 #include "city/storage/map_saver.hpp"
 #include "engine/core/device.hpp"
 #include "engine/input/input.hpp"
+#include "engine/widgets/alert.hpp"
+#include "frame/core/build.hpp"
 #include "frame/core/connection.hpp"
 #include "frame/core/run_state.hpp"
 #include "frame/ui/panels.hpp"
@@ -20,6 +22,10 @@
 #include "state/record_loader.hpp"
 #include "state/save_files.hpp"
 
+#include <fmt/format.h>
+
+#include <cstdio>
+
 namespace plotmere {
 
 Lifecycle::Lifecycle(const Needs& needs) : use(needs), scope(needs.kit.scheduler()) {
@@ -31,8 +37,8 @@ void Lifecycle::start() {
     engine::Input& input = use.kit.input;
     input.suspended.connect(scope, [this] { onSuspend(); });
     input.resumed.connect(scope, [this] { onResume(); });
-    input.closeRequested.connect(scope, [this] {
-        saveAndClose();
+    input.closeRequested.connect(scope, [this](engine::CloseCause cause) {
+        saveAndClose(cause);
         return true;
     });
     layoutScreen();
@@ -78,9 +84,16 @@ void Lifecycle::finishResume() {
     });
 }
 
-void Lifecycle::saveAndClose() {
-    if (std::exchange(closing, true))
+void Lifecycle::saveAndClose(engine::CloseCause cause) {
+    isEndedBySystem = isEndedBySystem || cause == engine::CloseCause::signal;
+    if (std::exchange(closing, true)) {
+        // The question that waits would never be answered.
+        if (isEndedBySystem && question.isLive()) {
+            question.remove();
+            endUnsaved(use.saveFiles.failure().value_or(""));
+        }
         return;
+    }
     GameStats& gameStats = use.gameStats;
     // A reward that waits for its screen to close is paid first.
     if (gameStats.canOnFrame && use.overlays.hasResult())
@@ -90,17 +103,59 @@ void Lifecycle::saveAndClose() {
     gameStats.canOnFrame = false;
     ui::createScreenLock(use.kit, use.kit.display.stage(), 0);
 
-    const auto exit = [this] { scope.after(250ms, [this] { use.device.requestExit(); }); };
     if (!gameStats.myMap || !gameStats.loaded || use.run.customerDebug)
-        return exit();
+        return exitSoon(0);
+    saveBeforeExit();
+}
+
+void Lifecycle::saveBeforeExit() {
     use.messages.addMessage(use.kit.translate("saving your city to the internet. please wait..."), 5000ms);
-    scope.after(200ms, [this, exit] {
+    scope.after(200ms, [this] {
         use.gameStats.saving = false;
-        if (use.gameStats.myMap)
-            use.mapSaver.saveMap({.upload = true, .force = true, .callback = exit});
-        else
-            exit();
+        if (!use.gameStats.myMap)
+            return exitSoon(0);
+        const int attempt = ++finalSaves;
+        use.mapSaver.saveMap({.upload = true, .force = true, .callback = [this, attempt] {
+                                  if (attempt <= finalSavesJudged)
+                                      return;
+                                  finalSavesJudged = attempt;
+                                  judgeFinalSave();
+                              }});
     });
+}
+
+// The save has called back once its files are written, or have failed to be: what the save files report
+// then is what the disk holds.
+void Lifecycle::judgeFinalSave() {
+    const std::optional<std::string>& failure = use.saveFiles.failure();
+    if (!failure)
+        return exitSoon(0);
+    if (isEndedBySystem)
+        return endUnsaved(*failure);
+    const ui::Kit& kit = use.kit;
+    question = engine::showAlert(
+        kit.display, kit.input, scope,
+        {.title = std::string(build::gameName),
+         .message = fmt::format("{}\n\n{}", kit.translate("the city could not be saved: <>", *failure),
+                                kit.translate("the last good save of your city is kept.")),
+         .buttons = {kit.translate("TRY AGAIN"), kit.translate("QUIT ANYWAY")},
+         .onAnswer = [this](int button) {
+             if (button == 1)
+                 saveBeforeExit();
+             else
+                 exitSoon(0);
+         }});
+}
+
+void Lifecycle::endUnsaved(const std::string& failure) {
+    fmt::print(stderr, "{}: the city could not be saved: {}; the last good save is kept\n", build::gameName,
+               failure);
+    std::fflush(stderr);
+    use.device.requestExit(1);
+}
+
+void Lifecycle::exitSoon(int status) {
+    scope.after(250ms, [this, status] { use.device.requestExit(status); });
 }
 
 } // namespace plotmere

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/input.hpp"
 #include "frame/ui/kit.hpp"
 
 namespace engine {
@@ -55,20 +56,35 @@ public:
     void start();
     /// Works the screen metrics out afresh, and moves the bars and the view with them.
     void layoutScreen();
-    /// Saves the own city, and then ends the application.
-    void saveAndClose();
+    /// Saves the own city, and then ends the application. Should that save not reach the disk, the player is
+    /// asked whether to try again or to quit without it; when the system asked for the end, nobody may be
+    /// there to answer, and the game says why on its standard error stream and ends with a failure.
+    void saveAndClose(engine::CloseCause cause = engine::CloseCause::window);
     bool isClosing() const { return closing; }
+    /// Whether it waits for the player to say what to do about a final save that failed.
+    bool isAskingToQuit() const { return question.isLive(); }
 
 private:
     void onSuspend();
     void onResume();
     void finishResume();
+    /// The save that the game ends with, once more.
+    void saveBeforeExit();
+    void judgeFinalSave();
+    void endUnsaved(const std::string& failure);
+    void exitSoon(int status);
 
     Needs use;
     /// Held from the first suspension until a resume has run its course.
     std::optional<bool> canAnimate_Suspend;
     Task resumeTimer;
     bool closing = false;
+    bool isEndedBySystem = false;
+    /// Of the final saves, the latest begun and the latest whose outcome is judged: each calls back at its
+    /// write and again at its upload's answer.
+    int finalSaves = 0;
+    int finalSavesJudged = 0;
+    Group question;
     Scope scope;
 };
 

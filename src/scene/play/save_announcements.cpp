@@ -2,6 +2,7 @@
 
 #include "frame/ui/scene_manager.hpp"
 #include "scene/hud/message_bar.hpp"
+#include "scene/hud/unsaved_mark.hpp"
 #include "scene/play/city_play.hpp"
 #include "state/save_files.hpp"
 
@@ -29,6 +30,7 @@ void SaveAnnouncements::saveFailed(std::string_view reason) {
 
 void SaveAnnouncements::savedAgain() {
     failure.reset();
+    use.mark.hide();
     keepTelling();
 }
 
@@ -92,6 +94,9 @@ bool SaveAnnouncements::tell() {
     };
     const bool isSavedAgainDue = !failure && isFailureUnanswered;
     const bool isLeft = failure || isSavedAgainDue || keptOnShow || !keptFiles.empty() || !cutShort.empty();
+    // Over a screen too, where it lies under the screen until the city is shown again.
+    if (failure && use.play.isSettled())
+        use.mark.show(failure->text);
     if (!isLeft || !use.play.isSettled() || use.kit.vistrel.isOverlay)
         return isLeft;
 

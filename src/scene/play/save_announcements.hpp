@@ -11,13 +11,15 @@ namespace plotmere {
 class CityPlay;
 class MessageBar;
 class SaveFiles;
+class UnsavedMark;
 
 /// Tells on the message bar what the save files report, for as long as it lives, while a city is played, from
 /// the end of the zoom that starts its play, and no screen is open over it. A run of failed saves is told at
 /// once, and again each minute until a save reaches the disk, which is told too, once a failure has been
 /// shown. Each file kept under another name is told at once, for long enough to read its name: a pop-up over
 /// the bar only puts it off; should another notice cut it short, it is told again once the bar is free, or,
-/// should it not be free within a minute, over what it shows.
+/// should it not be free within a minute, over what it shows. From a failure's first showing until a save
+/// reaches the disk, the mark stays up as well, whatever the bar shows.
 class SaveAnnouncements final : SaveNotices {
 public:
     struct Needs {
@@ -25,6 +27,7 @@ public:
         MessageBar& messages;
         const CityPlay& play;
         SaveFiles& saveFiles;
+        UnsavedMark& mark;
     };
 
     /// A failed save is told again this long after it was last shown, while the saves go on failing; a kept

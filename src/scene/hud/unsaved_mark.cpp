@@ -1,0 +1,64 @@
+#include "scene/hud/unsaved_mark.hpp"
+
+#include "frame/ui/modal.hpp"
+#include "frame/ui/texts.hpp"
+#include "scene/hud/message_bar.hpp"
+#include "scene/hud/top_bar.hpp"
+
+namespace plotmere {
+namespace {
+
+constexpr Size markSize{104, 30};
+/// Below the ring, which reaches no lower than 80 points from the top; the side icons and the pop-up columns
+/// rise no higher than 260 points from the foot of a screen that is at least 540 high.
+constexpr double gapBelowRing = 12;
+constexpr double textSize = 15;
+constexpr Colour markRed{0.62, 0.08, 0.06};
+/// Told for as long as any notice on the bar.
+constexpr Millis toldFor = 5000ms;
+
+} // namespace
+
+UnsavedMark::UnsavedMark(const ui::Kit& kit, MessageBar& messages)
+    : kit(kit), messages(messages), layer(kit.display.stage().addGroup()) {}
+
+UnsavedMark::~UnsavedMark() {
+    layer.remove();
+}
+
+void UnsavedMark::show(std::string failure) {
+    told = std::move(failure);
+    if (mark.isLive())
+        return;
+    mark = layer.addGroup();
+    mark.addRoundedRect({}, markSize, markSize.height / 2)
+        .setFill(markRed.withAlpha(0.9))
+        .setStroke(2, engine::white.withAlpha(0.85))
+        .setHitTestable(true);
+    const Image warning = kit.getImage(mark, "warning", {-markSize.width / 2 + 16, 0}, Size{20, 20});
+    const double textLeft = warning.contentBounds().xMax - mark.contentBounds().xMin + 4;
+    const double room = markSize.width - textLeft - 10;
+    const Text text =
+        ui::addText(kit, mark, {-markSize.width / 2 + textLeft + room / 2, -1}, kit.translate("not saved"),
+                    {.size = textSize, .colour = engine::white, .width = 0, .font = theme::headingFont});
+    text.shrinkToFit({room / text.xScale(), markSize.height});
+    // Told again each time, but logged only as the failure came.
+    mark.onTouchEnded([this] { messages.addMessage({told, toldFor, false}); });
+    ui::followScreen(kit, mark, [this] { layOut(); });
+}
+
+void UnsavedMark::hide() {
+    mark.remove();
+}
+
+Bounds UnsavedMark::bounds() const {
+    return mark.isLive() ? mark.contentBounds() : Bounds{};
+}
+
+void UnsavedMark::layOut() const {
+    const Bounds ring = TopBar::ringBounds(kit.screen);
+    // The ring's tap area is smaller than its picture by some five points.
+    mark.setPosition({ring.centre().x, ring.yMax + 5 + gapBelowRing + markSize.height / 2});
+}
+
+} // namespace plotmere

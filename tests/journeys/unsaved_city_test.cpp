@@ -1,0 +1,206 @@
+#include "journeys/city_scene_journey.hpp"
+#include "journeys/game_process.hpp"
+#include "scene/hud/top_bar.hpp"
+#include "state/cipher.hpp"
+#include "support/full_disk.hpp"
+#include "support/temporary_folder.hpp"
+
+#include <fmt/format.h>
+
+#include <system_error>
+
+namespace journeys {
+namespace {
+
+using namespace plotmere;
+
+/// Every save of a file beyond this size fails, as on a disk that is full.
+constexpr rlim_t roomLeft = 1000;
+
+/// A town whose saves fail, and what the player is told and asked about it.
+class UnsavedCity : public Journey {
+protected:
+    void playTheTown() {
+        playSample(bench::SampleCity::town,
+                   [](bench::SampleGame& sample) { sample.gameStats.appRated = true; });
+        cipher.emplace(player->game.base.settings.savePassPhrase);
+    }
+
+    /// In the system's words; the bar writes them in lower case.
+    static std::string failure() { return std::make_error_code(std::errc::file_too_large).message(); }
+    static std::string told() { return "the city could not be saved: " + engine::utf8::lower(failure()); }
+    static std::string asked() { return told() + "\n\nthe last good save of your city is kept."; }
+
+    void save() {
+        city().mapSaver.saveMap({.force = true});
+        player->game.base.fileWriter.finish();
+        player->wait(500ms);
+    }
+    bool isMarkShown() const { return player->shows("not saved"); }
+    Point mark() { return city().unsavedMark.bounds().centre(); }
+};
+
+// However busy the bar is, the mark stays, over the level-up too, where a tap reaches it rather than the
+// pop-up's lock; and it goes with the first save that reaches the disk.
+TEST_F(UnsavedCity, AMarkStaysWhileTheSavesFailThroughALevelUpAndGoesAtTheSaveThatReachesTheDisk) {
+    playTheTown();
+    {
+        const support::FullDisk disk(roomLeft);
+        save();
+        waitFor(told(), 1s);
+        EXPECT_TRUE(isMarkShown());
+
+        const int level = gameStats().level;
+        gameStats().xp = city().simulation.tables.xpLevels.endOf(level);
+        const std::string title = fmt::format("LEVEL {}", level + 1);
+        waitFor(title);
+        player->wait(1s);
+        EXPECT_TRUE(isMarkShown()) << "over the level-up";
+        player->tap(mark());
+        player->wait(500ms);
+        EXPECT_TRUE(player->shows(title)) << "the tap went through the mark to the pop-up's lock";
+        player->tapText("CLOSE");
+
+        // The rewards fly in, and achievements and the advisor take the bar.
+        int secondsShown = 0;
+        for (int second = 0; second < 90; ++second, player->wait(1s))
+            secondsShown += isMarkShown();
+        EXPECT_EQ(secondsShown, 90);
+
+        city().messages.addMessage("a notice", 5000ms);
+        player->tap(mark());
+        player->wait(100ms);
+        EXPECT_TRUE(player->shows(told())) << "a tap tells why";
+    }
+    save();
+    EXPECT_FALSE(isMarkShown());
+    waitFor("the city is saved again", 1s);
+}
+
+// Below the level ring, clear of every control that shows and of the message bar, at every shape of the
+// window, and laid out again as it changes.
+TEST_F(UnsavedCity, TheMarkCoversNoControlNorTheMessageBarAtAnyShape) {
+    playTheTown();
+    const support::FullDisk disk(roomLeft);
+    save();
+    waitFor(told(), 1s);
+    /// What shows of a group, piece by piece.
+    const auto shownPieces = [](const Node& node) {
+        std::vector<engine::Bounds> pieces;
+        const auto visit = [&](const auto& self, const Node& at, double alpha) -> void {
+            alpha *= at.alpha();
+            if (!at.isVisible() || alpha < 0.01)
+                return;
+            if (const Group group = at.asGroup()) {
+                for (const Node& child : group.children())
+                    self(self, child, alpha);
+            } else {
+                pieces.push_back(at.contentBounds());
+            }
+        };
+        visit(visit, node, 1);
+        return pieces;
+    };
+    for (const Window window :
+         {Window{960, 540}, Window{1280, 720}, Window{1024, 768}, Window{2560, 1080}, Window{1080, 1920}}) {
+        SCOPED_TRACE(testing::Message() << window);
+        player->resize(window.width, window.height);
+        player->wait(300ms);
+        ASSERT_TRUE(isMarkShown());
+        const engine::Bounds shown = city().unsavedMark.bounds();
+        const engine::Bounds screen = player->machine.display.visibleArea();
+        EXPECT_TRUE(screen.contains(shown.centre()));
+        EXPECT_FALSE(shown.overlaps(TopBar::ringBounds(player->game.base.kit.screen)));
+        for (const Group& bar : {city().hud.uiTopButtons, city().hud.uiBottomButtons})
+            for (const engine::Bounds& piece : shownPieces(bar))
+                EXPECT_FALSE(shown.overlaps(piece)) << "a piece at " << piece.xMin << " " << piece.yMin
+                                                    << " to " << piece.xMax << " " << piece.yMax;
+        // The bar's band: 40 high, 100 above the foot.
+        EXPECT_LT(shown.yMax, screen.yMax - 120);
+    }
+}
+
+/// Two ways to quit a city: closing its window, and YES to the question that the back key asks.
+struct Quit {
+    std::string_view name;
+    void (*quit)(drive::Driver&);
+};
+
+class QuitOnAFailedSave : public UnsavedCity, public testing::WithParamInterface<Quit> {};
+
+// The question tells why and that the last good save stays; TRY AGAIN asks again while there is no room,
+// and ends the game with the city saved once there is.
+TEST_P(QuitOnAFailedSave, AsksAndTryAgainSavesOnceThereIsRoom) {
+    playTheTown();
+    player->wait(10s);
+    const std::optional<double> played = savedTimePlayed();
+    {
+        const support::FullDisk disk(roomLeft);
+        GetParam().quit(*player);
+        ASSERT_TRUE(city().lifecycle.isAskingToQuit());
+        EXPECT_TRUE(player->shows(asked()));
+        player->tapText("TRY AGAIN");
+        player->waitUntil("the question again", [&] { return city().lifecycle.isAskingToQuit(); });
+        EXPECT_FALSE(player->hasExited());
+    }
+    player->tapText("TRY AGAIN");
+    player->waitUntil("the game to end", [&] { return player->hasExited(); });
+    EXPECT_EQ(player->device.exitStatus(), 0);
+    EXPECT_GT(savedTimePlayed().value_or(0), played.value_or(0));
+    expectSavesReadable();
+}
+
+TEST_P(QuitOnAFailedSave, QuitAnywayEndsWithTheLastGoodSave) {
+    playTheTown();
+    const std::optional<std::string> record = savedFile("config");
+    const std::optional<std::string> map = savedFile("data");
+    {
+        const support::FullDisk disk(roomLeft);
+        GetParam().quit(*player);
+        ASSERT_TRUE(city().lifecycle.isAskingToQuit());
+        player->tapText("QUIT ANYWAY");
+        player->waitUntil("the game to end", [&] { return player->hasExited(); });
+    }
+    EXPECT_EQ(savedFile("config"), record);
+    EXPECT_EQ(savedFile("data"), map);
+}
+
+INSTANTIATE_TEST_SUITE_P(UnsavedCity, QuitOnAFailedSave,
+                         testing::Values(Quit{"ClosingTheWindow", [](drive::Driver& game) { game.quit(); }},
+                                         Quit{"Yes",
+                                              [](drive::Driver& game) {
+                                                  game.key("back");
+                                                  game.wait(300ms);
+                                                  game.tapText("YES");
+                                                  game.waitUntil("the answer", [&] {
+                                                      return game.hasExited() ||
+                                                             game.city().lifecycle.isAskingToQuit();
+                                                  });
+                                              }}),
+                         [](const auto& quit) { return std::string(quit.param.name); });
+
+// Nobody may be there to answer: the game says why where it prints, and ends with a failure.
+TEST_F(UnsavedCity, EndedByASignalOnAFailedSaveItPrintsWhyAndExitsWithAFailure) {
+    playTheTown();
+    endRun();
+    const std::optional<std::string> record = savedFile("config");
+    const support::TemporaryFolder printing;
+    const std::string errors = printing.path + "/errors";
+    std::optional<GameProcess> game;
+    {
+        // The game that is started keeps the limit.
+        const support::FullDisk disk(roomLeft);
+        game.emplace(Spawn{.arguments = {"--home", home.path, "--time", std::to_string(options.time)},
+                           .errors = errors});
+    }
+    ASSERT_TRUE(game->run("wait 20000"));
+    game->send(SIGTERM);
+    EXPECT_EQ(game->exitStatus(), 1);
+    EXPECT_THAT(engine::readFile(errors).value_or(""),
+                testing::HasSubstr("Plotmere: the city could not be saved: " + failure() +
+                                   "; the last good save is kept\n"));
+    EXPECT_EQ(savedFile("config"), record);
+}
+
+} // namespace
+} // namespace journeys
