@@ -53,12 +53,16 @@ bool KeptCopies::isOwed() const {
 std::optional<SaveMessage> KeptCopies::make(Keep& keep) const {
     if (!keep.copy && !files.exists(documents, keep.name))
         return std::nullopt;
+    // A file moved aside again, as one put back by hand, is found kept as well as a copy is.
+    const std::optional<std::string> bytes = keep.copy ? keep.copy : files.read(documents, keep.name);
     bool isKeptAlready = false;
-    const std::string keptAs = keptName(keep, isKeptAlready);
+    const std::string keptAs = keptName(keep, bytes, isKeptAlready);
     std::error_code error;
     if (!isKeptAlready)
         error = keep.copy ? files.write(documents, keptAs, *keep.copy)
                           : files.rename(documents, keep.name, keptAs);
+    else if (!keep.copy)
+        files.remove(documents, keep.name);
     if (error)
         return SaveMessage{.text =
                                fmt::format("warning: {}; {} cannot be kept - {}; \"{}\" is not saved over "
@@ -77,12 +81,13 @@ std::optional<SaveMessage> KeptCopies::make(Keep& keep) const {
     return said;
 }
 
-std::string KeptCopies::keptName(const Keep& keep, bool& isKeptAlready) const {
+std::string KeptCopies::keptName(const Keep& keep, const std::optional<std::string>& bytes,
+                                 bool& isKeptAlready) const {
     for (int number = 1;; ++number) {
         std::string name = fmt::format("{}.{}-{}", keep.name, keep.tag, number);
         if (!files.exists(documents, name))
             return name;
-        if (keep.copy && files.read(documents, name) == keep.copy) {
+        if (bytes && files.read(documents, name) == bytes) {
             isKeptAlready = true;
             return name;
         }

@@ -29,8 +29,8 @@ struct Keep {
 
 /// The save files' copies of what they could not read whole. A file that cannot be read is moved aside; a
 /// file read only in part is copied, since what was read plays on under its name. The kept file is named
-/// after the file, the cause and the first free number, as "config.unreadable-1"; a copy that is kept
-/// already, byte for byte, is not kept again.
+/// after the file, the cause and the first free number, as "config.unreadable-1"; a file that is kept
+/// already, byte for byte, is not kept again (and one to be moved is then removed).
 ///
 /// A keep that cannot be made is owed, and no save may replace the file before it exists: it is tried
 /// again before each save that would replace that file or its draft, and the save fails for as long as it
@@ -49,7 +49,8 @@ public:
 private:
     std::optional<SaveMessage> make(Keep& keep) const;
     /// The first free name for it, or that of a copy of the same bytes, which is then kept already.
-    std::string keptName(const Keep& keep, bool& isKeptAlready) const;
+    std::string keptName(const Keep& keep, const std::optional<std::string>& bytes,
+                         bool& isKeptAlready) const;
 
     const engine::Files& files;
     mutable std::mutex owedMutex;

@@ -36,6 +36,8 @@ void RecordLoader::getData() {
         adopt(*local);
     } else {
         needs.dataServer.logEvent("New install");
+        // A map left in place would be played with the new record, or replaced by the new city.
+        needs.saveFiles.keepMapWithoutRecord();
         needs.recordKeeper.startNewInstall();
     }
     chooseDayOrNight();

@@ -82,6 +82,10 @@ std::optional<SavedRecord> SaveFiles::loadRecord() {
 
 std::optional<SavedMap> SaveFiles::loadMap() {
     waitForWrites();
+    if (isMapInPlaceAnothers) {
+        mapFileRead.reset();
+        return {};
+    }
     const std::string file = files.newestCopy(documents, commitFile, mapFile);
     for (int attempt = 1; attempt <= mapReadAttempts; ++attempt) {
         std::optional<std::string> contents = files.read(documents, file);
@@ -135,14 +139,27 @@ void SaveFiles::waitForWrites() {
 // with the rest, drafts and all: the next city's first save, or the next start, would put them in place.
 void SaveFiles::retireCity() {
     finishWrites();
-    if (run.customerDebug)
-        return;
+    if (!run.customerDebug)
+        setCityAside(std::nullopt);
+}
+
+// Nothing has been saved yet in this run, and nothing of the map was played: it goes aside whole, in one
+// rename, so that a start ended at any moment leaves it under one name or the other.
+void SaveFiles::keepMapWithoutRecord() {
+    waitForWrites();
+    isMapInPlaceAnothers = true;
+    mapFileRead.reset();
+    setCityAside(KeptFile{.holding = KeptFile::Holding::map, .cause = KeptFile::Cause::withoutRecord});
+}
+
+void SaveFiles::setCityAside(const std::optional<KeptFile>& mapTold) {
     const bool isUnfinished =
         files.finishReplacing(documents, commitFile).outcome == engine::Replacing::unfinished;
     for (const std::string_view name : {mapFile, recordFile}) {
+        const std::optional<KeptFile> told = name == mapFile ? mapTold : std::nullopt;
         if (isUnfinished)
-            setAside(temporaryName(name), replacedTag, std::nullopt);
-        setAside(name, replacedTag, std::nullopt);
+            setAside(temporaryName(name), replacedTag, told);
+        setAside(name, replacedTag, told);
     }
     if (isUnfinished)
         files.remove(documents, commitFile);
@@ -263,8 +280,10 @@ std::vector<SaveFiles::Message> SaveFiles::write(const Commit& commit) {
         outcome.push_back(std::move(*failure));
         return outcome;
     }
-    if (map)
+    if (map) {
         mapOnDisk = std::move(map);
+        isMapInPlaceAnothers = false;
+    }
     for (const Written& file : written)
         outcome.push_back({(file.manner == Manner::immediate ? "save! " : "save ") + std::string(file.name)});
     return outcome;

@@ -83,6 +83,11 @@ public:
 
     /// Clears the way for another city; this one stays in the folder under other names.
     void retireCity();
+    /// For a start that found no record it could read, and so begins a new city: the map in place, which
+    /// would otherwise be played with a record not its own or saved over, is moved aside with what is left
+    /// of its city, and told. From now on it is not read, and the map file is not saved over until it is
+    /// aside, until this run has saved a map of its own.
+    void keepMapWithoutRecord();
 
     /// For a map that lost tiles as it was read, and whose next save would put the rest over the file: keeps
     /// the map as it was read beside the city, unless a copy is kept already, and says so in one line with
@@ -138,6 +143,8 @@ private:
     /// Unless saving is off, these keep the file, and say so or why not; the player is told of the file
     /// kept, and of a save that cannot be made until it is.
     void setAside(std::string_view name, std::string_view tag, std::optional<KeptFile> told);
+    /// The map told of, if any, as kept.
+    void setCityAside(const std::optional<KeptFile>& mapTold);
     void keepNumbersOutOfRange(std::string_view name);
     void keep(Keep keep);
 
@@ -161,6 +168,9 @@ private:
     /// What the map file holds, as far as this run has written it. Only the writing thread touches it, or
     /// another while no save is under way.
     std::optional<SavedMap> mapOnDisk;
+    /// The map in place is another city's than the one played, until this run saves one. Touched as
+    /// `mapOnDisk` is.
+    bool isMapInPlaceAnothers = false;
     std::size_t undelivered = 0; ///< saves whose outcome has not been taken in yet
     engine::Task delivery;
     std::mutex messagesMutex;

@@ -12,6 +12,7 @@ struct KeptFile {
         unreadable,        ///< nothing of it could be read, and it was moved aside
         numbersOutOfRange, ///< read but for some numbers, and copied
         tilesLost,         ///< a map read without some of its tiles, and copied
+        withoutRecord,     ///< a map whose record could not be read, moved aside for a new city
     };
 
     Holding holding = Holding::record;

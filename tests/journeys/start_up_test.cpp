@@ -145,10 +145,15 @@ TEST_F(StartUp, AFileKeptAtTheStartIsToldOnTheBarOncePlayHasBegun) {
         {moneyOutOfRange,
          asItIs,
          {R"(some numbers of the city configuration could not be read; it is kept as "config.unreadable-1")"}},
+        // Without its record, the map goes aside before it is read.
         {unreadable,
          unreadable,
          {R"(the city configuration could not be read; it is kept as "config.unreadable-1")",
-          R"(the city map could not be read; it is kept as "data.unreadable-1")"}},
+          R"(without its configuration the city map cannot be played; it is kept as "data.replaced-1")"}},
+        {unreadable,
+         asItIs,
+         {R"(the city configuration could not be read; it is kept as "config.unreadable-1")",
+          R"(without its configuration the city map cannot be played; it is kept as "data.replaced-1")"}},
     };
     for (const auto& [record, map, told] : cases) {
         endRun();
@@ -175,6 +180,34 @@ TEST_F(StartUp, AFileKeptAtTheStartIsToldOnTheBarOncePlayHasBegun) {
             }
         for (std::size_t notice = 0; notice < told.size(); ++notice)
             EXPECT_GE(stood[notice], 7500ms) << told[notice];
+    }
+}
+
+// A start that cannot use the record begins a new city, as a new install does, and the town's map goes aside
+// before the new city is saved over it.
+TEST_F(StartUp, AStartWithoutItsRecordKeepsTheMapAndTellsWhereItIs) {
+    for (const bool isDeleted : {false, true}) {
+        SCOPED_TRACE(isDeleted ? "deleted" : "832 bytes");
+        endRun();
+        fs::remove_all(home.path);
+        {
+            bench::SampleGame sample(bench::SampleCity::town, home.path);
+            sample.save();
+        }
+        const std::optional<std::string> town = engine::readFile(home.path + "/data");
+        if (isDeleted)
+            fs::remove(home.path + "/config");
+        else
+            ASSERT_FALSE(engine::replaceFile(home.path + "/config", std::string(832, '\x9c')));
+
+        playNewCity();
+        waitFor(R"(without its configuration the city map cannot be played; it is kept as "data.replaced-1")",
+                60s);
+        EXPECT_EQ(gameStats().level, 1) << "a new city";
+        player->wait(40s);
+        player->quit();
+        EXPECT_EQ(engine::readFile(home.path + "/data.replaced-1"), town);
+        EXPECT_NE(engine::readFile(home.path + "/data"), town) << "the new city is saved";
     }
 }
 

@@ -1,7 +1,11 @@
 #include "state/saved_fields.hpp"
 #include "support/headless_state.hpp"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace plotmere {
 namespace {
@@ -101,6 +105,152 @@ TEST(RecordLoader, NightFollowsTheSettingAndTheHourButNeverTheIntroduction) {
         game.saveFiles.saveRecord(fmt::format(R"({{"firstLoad":{},"dayNight":{}}})", firstLoad, dayNight));
         game.start();
         EXPECT_EQ(game.gameStats.isNight, isNight) << "setting " << dayNight << " at " << hour;
+    }
+}
+
+constexpr auto documents = engine::Folder::documents;
+
+/// Hears what the save files tell the player of the files kept.
+struct HeardKept final : SaveNotices {
+    void fileKept(const KeptFile& file) override { kept.emplace_back(file.cause, file.keptAs); }
+    std::vector<std::pair<KeptFile::Cause, std::string>> kept;
+};
+
+/// A town saved on the device, whose record is then lost.
+struct LostRecord : Game {
+    LostRecord() {
+        saveFiles.saveImmediate(R"({"firstLoad":0,"xp":5000})", [this] { return town; });
+        saveFiles.finishWrites();
+        townFile = files.read(documents, "data").value();
+    }
+
+    void loseRecord(bool isDeleted) {
+        if (isDeleted)
+            files.remove(documents, "config");
+        else // bytes that are no record, as a damaged disk leaves them
+            ASSERT_FALSE(files.write(documents, "config", std::string(832, '\x9c')));
+    }
+
+    /// The next start of the game, up to its new city.
+    support::StateLayer& startAgain() {
+        next.emplace(*this, http, catalogue);
+        next->saveFiles.tellNoticesTo(&heard);
+        next->recordLoader.getData();
+        return *next;
+    }
+
+    std::vector<std::string> filesLeft() const {
+        std::vector<std::string> names = files.names(documents);
+        std::erase(names, "lock");
+        std::ranges::sort(names);
+        return names;
+    }
+
+    const SavedMap town = SavedMap(20, std::vector<std::string>(20, "47,1,1750000000,r1,10,1750000000"));
+    const SavedMap island = SavedMap(20, std::vector<std::string>(20, "53"));
+    std::string townFile;
+    std::optional<support::StateLayer> next;
+    HeardKept heard;
+};
+
+// The new city must neither play the town with a record not its own nor be saved over it.
+TEST(RecordLoader, AStartWithoutARecordItCanReadKeepsTheMapAsideForTheNewCity) {
+    using enum KeptFile::Cause;
+    using testing::ElementsAre;
+    for (const bool isDeleted : {false, true}) {
+        SCOPED_TRACE(isDeleted ? "deleted" : "832 bytes");
+        LostRecord game;
+        game.loseRecord(isDeleted);
+        support::StateLayer& start = game.startAgain();
+        EXPECT_TRUE(start.gameStats.firstLoad) << "a new install";
+        EXPECT_FALSE(start.saveFiles.loadMap()) << "the town is not played";
+        EXPECT_TRUE(game.files.read(documents, "data.replaced-1") == game.townFile);
+        if (isDeleted)
+            EXPECT_THAT(game.heard.kept, ElementsAre(std::pair(withoutRecord, "data.replaced-1")));
+        else
+            EXPECT_THAT(game.heard.kept, ElementsAre(std::pair(unreadable, "config.unreadable-1"),
+                                                     std::pair(withoutRecord, "data.replaced-1")));
+
+        // A second start before the new city was saved finds nothing more to keep.
+        game.heard.kept.clear();
+        game.startAgain();
+        EXPECT_THAT(game.heard.kept, testing::IsEmpty());
+        // Nor does one with the town's map put back by hand keep it twice.
+        ASSERT_FALSE(game.files.write(documents, "data", game.townFile));
+        game.startAgain();
+        EXPECT_THAT(game.heard.kept, ElementsAre(std::pair(withoutRecord, "data.replaced-1")));
+
+        // The new city's saves stand beside the town's map.
+        game.next->saveFiles.saveImmediate(R"({"firstLoad":0})", [&] { return game.island; });
+        EXPECT_EQ(game.next->saveFiles.loadMap(), game.island);
+        EXPECT_TRUE(game.files.read(documents, "data.replaced-1") == game.townFile);
+        std::vector<std::string> left{"config", "data", "data.replaced-1"};
+        if (!isDeleted)
+            left.insert(left.begin() + 1, "config.unreadable-1");
+        EXPECT_EQ(game.filesLeft(), left);
+    }
+}
+
+TEST(RecordLoader, AStartWithoutARecordOrAMapKeepsNothing) {
+    LostRecord game;
+    game.files.remove(documents, "data");
+    game.loseRecord(true);
+    game.startAgain();
+    EXPECT_THAT(game.heard.kept, testing::IsEmpty());
+    EXPECT_THAT(game.filesLeft(), testing::IsEmpty());
+}
+
+/// Stops the process once the files have taken a given number of steps.
+class StopAtStep final : public engine::StepWatch {
+public:
+    explicit StopAtStep(int step) : stop(step) {}
+    void reached(std::string_view) override {
+        if (++taken == stop)
+            _exit(stoppedExit);
+    }
+    static constexpr int stoppedExit = 3;
+
+private:
+    const int stop;
+    int taken = 0;
+};
+
+// The game ended at each step of a start that keeps the town and of the new city's first save.
+TEST(RecordLoader, AStartEndedAtAnyStepLeavesTheMapUnderOneNameOrTheOther) {
+    for (const bool isDeleted : {false, true}) {
+        int stoppedAt = 1;
+        for (bool stopped = true; stopped; ++stoppedAt) {
+            SCOPED_TRACE(fmt::format("{}, step {}", isDeleted ? "deleted" : "832 bytes", stoppedAt));
+            LostRecord game;
+            game.loseRecord(isDeleted);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                // A forked process has no writing thread but the one that it starts.
+                StopAtStep stop(stoppedAt);
+                game.files.watchSteps(&stop);
+                support::StateLayer& start = game.startAgain();
+                start.saveFiles.saveImmediate(R"({"firstLoad":0})", [&] { return game.island; });
+                start.saveFiles.finishWrites();
+                _exit(0);
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status));
+            stopped = WEXITSTATUS(status) == StopAtStep::stoppedExit;
+            const auto isTown = [&](const char* name) {
+                return game.files.read(documents, name) == game.townFile;
+            };
+            EXPECT_TRUE(isTown("data") || isTown("data.replaced-1"));
+            // And so it stays through the next start, whatever that one finds.
+            game.startAgain().saveFiles.finishWrites();
+            EXPECT_TRUE(isTown("data.replaced-1"));
+            EXPECT_FALSE(game.files.exists(documents, "data.replaced-2"));
+            if (!stopped) {
+                EXPECT_EQ(game.next->saveFiles.loadMap(), game.island);
+            }
+        }
+        EXPECT_GT(stoppedAt, 4);
     }
 }
 

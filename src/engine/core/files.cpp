@@ -182,12 +182,19 @@ std::optional<std::string> Files::read(Folder folder, std::string_view name) con
 }
 
 std::error_code Files::write(Folder folder, std::string_view name, std::string_view bytes) const {
-    return replaceFile(path(folder, name), bytes);
+    const std::error_code error = replaceFile(path(folder, name), bytes);
+    if (!error)
+        reached(name);
+    return error;
 }
 
 std::error_code Files::rename(Folder folder, std::string_view from, std::string_view to) const {
-    return ::rename(path(folder, from).c_str(), path(folder, to).c_str()) == 0 ? std::error_code{}
-                                                                               : lastError();
+    const std::string target = path(folder, to);
+    if (::rename(path(folder, from).c_str(), target.c_str()) != 0)
+        return lastError();
+    flushFolderOf(target);
+    reached(to);
+    return {};
 }
 
 void Files::remove(Folder folder, std::string_view name) const {

@@ -11,8 +11,8 @@ namespace engine {
 
 enum class Folder { resources, documents, temporary };
 
-/// Told of each step that a replacement of files has made durable, so that a test can stop the process
-/// between any two of them.
+/// Told of each step that a write, a rename or a replacement of files has made durable, so that a test can
+/// stop the process between any two of them.
 class StepWatch {
 public:
     virtual ~StepWatch() = default;
@@ -64,6 +64,7 @@ public:
 
     /// Replaces the file whole or not at all, even if the process dies or the disk is full.
     [[nodiscard]] std::error_code write(Folder folder, std::string_view name, std::string_view bytes) const;
+    /// By the return, the file is under its new name on the disk.
     [[nodiscard]] std::error_code rename(Folder folder, std::string_view from, std::string_view to) const;
     /// A missing file is no error.
     void remove(Folder folder, std::string_view name) const;

@@ -48,6 +48,9 @@ std::string SaveAnnouncements::describe(const KeptFile& file) const {
                    ? kit.translate("the city map could not be read; it is kept as \"<>\"", file.keptAs)
                    : kit.translate("the city configuration could not be read; it is kept as \"<>\"",
                                    file.keptAs);
+    case withoutRecord:
+        return kit.translate("without its configuration the city map cannot be played; it is kept as \"<>\"",
+                             file.keptAs);
     case numbersOutOfRange:
         return kit.translate("some numbers of the city configuration could not be read; it is kept as \"<>\"",
                              file.keptAs);

@@ -69,6 +69,10 @@ TEST(OwnCity, ComesFromTheFileTheServerOrTheSeaAndNeverOverwritesABetterOne) {
          island,
          false,
          {"no city", "play"}},
+        // Without a record, a new install: the map in place is kept aside rather than played or lost.
+        {"no record, offline", nullptr, true, false, nullptr, false, island, true, landscape},
+        {"no record, nothing on the server", nullptr, true, true, nullptr, false, island, true, landscape},
+        {"no record, taken over", nullptr, true, true, furtherOn, true, serverMap, true, welcome},
         {"another city, but no map",
          beginner,
          true,
@@ -83,9 +87,12 @@ TEST(OwnCity, ComesFromTheFileTheServerOrTheSeaAndNeverOverwritesABetterOne) {
         SCOPED_TRACE(expected.story);
         Device device;
         StorageRun game(device, device.http, device.catalogue);
-        game.saveFiles.saveRecord(expected.record);
+        if (expected.record)
+            game.saveFiles.saveRecord(expected.record);
         if (expected.hasFile)
             game.saveFiles.saveImmediate(StorageRun::markedMap(fileMap));
+        game.saveFiles.finishWrites();
+        const std::optional<std::string> mapFile = device.files.read(engine::Folder::documents, "data");
         if (expected.isOnline)
             device.goOnline(expected.serverRecord, expected.serverHasMap
                                                        ? std::optional(StorageRun::markedMap(serverMap))
@@ -96,6 +103,9 @@ TEST(OwnCity, ComesFromTheFileTheServerOrTheSeaAndNeverOverwritesABetterOne) {
         EXPECT_EQ(!device.run.customerDebug, expected.saves);
         EXPECT_EQ(game.stage.shown, expected.shown);
         EXPECT_TRUE(game.gameStats.myMap);
+        if (!expected.record) {
+            EXPECT_TRUE(device.files.read(engine::Folder::documents, "data.replaced-1") == mapFile);
+        }
     }
 }
 
