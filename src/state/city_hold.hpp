@@ -34,7 +34,12 @@ public:
     /// Makes the folder when it is missing. Throws `CityInUse` when another game still holds it after `wait`;
     /// nothing is written meanwhile. A folder that cannot be locked, as one that cannot be written, is played
     /// unheld, with a warning.
-    CityHold(const std::string& folder, const engine::Log& log, std::chrono::milliseconds wait = waitForCity);
+    ///
+    /// `handed` is a descriptor of the city's lock file that the launcher which started this game opened and
+    /// has already waited for, holding the lock when it got it: it is tried once, and a city held elsewhere
+    /// is refused at once. One that is not of the city's lock file is ignored, with a warning.
+    CityHold(const std::string& folder, const engine::Log& log, std::chrono::milliseconds wait = waitForCity,
+             std::optional<int> handed = std::nullopt);
 
 private:
     std::optional<engine::FileLock> lock;

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <optional>
 #include <thread>
 
@@ -41,6 +42,31 @@ TEST(CityHold, AGameWaitsForACityThatIsLetGoMeanwhile) {
         ending.reset();
     });
     EXPECT_NO_THROW(const CityHold next(home.path, log));
+}
+
+TEST(CityHold, ACityHandedByTheLauncherIsTriedOnceAndAStrangeDescriptorIgnored) {
+    const support::TemporaryFolder home;
+    std::vector<std::string> warnings;
+    const engine::Log log([&warnings](std::string_view line) { warnings.emplace_back(line); });
+    const std::string lockFile = home.path + "/" + std::string(CityHold::fileName);
+    {
+        const CityHold playing(home.path, log);
+        // The launcher has waited for it already: the two waits must not add up.
+        const auto asked = std::chrono::steady_clock::now();
+        EXPECT_THROW(
+            const CityHold handed(home.path, log, CityHold::waitForCity, ::open(lockFile.c_str(), O_RDONLY)),
+            CityInUse);
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, CityHold::waitForCity);
+    }
+    const CityHold handed(home.path, log, CityHold::waitForCity, ::open(lockFile.c_str(), O_RDONLY));
+    EXPECT_THROW(const CityHold second(home.path, log, 0ms), CityInUse);
+    EXPECT_THAT(warnings, IsEmpty());
+
+    const support::TemporaryFolder elsewhere;
+    const CityHold strange(elsewhere.path, log, CityHold::waitForCity, ::open(lockFile.c_str(), O_RDONLY));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("is not the lock of the city in " + elsewhere.path)));
+    EXPECT_THROW(const CityHold second(elsewhere.path, log, 0ms), CityInUse)
+        << "the city is held all the same";
 }
 
 TEST(CityHold, AFolderThatCannotBeLockedIsPlayedUnheld) {
