@@ -13,14 +13,38 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cstdlib>
+#include <optional>
+
 namespace plotmere {
 namespace {
+
+/// The variable by which a launcher names the descriptor of the city's lock file that it has opened and
+/// waited for, to the game that it starts.
+constexpr const char* handedLockVariable = "PLOTMERE_CITY_LOCK";
+
+/// The descriptor that the launcher handed over, if any. The name is taken from the environment, so that
+/// what the game starts never takes it for a lock of its own.
+std::optional<int> takeHandedLock() {
+    const char* named = std::getenv(handedLockVariable);
+    std::optional<int> handed;
+    if (named) {
+        const std::string_view text(named);
+        int descriptor = -1;
+        const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), descriptor);
+        if (failure == std::errc() && end == text.data() + text.size() && descriptor >= 0)
+            handed = descriptor;
+        ::unsetenv(handedLockVariable);
+    }
+    return handed;
+}
 
 /// The exit status: a failure when the game ended without the save it ends with.
 int play(const LaunchOptions& options) {
     engine::Log log;
     // Before anything is written, so that a game refused the city leaves no trace in it.
-    const CityHold hold(options.documentsFolder(), log);
+    const CityHold hold(options.documentsFolder(), log, CityHold::waitForCity, takeHandedLock());
     // Only once the city is held: a game refused it has nothing to save, and ends as the signal says.
     engine::catchEndingSignals();
     const engine::Files files(engine::findResourceFolder(build::folderName), options.documentsFolder());

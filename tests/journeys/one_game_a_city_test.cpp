@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <map>
 #include <sys/stat.h>
 
@@ -90,6 +91,39 @@ TEST_F(OneGameACity, AGameKilledKeepsNoOneOut) {
         EXPECT_TRUE(gameStats().loaded && gameStats().myMap) << "kill " << kill;
         endRun();
     }
+}
+
+TEST_F(OneGameACity, AGameStartedTheMomentTheLastEndsWaitsForItAndLoadsWhatItSaved) {
+    playSample(bench::SampleCity::town);
+    cipher.emplace(player->game.base.settings.savePassPhrase);
+    endRun();
+    struct Ending {
+        std::string_view name;
+        std::function<void(GameProcess&)> end;
+        /// Of the 30 s played, how many the next game must find in the record.
+        double seconds;
+    };
+    const Ending endings[] = {
+        // The system lets the lock go a moment after the kill; the next game starts before that.
+        {"killed", [](GameProcess& game) { game.send(SIGKILL); }, 0},
+        // The answer comes as the window closes, before the final save that the game holds the city for.
+        {"quit", [](GameProcess& game) { game.run("quit"); }, 20},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        const std::optional<double> before = savedTimePlayed();
+        ASSERT_TRUE(before);
+        GameProcess last({.arguments = {"--home", home.path, "--time", std::to_string(options.time)}});
+        ASSERT_TRUE(last.run("wait 30000"));
+        ending.end(last);
+        ASSERT_NO_THROW(play());
+        player->waitUntil("the city", [this] { return gameStats().loaded; });
+        EXPECT_TRUE(gameStats().myMap);
+        EXPECT_GE(gameStats().timePlayed, *before + ending.seconds);
+        EXPECT_TRUE(last.kill());
+        endRun();
+    }
+    expectSavesReadable();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -20,7 +21,28 @@ FileLock::FileLock(const std::string& path) {
         failure = {errno, std::generic_category()};
         return;
     }
-    // A lock of the open file, so that the system ends it with the last descriptor of the file.
+    lockOnce();
+}
+
+FileLock::FileLock(const std::string& path, int inherited) {
+    if (::fcntl(inherited, F_SETFD, FD_CLOEXEC) != 0) {
+        failure = {errno, std::generic_category()};
+        return;
+    }
+    struct stat named {};
+    struct stat handed {};
+    if (::stat(path.c_str(), &named) != 0 || ::fstat(inherited, &handed) != 0 ||
+        named.st_dev != handed.st_dev || named.st_ino != handed.st_ino) {
+        failure = std::make_error_code(std::errc::bad_file_descriptor);
+        return;
+    }
+    descriptor = inherited;
+    lockOnce();
+}
+
+void FileLock::lockOnce() {
+    // A lock of the open file, so that the system ends it with the last descriptor of the file. One that
+    // this open file already holds is taken again at once.
     while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR)
             continue;

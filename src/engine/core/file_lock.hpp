@@ -12,6 +12,11 @@ class FileLock {
 public:
     /// Tries once, without waiting. Makes the file, and the folders above it, when they are missing.
     explicit FileLock(const std::string& path);
+    /// Tries once, without waiting, through a descriptor that this process inherited, as one opened for it
+    /// by the program that started it, which may have taken the lock already. The descriptor is kept from
+    /// the programs that this one starts at once; it is adopted only when it is of the file at `path`
+    /// (by device and inode), and otherwise left alone with `std::errc::bad_file_descriptor`.
+    FileLock(const std::string& path, int inherited);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
@@ -23,6 +28,8 @@ public:
     std::error_code error() const { return failure; }
 
 private:
+    void lockOnce();
+
     int descriptor = -1;
     std::error_code failure;
 };
