@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/core/time.hpp"
+
+#include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -18,6 +22,14 @@ struct WindowOptions {
     bool isOffScreen = false;
 };
 
+/// What a turn of the window's events brought.
+struct WindowEvents {
+    /// The user asked to close the window.
+    bool isClosing = false;
+    /// Something came that may change what is shown, or the window must be drawn again.
+    bool isRedrawNeeded = false;
+};
+
 /// A window with an OpenGL ES 3 context.
 class Window {
 public:
@@ -34,12 +46,21 @@ public:
 
     /// Tells the display the window's size in pixels.
     void fit(Display& display) const;
-    /// Hands what has happened since the last call to the game. True when the user asked to close the window.
-    bool pumpEvents(Display& display, Input& input) const;
+    /// Hands what has happened since the last call to the game.
+    WindowEvents pumpEvents(Display& display, Input& input) const;
+    /// The same, once something has happened or `timeout` has passed; without a timeout, for as long as it
+    /// takes. An ending signal (`catchEndingSignals`) ends the wait too.
+    WindowEvents waitEvents(Display& display, Input& input, std::optional<Millis> timeout);
 
 private:
+    class SignalRelay;
+
+    WindowEvents handOver(Display& display, Input& input, std::optional<Millis> timeout) const;
+
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    /// Made for the first wait.
+    std::unique_ptr<SignalRelay> relay;
 };
 
 } // namespace engine
