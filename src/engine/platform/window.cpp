@@ -196,8 +196,8 @@ Window::Window(const WindowOptions& options) {
     SDL_GL_SetSwapInterval(1);
 }
 
-/// Turns each ending signal into an event of the window's own, which ends a wait for events: SDL's wait
-/// carries on through the signal itself.
+/// Turns each ending signal into an event of the window's own, which ends a wait for events: the signal may
+/// reach any thread of the process, and SDL's wait may carry on through one that reaches it.
 class Window::SignalRelay {
 public:
     SignalRelay() : stop(::eventfd(0, EFD_CLOEXEC)) {
@@ -221,7 +221,7 @@ public:
     }
 
 private:
-    /// Tells the relay's events from any other program's own.
+    /// Tells the relay's events apart from any other user event.
     static constexpr Sint32 code = 0x51676e;
 
     void run() const {
