@@ -2,13 +2,14 @@
 """The alert of a game refused its city waits for the player, and still answers every way of closing it.
 
 On a virtual X display of its own, a game is started on a folder whose city another process holds. Its alert
-must be drawn, then stand for a few seconds on well under a tenth of a processor, and end the game on Return,
-Escape, a click on its button, the window's close, a resize followed by Return, and the signals that ask a
-program to end.
+must be drawn, then stand for a few seconds, with the pointer moving over it, on well under a tenth of a
+processor, and end the game on Return, Escape, a click on its button, the window's close, a resize followed
+by Return, and the signals that ask a program to end.
 
 Usage: refused_alert.py BIN_FOLDER [SCREENSHOT_FOLDER]
 """
 import fcntl
+import itertools
 import os
 import signal
 import subprocess
@@ -68,8 +69,14 @@ def play(run, bin_folder):
             if run.shots:
                 run.shots.mkdir(parents=True, exist_ok=True)
                 run.screen.save_png(run.shots / "refused-alert.png")
+            # The pointer wanders over it meanwhile, which changes nothing that it shows.
             before = processor_seconds(game.pid)
-            time.sleep(STANDING)
+            end = time.monotonic() + STANDING
+            for step in itertools.count():
+                if time.monotonic() >= end:
+                    break
+                xdotool("mousemove", "--window", window, 20 + step * 7 % 480, 20 + step * 3 % 260)
+                time.sleep(0.02)
             used = processor_seconds(game.pid) - before
             if game.poll() is not None:
                 run.fail("the refused game ended while its alert stood")

@@ -136,6 +136,24 @@ private:
     Input& input;
 };
 
+/// Whether the game may show something else for the event. The pointer moving with no button held is no
+/// finger on the screen; the window's moves and its focus change nothing drawn.
+bool mayChangeWhatIsShown(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEMOTION)
+        return (event.motion.state & SDL_BUTTON_LMASK) != 0;
+    if (event.type != SDL_WINDOWEVENT)
+        return true;
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_ENTER:
+    case SDL_WINDOWEVENT_LEAVE:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_TAKE_FOCUS:
+    case SDL_WINDOWEVENT_MOVED: return false;
+    default: return true;
+    }
+}
+
 /// Rounded up, since a wait cut short would only be waited again; a wait longer than an hour ends early, and
 /// is then waited again.
 int wholeMilliseconds(Millis time) {
@@ -303,7 +321,7 @@ WindowEvents Window::handOver(Display& display, Input& input, std::optional<Mill
     for (bool isNext = isAny; isNext; isNext = SDL_PollEvent(&event) == 1) {
         if (SignalRelay::isRelayed(event))
             continue;
-        events.isRedrawNeeded = true;
+        events.isRedrawNeeded = events.isRedrawNeeded || mayChangeWhatIsShown(event);
         events.isClosing = events.isClosing || event.type == SDL_QUIT;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             fit(display);
