@@ -1,13 +1,10 @@
 #include "engine/core/ending_signals.hpp"
 
-#include <array>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
-#include <stdexcept>
-#include <system_error>
 #include <unistd.h>
 #include <utility>
 
@@ -17,34 +14,30 @@ namespace {
 // A signal belongs to the whole process, and so does what it counts; only the handler changes the count.
 std::atomic<int> received{0};
 static_assert(std::atomic<int>::is_always_lock_free, "the handler may use only a lock-free counter");
-
-/// The pipes of the alarms. A pipe is made for its place the first time that an alarm takes it and is never
-/// closed, so that the handler, which may run on any thread at any moment, never writes into a descriptor
-/// that has meanwhile come to mean another file. A place no alarm holds is still written to, and emptied
-/// by the next alarm that takes it.
-struct AlarmPipe {
-    std::atomic<bool> isTaken{false};
-    int reader = -1;
-    std::atomic<int> writer{-1};
-};
-constexpr int alarmPlaces = 8;
-std::array<AlarmPipe, alarmPlaces> alarmPipes;
-static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
+/// Made readable by each ending signal, for a wait on input; -1 until the handler is installed.
+int wakeReader = -1;
+int wakeWriter = -1;
 
 extern "C" void countEnding(int) {
     const int savedErrno = errno;
     received.fetch_add(1, std::memory_order_relaxed);
-    for (AlarmPipe& pipe : alarmPipes)
-        // A full pipe has woken its reader already.
-        if (const int writer = pipe.writer.load(std::memory_order_acquire); writer >= 0) {
-            [[maybe_unused]] const ssize_t written = ::write(writer, "!", 1);
-        }
+    // A full pipe has woken its reader already.
+    if (wakeWriter >= 0) {
+        [[maybe_unused]] const ssize_t written = ::write(wakeWriter, "!", 1);
+    }
     errno = savedErrno;
 }
 
 } // namespace
 
 void catchEndingSignals() {
+    if (wakeReader >= 0)
+        return;
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) == 0) {
+        wakeReader = ends[0];
+        wakeWriter = ends[1];
+    }
     struct sigaction action {};
     action.sa_handler = countEnding;
     sigemptyset(&action.sa_mask);
@@ -64,40 +57,6 @@ int endingSignalsReceived() {
     return received.load(std::memory_order_relaxed);
 }
 
-EndingAlarm::EndingAlarm() {
-    for (AlarmPipe& pipe : alarmPipes) {
-        if (pipe.isTaken.exchange(true, std::memory_order_acquire))
-            continue;
-        if (pipe.reader < 0) {
-            int ends[2];
-            if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
-                pipe.isTaken.store(false, std::memory_order_release);
-                throw std::system_error(errno, std::generic_category(), "a wait for ending signals");
-            }
-            pipe.reader = ends[0];
-            pipe.writer.store(ends[1], std::memory_order_release);
-        }
-        place = static_cast<int>(&pipe - alarmPipes.data());
-        clear();
-        return;
-    }
-    throw std::runtime_error("too many waits for ending signals at once");
-}
-
-EndingAlarm::~EndingAlarm() {
-    alarmPipes[static_cast<std::size_t>(place)].isTaken.store(false, std::memory_order_release);
-}
-
-int EndingAlarm::descriptor() const {
-    return alarmPipes[static_cast<std::size_t>(place)].reader;
-}
-
-void EndingAlarm::clear() const {
-    char block[64];
-    while (::read(descriptor(), block, sizeof block) > 0) {
-    }
-}
-
 std::optional<std::string> LineInput::next() {
     for (;;) {
         if (endingSignalsReceived() > 0)
@@ -110,7 +69,7 @@ std::optional<std::string> LineInput::next() {
         if (isAtEnd)
             return buffered.empty() ? std::nullopt : std::optional(std::exchange(buffered, {}));
 
-        pollfd waits[] = {{descriptor, POLLIN, 0}, {alarm.descriptor(), POLLIN, 0}};
+        pollfd waits[] = {{descriptor, POLLIN, 0}, {wakeReader, POLLIN, 0}};
         if (::poll(waits, 2, -1) < 0 && errno != EINTR)
             return std::nullopt;
         if (waits[0].revents == 0)

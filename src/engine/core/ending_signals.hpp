@@ -17,24 +17,6 @@ void catchEndingSignals();
 /// How many of them have arrived in this process so far.
 int endingSignalsReceived();
 
-/// A descriptor that turns readable at each ending signal from its making on, for a wait on other things too.
-/// Each alarm has its own, so that one emptied by its holder still wakes every other. A few may be held at
-/// once.
-class EndingAlarm {
-public:
-    EndingAlarm();
-    ~EndingAlarm();
-    EndingAlarm(const EndingAlarm&) = delete;
-    EndingAlarm& operator=(const EndingAlarm&) = delete;
-
-    int descriptor() const;
-    /// Empties it, so that it waits for the next signal.
-    void clear() const;
-
-private:
-    int place = 0;
-};
-
 /// The lines of a descriptor, read so that an ending signal cuts short the wait for the next one.
 class LineInput {
 public:
@@ -45,7 +27,6 @@ public:
 
 private:
     int descriptor;
-    EndingAlarm alarm;
     std::string buffered;
     bool isAtEnd = false;
 };

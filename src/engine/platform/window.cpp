@@ -1,20 +1,13 @@
 #include "engine/platform/window.hpp"
 
-#include "engine/core/ending_signals.hpp"
 #include "engine/graphics/display.hpp"
 #include "engine/input/input.hpp"
 
 #include <SDL.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <poll.h>
 #include <stdexcept>
-#include <sys/eventfd.h>
-#include <system_error>
-#include <thread>
-#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -154,10 +147,13 @@ bool mayChangeWhatIsShown(const SDL_Event& event) {
     }
 }
 
-/// Rounded up, since a wait cut short would only be waited again; a wait longer than an hour ends early, and
-/// is then waited again.
+/// The longest that a wait for events lasts, even with nothing under way: an ending signal, which the wait
+/// may sleep through, is seen within it.
+constexpr Millis longestWait = 100ms;
+
+/// Rounded up, since a wait cut short would only be waited again.
 int wholeMilliseconds(Millis time) {
-    return static_cast<int>(std::ceil(std::min(time, Millis{1h}).count()));
+    return static_cast<int>(std::ceil(time.count()));
 }
 
 /// Outside a desktop session, merely trying Wayland makes its library print an error of its own.
@@ -214,60 +210,7 @@ Window::Window(const WindowOptions& options) {
     SDL_GL_SetSwapInterval(1);
 }
 
-/// Turns each ending signal into an event of the window's own, which ends a wait for events: the signal may
-/// reach any thread of the process, and SDL's wait may carry on through one that reaches it.
-class Window::SignalRelay {
-public:
-    SignalRelay() : stop(::eventfd(0, EFD_CLOEXEC)) {
-        if (stop < 0)
-            throw std::system_error(errno, std::generic_category(), "a wait for the window's events");
-        relay = std::thread([this] { run(); });
-    }
-
-    ~SignalRelay() {
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const ssize_t written = ::write(stop, &one, sizeof one);
-        relay.join();
-        ::close(stop);
-    }
-
-    SignalRelay(const SignalRelay&) = delete;
-    SignalRelay& operator=(const SignalRelay&) = delete;
-
-    static bool isRelayed(const SDL_Event& event) {
-        return event.type == SDL_USEREVENT && event.user.code == code;
-    }
-
-private:
-    /// Tells the relay's events apart from any other user event.
-    static constexpr Sint32 code = 0x51676e;
-
-    void run() const {
-        for (;;) {
-            pollfd waits[] = {{alarm.descriptor(), POLLIN, 0}, {stop, POLLIN, 0}};
-            if (::poll(waits, 2, -1) < 0) {
-                if (errno == EINTR)
-                    continue;
-                return;
-            }
-            if (waits[1].revents != 0)
-                return;
-            alarm.clear();
-            SDL_Event event{};
-            event.type = SDL_USEREVENT;
-            event.user.code = code;
-            SDL_PushEvent(&event);
-        }
-    }
-
-    EndingAlarm alarm;
-    int stop;
-    std::thread relay;
-};
-
 Window::~Window() {
-    // It may push events until SDL has gone.
-    relay.reset();
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -301,26 +244,20 @@ WindowEvents Window::pumpEvents(Display& display, Input& input) const {
     return handOver(display, input, Millis{});
 }
 
-WindowEvents Window::waitEvents(Display& display, Input& input, std::optional<Millis> timeout) {
-    if (!relay)
-        relay = std::make_unique<SignalRelay>();
-    return handOver(display, input, timeout);
+WindowEvents Window::waitEvents(Display& display, Input& input, std::optional<Millis> timeout) const {
+    return handOver(display, input, std::min(timeout.value_or(longestWait), longestWait));
 }
 
-WindowEvents Window::handOver(Display& display, Input& input, std::optional<Millis> timeout) const {
+WindowEvents Window::handOver(Display& display, Input& input, Millis timeout) const {
     if (input.wantsText() != (SDL_IsTextInputActive() == SDL_TRUE))
         input.wantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
 
     WindowEvents events;
     const EventTranslator translator(window, display, input);
     SDL_Event event;
-    const bool isAny = !timeout ? SDL_WaitEvent(&event) == 1
-                       : *timeout <= Millis{}
-                           ? SDL_PollEvent(&event) == 1
-                           : SDL_WaitEventTimeout(&event, wholeMilliseconds(*timeout)) == 1;
+    const bool isAny = timeout <= Millis{} ? SDL_PollEvent(&event) == 1
+                                           : SDL_WaitEventTimeout(&event, wholeMilliseconds(timeout)) == 1;
     for (bool isNext = isAny; isNext; isNext = SDL_PollEvent(&event) == 1) {
-        if (SignalRelay::isRelayed(event))
-            continue;
         events.isRedrawNeeded = events.isRedrawNeeded || mayChangeWhatIsShown(event);
         events.isClosing = events.isClosing || event.type == SDL_QUIT;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)

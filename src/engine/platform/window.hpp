@@ -2,7 +2,6 @@
 
 #include "engine/core/time.hpp"
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -48,19 +47,16 @@ public:
     void fit(Display& display) const;
     /// Hands what has happened since the last call to the game.
     WindowEvents pumpEvents(Display& display, Input& input) const;
-    /// The same, once something has happened or `timeout` has passed; without a timeout, for as long as it
-    /// takes. An ending signal (`catchEndingSignals`) ends the wait too.
-    WindowEvents waitEvents(Display& display, Input& input, std::optional<Millis> timeout);
+    /// The same, once something has happened or `timeout` has passed, and never later than a tenth of a
+    /// second, so that the caller sees an ending signal (`catchEndingSignals`) soon after it came; without a
+    /// timeout, for nothing in particular.
+    WindowEvents waitEvents(Display& display, Input& input, std::optional<Millis> timeout) const;
 
 private:
-    class SignalRelay;
-
-    WindowEvents handOver(Display& display, Input& input, std::optional<Millis> timeout) const;
+    WindowEvents handOver(Display& display, Input& input, Millis timeout) const;
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
-    /// Made for the first wait.
-    std::unique_ptr<SignalRelay> relay;
 };
 
 } // namespace engine
