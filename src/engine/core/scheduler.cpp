@@ -21,6 +21,21 @@ void Scheduler::run(Millis time) {
         step();
 }
 
+std::optional<Millis> Scheduler::timeToWork() const {
+    for (const Phase busy : {Phase::tweens, Phase::frame, Phase::lateFrame})
+        if (std::ranges::any_of(phases[static_cast<std::size_t>(busy)],
+                                [](const auto& ticker) { return ticker->isActive; }))
+            return Millis{};
+    std::optional<Millis> earliest;
+    // A cancelled timer stays in the heap until it would have fired.
+    for (const Appointment& appointment : appointments)
+        if (appointment.timer->isActive && (!earliest || appointment.due < *earliest))
+            earliest = appointment.due;
+    if (!earliest)
+        return std::nullopt;
+    return std::max(Millis{}, *earliest - now());
+}
+
 void Scheduler::abandonAll() {
     while (!retired.empty())
         std::exchange(retired, {}).clear();

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -36,6 +37,10 @@ public:
     void run(Millis time);
 
     Millis now() const { return stepTime * static_cast<double>(steps); }
+    /// Until the first step that has work to do: none while a tween or a frame listener runs, the time to the
+    /// earliest timer otherwise, and nothing at all while everything waits for something from outside. The
+    /// clean-up phase only tidies after other work, and asks for no step of its own.
+    std::optional<Millis> timeToWork() const;
     std::uint64_t stepCount() const { return steps; }
 
     /// Destroys the object at the end of the step, so that a handler may close its own screen and carry on.

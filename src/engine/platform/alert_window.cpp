@@ -44,7 +44,7 @@ void showAlertWindow(const WindowOptions& options, std::string message, std::str
                .message = std::move(message),
                .buttons = {std::move(button)},
                .onAnswer = [&device](int) { device.requestExit(); }});
-    machine->run(device, clock);
+    machine->run(device, clock, Pace::idle);
 }
 
 } // namespace engine

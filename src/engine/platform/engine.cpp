@@ -31,28 +31,38 @@ Engine::~Engine() {
     scheduler.abandonAll();
 }
 
-void Engine::run(Device& device, SystemClock& clock) {
+void Engine::run(Device& device, SystemClock& clock, Pace pace) {
     Millis owed = stepTime;
     Millis lastTurn = clock.workTime();
     Millis lastDrawn = lastTurn;
     // One that came while the game was being made counts too.
     int endingsSeen = 0;
     while (!device.isExitRequested()) {
+        const std::optional<Millis> rest = pace == Pace::steady ? Millis{} : restBefore(owed);
+        const WindowEvents events = pace == Pace::steady ? window.pumpEvents(display, input)
+                                                         : window.waitEvents(display, input, rest);
         const int endings = endingSignalsReceived();
         const bool isEndAsked = endings != std::exchange(endingsSeen, endings);
-        const bool isCloseClicked = window.pumpEvents(display, input);
-        if (isEndAsked || isCloseClicked)
+        if (events.isClosing || isEndAsked)
             requestClose(device, isEndAsked ? CloseCause::signal : CloseCause::window);
         const Millis now = clock.workTime();
-        owed = std::min(owed + now - std::exchange(lastTurn, now), maxCatchUp);
+        // A wait for nothing in particular is no engine time; one for a timer is, and is no stall to give up.
+        const Millis elapsed = rest ? now - lastTurn : Millis{};
+        owed = std::min(owed + elapsed, maxCatchUp + rest.value_or(Millis{}));
+        lastTurn = now;
         if (input.isSuspended()) {
-            std::this_thread::sleep_for(50ms);
+            if (pace == Pace::steady)
+                std::this_thread::sleep_for(50ms);
             owed = {};
             lastDrawn = now;
             continue;
         }
+        // What the user did is shown at once.
+        if (pace == Pace::idle && events.isRedrawNeeded)
+            owed = std::max(owed, stepTime);
         if (owed < stepTime - jitter) {
-            std::this_thread::sleep_for(1ms);
+            if (pace == Pace::steady)
+                std::this_thread::sleep_for(1ms);
             continue;
         }
         for (; owed >= stepTime - jitter; owed -= stepTime)
@@ -61,6 +71,18 @@ void Engine::run(Device& device, SystemClock& clock) {
         window.present();
         clock.setFrameTime(now - std::exchange(lastDrawn, now));
     }
+}
+
+std::optional<Millis> Engine::restBefore(Millis owed) const {
+    // Such as the first frame.
+    if (owed >= stepTime - jitter)
+        return Millis{};
+    if (input.isSuspended())
+        return std::nullopt;
+    const std::optional<Millis> work = scheduler.timeToWork();
+    if (!work)
+        return std::nullopt;
+    return std::max(Millis{}, std::max(*work, stepTime - jitter) - owed);
 }
 
 void Engine::requestClose(Device& device, CloseCause cause) {

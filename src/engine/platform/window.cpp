@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -127,6 +129,33 @@ private:
     Input& input;
 };
 
+/// Whether the game may show something else for the event. The pointer moving with no button held is no
+/// finger on the screen; the window's moves and its focus change nothing drawn.
+bool mayChangeWhatIsShown(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEMOTION)
+        return (event.motion.state & SDL_BUTTON_LMASK) != 0;
+    if (event.type != SDL_WINDOWEVENT)
+        return true;
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_ENTER:
+    case SDL_WINDOWEVENT_LEAVE:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_TAKE_FOCUS:
+    case SDL_WINDOWEVENT_MOVED: return false;
+    default: return true;
+    }
+}
+
+/// The longest that a wait for events lasts, even with nothing under way: an ending signal, which the wait
+/// may sleep through, is seen within it.
+constexpr Millis longestWait = 100ms;
+
+/// Rounded up, since a wait cut short would only be waited again.
+int wholeMilliseconds(Millis time) {
+    return static_cast<int>(std::ceil(time.count()));
+}
+
 /// Outside a desktop session, merely trying Wayland makes its library print an error of its own.
 void skipWaylandWithoutSession() {
     if (SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("WAYLAND_DISPLAY"))
@@ -211,19 +240,31 @@ void Window::fit(Display& display) const {
     display.resize(width, height);
 }
 
-bool Window::pumpEvents(Display& display, Input& input) const {
+WindowEvents Window::pumpEvents(Display& display, Input& input) const {
+    return handOver(display, input, Millis{});
+}
+
+WindowEvents Window::waitEvents(Display& display, Input& input, std::optional<Millis> timeout) const {
+    return handOver(display, input, std::min(timeout.value_or(longestWait), longestWait));
+}
+
+WindowEvents Window::handOver(Display& display, Input& input, Millis timeout) const {
     if (input.wantsText() != (SDL_IsTextInputActive() == SDL_TRUE))
         input.wantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
 
-    bool isClosing = false;
+    WindowEvents events;
     const EventTranslator translator(window, display, input);
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-        isClosing = isClosing || event.type == SDL_QUIT;
+    SDL_Event event;
+    const bool isAny = timeout <= Millis{} ? SDL_PollEvent(&event) == 1
+                                           : SDL_WaitEventTimeout(&event, wholeMilliseconds(timeout)) == 1;
+    for (bool isNext = isAny; isNext; isNext = SDL_PollEvent(&event) == 1) {
+        events.isRedrawNeeded = events.isRedrawNeeded || mayChangeWhatIsShown(event);
+        events.isClosing = events.isClosing || event.type == SDL_QUIT;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             fit(display);
         translator.translate(event);
     }
-    return isClosing;
+    return events;
 }
 
 } // namespace engine

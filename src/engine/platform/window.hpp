@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/time.hpp"
+
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -18,6 +21,14 @@ struct WindowOptions {
     bool isOffScreen = false;
 };
 
+/// What a turn of the window's events brought.
+struct WindowEvents {
+    /// The user asked to close the window.
+    bool isClosing = false;
+    /// Something came that may change what is shown, or the window must be drawn again.
+    bool isRedrawNeeded = false;
+};
+
 /// A window with an OpenGL ES 3 context.
 class Window {
 public:
@@ -34,10 +45,16 @@ public:
 
     /// Tells the display the window's size in pixels.
     void fit(Display& display) const;
-    /// Hands what has happened since the last call to the game. True when the user asked to close the window.
-    bool pumpEvents(Display& display, Input& input) const;
+    /// Hands what has happened since the last call to the game.
+    WindowEvents pumpEvents(Display& display, Input& input) const;
+    /// The same, once something has happened or `timeout` has passed, and never later than a tenth of a
+    /// second, so that the caller sees an ending signal (`catchEndingSignals`) soon after it came; without a
+    /// timeout, for nothing in particular.
+    WindowEvents waitEvents(Display& display, Input& input, std::optional<Millis> timeout) const;
 
 private:
+    WindowEvents handOver(Display& display, Input& input, Millis timeout) const;
+
     SDL_Window* window = nullptr;
     void* context = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -63,6 +65,35 @@ TEST_F(SchedulerTest, AnExceptionReachesTheListenerAndTheRestGoesOn) {
     scheduler.setErrorListener([](const UncaughtError&) { return false; });
     scope.after(0ms, [] { throw std::runtime_error("let through"); });
     EXPECT_THROW(scheduler.step(), std::runtime_error);
+}
+
+TEST_F(SchedulerTest, TellsHowLongUntilAStepHasWorkToDo) {
+    // In whole milliseconds, as steps are not.
+    const auto timeToWork = [this]() -> std::optional<double> {
+        const std::optional<Millis> time = scheduler.timeToWork();
+        return time ? std::optional(std::round(time->count())) : std::nullopt;
+    };
+    EXPECT_EQ(timeToWork(), std::nullopt);
+    // Tidying after other work asks for no step.
+    scope.everyFrame([] {}, Phase::cleanUp);
+    EXPECT_EQ(timeToWork(), std::nullopt);
+
+    const Task late = scope.after(400ms, [] {});
+    scope.after(250ms, [] {});
+    scheduler.run(100ms);
+    EXPECT_EQ(timeToWork(), 150);
+    scheduler.run(150ms);
+    EXPECT_EQ(timeToWork(), 150);
+    late.cancel();
+    EXPECT_EQ(timeToWork(), std::nullopt);
+
+    for (const Phase phase : {Phase::tweens, Phase::frame, Phase::lateFrame}) {
+        int steps = 0;
+        scope.everyFrameWhile([&steps] { return ++steps < 2; }, phase);
+        EXPECT_EQ(timeToWork(), 0);
+        scheduler.run(2 * stepTime);
+        EXPECT_EQ(timeToWork(), std::nullopt);
+    }
 }
 
 } // namespace
