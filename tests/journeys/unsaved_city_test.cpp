@@ -179,27 +179,34 @@ INSTANTIATE_TEST_SUITE_P(UnsavedCity, QuitOnAFailedSave,
                                               }}),
                          [](const auto& quit) { return std::string(quit.param.name); });
 
-// Nobody may be there to answer: the game says why where it prints, and ends with a failure.
+// Nobody may be there to answer: the game says why where it prints, and ends with a failure, even when
+// nothing reads what it prints any more, as after its terminal has closed.
 TEST_F(UnsavedCity, EndedByASignalOnAFailedSaveItPrintsWhyAndExitsWithAFailure) {
     playTheTown();
     endRun();
     const std::optional<std::string> record = savedFile("config");
     const support::TemporaryFolder printing;
     const std::string errors = printing.path + "/errors";
-    std::optional<GameProcess> game;
-    {
-        // The game that is started keeps the limit.
-        const support::FullDisk disk(roomLeft);
-        game.emplace(Spawn{.arguments = {"--home", home.path, "--time", std::to_string(options.time)},
-                           .errors = errors});
+    for (const bool isErrorReaderGone : {false, true}) {
+        SCOPED_TRACE(isErrorReaderGone ? "nothing reads its errors" : "its errors are read");
+        std::optional<GameProcess> game;
+        {
+            // The game that is started keeps the limit.
+            const support::FullDisk disk(roomLeft);
+            game.emplace(Spawn{.arguments = {"--home", home.path, "--time", std::to_string(options.time)},
+                               .errors = errors,
+                               .isErrorReaderGone = isErrorReaderGone});
+        }
+        ASSERT_TRUE(game->run("wait 20000"));
+        game->send(SIGTERM);
+        EXPECT_EQ(game->exitStatus(), 1);
+        if (!isErrorReaderGone) {
+            EXPECT_THAT(engine::readFile(errors).value_or(""),
+                        testing::HasSubstr("Plotmere: the city could not be saved: " + failure() +
+                                           "; the last good save is kept\n"));
+        }
+        EXPECT_EQ(savedFile("config"), record);
     }
-    ASSERT_TRUE(game->run("wait 20000"));
-    game->send(SIGTERM);
-    EXPECT_EQ(game->exitStatus(), 1);
-    EXPECT_THAT(engine::readFile(errors).value_or(""),
-                testing::HasSubstr("Plotmere: the city could not be saved: " + failure() +
-                                   "; the last good save is kept\n"));
-    EXPECT_EQ(savedFile("config"), record);
 }
 
 } // namespace
