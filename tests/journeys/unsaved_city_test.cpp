@@ -1,3 +1,6 @@
+#include "frame/core/languages.hpp"
+#include "frame/core/theme.hpp"
+#include "frame/ui/texts.hpp"
 #include "journeys/city_scene_journey.hpp"
 #include "journeys/game_process.hpp"
 #include "scene/hud/top_bar.hpp"
@@ -118,6 +121,35 @@ TEST_F(UnsavedCity, TheMarkCoversNoControlNorTheMessageBarAtAnyShape) {
         // The bar's band: 40 high, 100 above the foot.
         EXPECT_LT(shown.yMax, screen.yMax - 120);
     }
+}
+
+// In every language the mark's text keeps the size it is written at, which a longer translation does not
+// shrink to where it cannot be read, and lies inside the mark.
+TEST_F(UnsavedCity, TheMarksTextIsReadableAndInsideItInEveryLanguage) {
+    playTheTown();
+    player->resize(960, 540);
+    const ui::Kit& kit = player->game.base.kit;
+    const Group scratch = kit.display.stage().addGroup();
+    for (const SpokenLanguage& language : spokenLanguages) {
+        SCOPED_TRACE(language.code);
+        player->game.base.language.setLanguage(language.code);
+        city().unsavedMark.hide();
+        city().unsavedMark.show(told());
+        player->wait(100ms);
+        const std::string text = kit.translate("not saved");
+        const Text label = city().unsavedMark.text();
+        const Text asWritten =
+            ui::addText(kit, scratch, {}, text, {.size = 15, .width = 0, .font = theme::headingFont});
+        EXPECT_NEAR(label.textWidth(), asWritten.textWidth(), 0.5) << "the text was made smaller";
+        const std::vector<engine::VisibleText> shown = player->texts();
+        const auto letters = std::ranges::find(shown, text, &engine::VisibleText::text);
+        ASSERT_NE(letters, shown.end());
+        const engine::Bounds mark = city().unsavedMark.bounds();
+        EXPECT_TRUE(mark.contains({letters->bounds.xMin, letters->bounds.yMin}) &&
+                    mark.contains({letters->bounds.xMax, letters->bounds.yMax}));
+        EXPECT_GE(letters->bounds.xMin, mark.xMin + 28) << "over the warning sign";
+    }
+    scratch.remove();
 }
 
 /// Two ways to quit a city: closing its window, and YES to the question that the back key asks.
