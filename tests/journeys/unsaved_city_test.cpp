@@ -1,3 +1,6 @@
+#include "frame/core/languages.hpp"
+#include "frame/core/theme.hpp"
+#include "frame/ui/texts.hpp"
 #include "journeys/city_scene_journey.hpp"
 #include "journeys/game_process.hpp"
 #include "scene/hud/top_bar.hpp"
@@ -120,6 +123,35 @@ TEST_F(UnsavedCity, TheMarkCoversNoControlNorTheMessageBarAtAnyShape) {
     }
 }
 
+// In every language the mark's text keeps the size it is written at, which a longer translation does not
+// shrink to where it cannot be read, and lies inside the mark.
+TEST_F(UnsavedCity, TheMarksTextIsReadableAndInsideItInEveryLanguage) {
+    playTheTown();
+    player->resize(960, 540);
+    const ui::Kit& kit = player->game.base.kit;
+    const Group scratch = kit.display.stage().addGroup();
+    for (const SpokenLanguage& language : spokenLanguages) {
+        SCOPED_TRACE(language.code);
+        player->game.base.language.setLanguage(language.code);
+        city().unsavedMark.hide();
+        city().unsavedMark.show(told());
+        player->wait(100ms);
+        const std::string text = kit.translate("not saved");
+        const Text label = city().unsavedMark.text();
+        const Text asWritten =
+            ui::addText(kit, scratch, {}, text, {.size = 15, .width = 0, .font = theme::headingFont});
+        EXPECT_NEAR(label.textWidth(), asWritten.textWidth(), 0.5) << "the text was made smaller";
+        const std::vector<engine::VisibleText> shown = player->texts();
+        const auto letters = std::ranges::find(shown, text, &engine::VisibleText::text);
+        ASSERT_NE(letters, shown.end());
+        const engine::Bounds mark = city().unsavedMark.bounds();
+        EXPECT_TRUE(mark.contains({letters->bounds.xMin, letters->bounds.yMin}) &&
+                    mark.contains({letters->bounds.xMax, letters->bounds.yMax}));
+        EXPECT_GE(letters->bounds.xMin, mark.xMin + 28) << "over the warning sign";
+    }
+    scratch.remove();
+}
+
 /// Two ways to quit a city: closing its window, and YES to the question that the back key asks.
 struct Quit {
     std::string_view name;
@@ -179,27 +211,34 @@ INSTANTIATE_TEST_SUITE_P(UnsavedCity, QuitOnAFailedSave,
                                               }}),
                          [](const auto& quit) { return std::string(quit.param.name); });
 
-// Nobody may be there to answer: the game says why where it prints, and ends with a failure.
+// Nobody may be there to answer: the game says why where it prints, and ends with a failure, even when
+// nothing reads what it prints any more, as after its terminal has closed.
 TEST_F(UnsavedCity, EndedByASignalOnAFailedSaveItPrintsWhyAndExitsWithAFailure) {
     playTheTown();
     endRun();
     const std::optional<std::string> record = savedFile("config");
     const support::TemporaryFolder printing;
     const std::string errors = printing.path + "/errors";
-    std::optional<GameProcess> game;
-    {
-        // The game that is started keeps the limit.
-        const support::FullDisk disk(roomLeft);
-        game.emplace(Spawn{.arguments = {"--home", home.path, "--time", std::to_string(options.time)},
-                           .errors = errors});
+    for (const bool isErrorReaderGone : {false, true}) {
+        SCOPED_TRACE(isErrorReaderGone ? "nothing reads its errors" : "its errors are read");
+        std::optional<GameProcess> game;
+        {
+            // The game that is started keeps the limit.
+            const support::FullDisk disk(roomLeft);
+            game.emplace(Spawn{.arguments = {"--home", home.path, "--time", std::to_string(options.time)},
+                               .errors = errors,
+                               .isErrorReaderGone = isErrorReaderGone});
+        }
+        ASSERT_TRUE(game->run("wait 20000"));
+        game->send(SIGTERM);
+        EXPECT_EQ(game->exitStatus(), 1);
+        if (!isErrorReaderGone) {
+            EXPECT_THAT(engine::readFile(errors).value_or(""),
+                        testing::HasSubstr("Plotmere: the city could not be saved: " + failure() +
+                                           "; the last good save is kept\n"));
+        }
+        EXPECT_EQ(savedFile("config"), record);
     }
-    ASSERT_TRUE(game->run("wait 20000"));
-    game->send(SIGTERM);
-    EXPECT_EQ(game->exitStatus(), 1);
-    EXPECT_THAT(engine::readFile(errors).value_or(""),
-                testing::HasSubstr("Plotmere: the city could not be saved: " + failure() +
-                                   "; the last good save is kept\n"));
-    EXPECT_EQ(savedFile("config"), record);
 }
 
 } // namespace

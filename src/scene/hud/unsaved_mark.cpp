@@ -5,6 +5,8 @@
 #include "scene/hud/message_bar.hpp"
 #include "scene/hud/top_bar.hpp"
 
+#include <algorithm>
+
 namespace plotmere {
 namespace {
 
@@ -13,6 +15,9 @@ constexpr Size markSize{104, 30};
 /// rise no higher than 260 points from the foot of a screen that is at least 540 high.
 constexpr double gapBelowRing = 12;
 constexpr double textSize = 15;
+/// Right of the text, and the widest the mark grows to: it stays clear of the top bar's statistics.
+constexpr double textMargin = 10;
+constexpr double maxWidth = 190;
 constexpr Colour markRed{0.62, 0.08, 0.06};
 /// Told for as long as any notice on the bar.
 constexpr Millis toldFor = 5000ms;
@@ -31,17 +36,23 @@ void UnsavedMark::show(std::string failure) {
     if (mark.isLive())
         return;
     mark = layer.addGroup();
-    mark.addRoundedRect({}, markSize, markSize.height / 2)
-        .setFill(markRed.withAlpha(0.9))
-        .setStroke(2, engine::white.withAlpha(0.85))
-        .setHitTestable(true);
-    const Image warning = kit.getImage(mark, "warning", {-markSize.width / 2 + 16, 0}, Size{20, 20});
-    const double textLeft = warning.contentBounds().xMax - mark.contentBounds().xMin + 4;
-    const double room = markSize.width - textLeft - 10;
-    const Text text =
-        ui::addText(kit, mark, {-markSize.width / 2 + textLeft + room / 2, -1}, kit.translate("not saved"),
-                    {.size = textSize, .colour = engine::white, .width = 0, .font = theme::headingFont});
-    text.shrinkToFit({room / text.xScale(), markSize.height});
+    const Shape background = mark.addRoundedRect({}, markSize, markSize.height / 2)
+                                 .setFill(markRed.withAlpha(0.9))
+                                 .setStroke(2, engine::white.withAlpha(0.85))
+                                 .setHitTestable(true);
+    const double left = -markSize.width / 2;
+    const Image warning = kit.getImage(mark, "warning", {left + 16, 0}, Size{20, 20});
+    const double textLeft = warning.contentBounds().xMax + 4;
+    label = ui::addText(kit, mark, {}, kit.translate("not saved"),
+                        {.size = textSize, .colour = engine::white, .width = 0, .font = theme::headingFont});
+    // The mark grows to the right with a longer translation, so that its text keeps a size that can be read;
+    // only one longer still than the room beside the ring is made smaller.
+    const double room = maxWidth - (textLeft - left) - textMargin;
+    label.shrinkToFit({room / label.xScale(), markSize.height});
+    const double textWidth = label.textWidth() * label.xScale();
+    const double width = std::max(markSize.width, textLeft - left + textWidth + textMargin);
+    label.setPosition({textLeft + textWidth / 2, -1});
+    background.setSize({width, markSize.height}).setPosition({left + width / 2, 0});
     // Told again each time, but logged only as the failure came.
     mark.onTouchEnded([this] { messages.addMessage({told, toldFor, false}); });
     ui::followScreen(kit, mark, [this] { layOut(); });

@@ -26,6 +26,8 @@ public:
     bool isShown() const { return mark.isLive(); }
     /// Where it lies on the screen; empty while it is hidden.
     Bounds bounds() const;
+    /// What it says, while it is shown.
+    const Text& text() const { return label; }
 
 private:
     void layOut() const;
@@ -35,6 +37,7 @@ private:
     /// Above what the scene shows, pop-ups and fireworks included.
     const Group layer;
     Group mark;
+    Text label;
     std::string told;
 };
 

@@ -148,8 +148,11 @@ void Lifecycle::judgeFinalSave() {
 }
 
 void Lifecycle::endUnsaved(const std::string& failure) {
-    fmt::print(stderr, "{}: the city could not be saved: {}; the last good save is kept\n", build::gameName,
-               failure);
+    // Not `fmt::print`, which throws when nothing reads the stream any more, as after the terminal that asked
+    // for the end has closed: the game must still end with its failure.
+    const std::string line = fmt::format("{}: the city could not be saved: {}; the last good save is kept\n",
+                                         build::gameName, failure);
+    std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
     use.device.requestExit(1);
 }
