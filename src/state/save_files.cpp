@@ -123,6 +123,10 @@ void SaveFiles::saveImmediate(SavedMap map) {
         post({.map = [map = std::move(map)] { return map; }});
 }
 
+bool SaveFiles::hasCityOnDisk() const {
+    return !isMapInPlaceAnothers && files.exists(documents, recordFile) && files.exists(documents, mapFile);
+}
+
 void SaveFiles::finishWrites() {
     if (ownMap)
         ownMap->saveWaitingNow();

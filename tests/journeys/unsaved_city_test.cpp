@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <system_error>
 
 namespace journeys {
@@ -171,7 +172,8 @@ TEST_P(QuitOnAFailedSave, AsksAndTryAgainSavesOnceThereIsRoom) {
         GetParam().quit(*player);
         ASSERT_TRUE(city().lifecycle.isAskingToQuit());
         EXPECT_TRUE(player->shows(asked()));
-        player->tapText("TRY AGAIN");
+        // As TRY AGAIN does: only a deliberate choice leaves without the save.
+        player->key("back");
         player->waitUntil("the question again", [&] { return city().lifecycle.isAskingToQuit(); });
         EXPECT_FALSE(player->hasExited());
     }
@@ -195,6 +197,18 @@ TEST_P(QuitOnAFailedSave, QuitAnywayEndsWithTheLastGoodSave) {
     }
     EXPECT_EQ(savedFile("config"), record);
     EXPECT_EQ(savedFile("data"), map);
+}
+
+// A city that has no save on the disk, as one begun after a reset, is not said to keep one.
+TEST_P(QuitOnAFailedSave, OfACityNotSavedYetSaysSo) {
+    playTheTown();
+    player->game.base.saveFiles.finishWrites();
+    for (const std::string_view file : {"config", "data"})
+        std::filesystem::remove(home.path + "/" + std::string(file));
+    const support::FullDisk disk(roomLeft);
+    GetParam().quit(*player);
+    ASSERT_TRUE(city().lifecycle.isAskingToQuit());
+    EXPECT_TRUE(player->shows(told() + "\n\nyour city has not been saved yet."));
 }
 
 INSTANTIATE_TEST_SUITE_P(UnsavedCity, QuitOnAFailedSave,

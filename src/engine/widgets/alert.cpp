@@ -58,10 +58,10 @@ Group showAlert(Display& display, Input& input, Scope& owner, Alert alert) {
             onAnswer(button);
     };
     addButtons(card, y + gap + buttonHeight / 2, alert.buttons, answer);
-    input.takeKeyboard(group.scope(), {.onKey = [answer, last = static_cast<int>(alert.buttons.size())](
-                                                    const KeyEvent& event) {
+    const int back = alert.backChooses.value_or(static_cast<int>(alert.buttons.size()));
+    input.takeKeyboard(group.scope(), {.onKey = [answer, back](const KeyEvent& event) {
                            if (!event.isDown && (event.key == Key::enter || event.key == Key::back))
-                               answer(event.key == Key::enter ? 1 : last);
+                               answer(event.key == Key::enter ? 1 : back);
                            return true;
                        }});
     return group;

@@ -133,25 +133,31 @@ void Lifecycle::judgeFinalSave() {
     if (isEndedBySystem)
         return endUnsaved(*failure);
     const ui::Kit& kit = use.kit;
+    const std::string_view kept = use.saveFiles.hasCityOnDisk() ? "the last good save of your city is kept."
+                                                                : "your city has not been saved yet.";
     question = engine::showAlert(
         kit.display, kit.input, scope,
         {.title = std::string(build::gameName),
          .message = fmt::format("{}\n\n{}", kit.translate("the city could not be saved: <>", *failure),
-                                kit.translate("the last good save of your city is kept.")),
+                                kit.translate(kept)),
          .buttons = {kit.translate("TRY AGAIN"), kit.translate("QUIT ANYWAY")},
-         .onAnswer = [this](int button) {
-             if (button == 1)
-                 saveBeforeExit();
-             else
-                 exitSoon(0);
-         }});
+         .onAnswer =
+             [this](int button) {
+                 if (button == 1)
+                     saveBeforeExit();
+                 else
+                     exitSoon(0);
+             },
+         // Only a deliberate choice leaves without the save.
+         .backChooses = 1});
 }
 
 void Lifecycle::endUnsaved(const std::string& failure) {
     // Not `fmt::print`, which throws when nothing reads the stream any more, as after the terminal that asked
     // for the end has closed: the game must still end with its failure.
-    const std::string line = fmt::format("{}: the city could not be saved: {}; the last good save is kept\n",
-                                         build::gameName, failure);
+    const std::string line = fmt::format(
+        "{}: the city could not be saved: {}; {}\n", build::gameName, failure,
+        use.saveFiles.hasCityOnDisk() ? "the last good save is kept" : "it has not been saved yet");
     std::fputs(line.c_str(), stderr);
     std::fflush(stderr);
     use.device.requestExit(1);
