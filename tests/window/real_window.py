@@ -285,21 +285,26 @@ def play(run, bin_folder):
     expect_saving_end(run, game, home, lambda: close_window(display, window), "the closing of its window")
 
 
-def main():
+def run_script(doc, play, done, prefix="plotmere-window-"):
+    """The main of a script whose command line is BIN_FOLDER [SCREENSHOT_FOLDER]: plays `play(run, bin_folder)`
+    in a temporary folder, ends every process that it started, and prints `done` when nothing failed."""
     if len(sys.argv) not in (2, 3):
-        sys.exit(__doc__)
-    bin_folder = Path(sys.argv[1])
+        sys.exit(doc)
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
-            sys.exit(f"real window: {tool} is missing; scripts/install-packages installs it")
-    with tempfile.TemporaryDirectory(prefix="plotmere-window-") as folder:
+            sys.exit(f"{tool} is missing; scripts/install-packages installs it")
+    with tempfile.TemporaryDirectory(prefix=prefix) as folder:
         run = Run(Path(folder), Path(sys.argv[2]) if len(sys.argv) == 3 else None)
         try:
-            play(run, bin_folder)
+            play(run, Path(sys.argv[1]))
         finally:
             run.stop_all()
-    print("real window: the terms, the tutorial, the build menu and the closing of the window all took effect")
+    print(done)
 
+
+def main():
+    run_script(__doc__, play,
+               "real window: the terms, the tutorial, the build menu and the closing of the window all took effect")
 
 if __name__ == "__main__":
     main()

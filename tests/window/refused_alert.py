@@ -13,12 +13,10 @@ import itertools
 import os
 import signal
 import subprocess
-import sys
-import tempfile
 import time
 from pathlib import Path
 
-from real_window import PATIENCE, RETRY, Run, close_window, is_white, start_display
+from real_window import run_script, PATIENCE, RETRY, Run, close_window, is_white, start_display
 
 # The alert's window is 520 by 300 at one point a pixel, centred on the display's 540 by 960.
 ALERT_WINDOW = (10, 330, 520, 300)
@@ -132,15 +130,8 @@ def play(run, bin_folder):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
-        sys.exit(__doc__)
-    with tempfile.TemporaryDirectory(prefix="plotmere-window-") as folder:
-        run = Run(Path(folder), Path(sys.argv[2]) if len(sys.argv) == 3 else None)
-        try:
-            play(run, Path(sys.argv[1]))
-        finally:
-            run.stop_all()
-    print("refused alert: stood idle, and closed on keys, a click, the window's close, a resize and signals")
+    run_script(__doc__, play,
+               "refused alert: stood idle, and closed on keys, a click, the window's close, a resize and signals")
 
 
 if __name__ == "__main__":

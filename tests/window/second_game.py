@@ -12,12 +12,10 @@ import json
 import os
 import signal
 import subprocess
-import sys
-import tempfile
 import time
 from pathlib import Path
 
-from real_window import PATIENCE, Run, expect_saving_end, start_display
+from real_window import run_script, PATIENCE, Run, expect_saving_end, start_display
 
 # The device of the folder, and the one that the town was saved from; on both the game goes on printing.
 DEVICE_IDS = ["0123456789abcdef0123456789abcdef", "0123456789abcdef"]
@@ -89,15 +87,8 @@ def play(run, bin_folder):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
-        sys.exit(__doc__)
-    with tempfile.TemporaryDirectory(prefix="plotmere-window-") as folder:
-        run = Run(Path(folder), Path(sys.argv[2]) if len(sys.argv) == 3 else None)
-        try:
-            play(run, Path(sys.argv[1]))
-        finally:
-            run.stop_all()
-    print("second game: refused in a window of its own, wrote nothing; the first saved on SIGHUP")
+    run_script(__doc__, play,
+               "second game: refused in a window of its own, wrote nothing; the first saved on SIGHUP")
 
 
 if __name__ == "__main__":
