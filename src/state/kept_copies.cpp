@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 
 namespace plotmere {
 namespace {
@@ -48,6 +49,24 @@ std::vector<SaveMessage> KeptCopies::makeOwed(std::span<const std::string> repla
 bool KeptCopies::isOwed() const {
     const std::scoped_lock lock(owedMutex);
     return !owed.empty();
+}
+
+std::optional<std::string> KeptCopies::lastKept(std::string_view name, std::string_view tag) const {
+    const std::string prefix = fmt::format("{}.{}-", name, tag);
+    std::optional<std::string> last;
+    int lastNumber = 0;
+    for (std::string& file : files.names(documents)) {
+        if (!file.starts_with(prefix))
+            continue;
+        const std::string_view digits = std::string_view(file).substr(prefix.size());
+        int number = 0;
+        const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (failure == std::errc() && end == digits.data() + digits.size() && number > lastNumber) {
+            lastNumber = number;
+            last = std::move(file);
+        }
+    }
+    return last;
 }
 
 std::optional<SaveMessage> KeptCopies::make(Keep& keep) const {

@@ -45,6 +45,9 @@ public:
     /// when one cannot be made, which the save must not pass.
     std::vector<SaveMessage> makeOwed(std::span<const std::string> replaced);
     bool isOwed() const;
+    /// The file kept of that name for that cause with the highest number, which is the latest kept unless
+    /// some were removed since; none when there is none.
+    std::optional<std::string> lastKept(std::string_view name, std::string_view tag) const;
 
 private:
     std::optional<SaveMessage> make(Keep& keep) const;

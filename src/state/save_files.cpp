@@ -153,7 +153,20 @@ void SaveFiles::keepMapWithoutRecord() {
     waitForWrites();
     isMapInPlaceAnothers = true;
     mapFileRead.reset();
-    setCityAside(KeptFile{.holding = KeptFile::Holding::map, .cause = KeptFile::Cause::withoutRecord});
+    KeptFile told{.holding = KeptFile::Holding::map, .cause = KeptFile::Cause::withoutRecord};
+    const bool isMapInPlace =
+        files.exists(documents, mapFile) || files.exists(documents, temporaryName(mapFile));
+    setCityAside(told);
+    // The start that moved it may have ended before play began, at the terms or sooner, and so before the
+    // player heard of it: until a record is saved again, each start says where the map is.
+    if (isMapInPlace || run.customerDebug)
+        return;
+    if (std::optional<std::string> kept = keeps.lastKept(mapFile, replacedTag)) {
+        std::string text = fmt::format(
+            "the save file \"{}\" is of the city replaced; it is kept already as \"{}\"", mapFile, *kept);
+        told.keptAs = std::move(*kept);
+        reports.deliver({.text = std::move(text), .kind = Message::Kind::notice, .kept = std::move(told)});
+    }
 }
 
 void SaveFiles::setCityAside(const std::optional<KeptFile>& mapTold) {

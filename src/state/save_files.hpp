@@ -90,7 +90,8 @@ public:
     /// For a start that found no record it could read, and so begins a new city: the map in place, which
     /// would otherwise be played with a record not its own or saved over, is moved aside with what is left
     /// of its city, and told. From now on it is not read, and the map file is not saved over until it is
-    /// aside, until this run has saved a map of its own.
+    /// aside, until this run has saved a map of its own. With no map in place, the map that an earlier such
+    /// start kept is told again, as its player may not have heard of it.
     void keepMapWithoutRecord();
 
     /// For a map that lost tiles as it was read, and whose next save would put the rest over the file: keeps

@@ -211,6 +211,25 @@ TEST_F(StartUp, AStartWithoutItsRecordKeepsTheMapAndTellsWhereItIs) {
     }
 }
 
+// A start that kept the town's map aside but was closed at the terms told nobody where it is; the next start,
+// which finds no map to keep, tells it.
+TEST_F(StartUp, AStartClosedAtTheTermsLeavesTheNextToTellWhereTheMapIs) {
+    {
+        bench::SampleGame sample(bench::SampleCity::town, home.path);
+        sample.save();
+    }
+    fs::remove(home.path + "/config");
+    launch();
+    waitFor("ACCEPT");
+    player->quit();
+    ASSERT_TRUE(fs::exists(home.path + "/data.replaced-1"));
+
+    playNewCity();
+    waitFor(R"(without its configuration the city map cannot be played; it is kept as "data.replaced-1")",
+            60s);
+    EXPECT_FALSE(fs::exists(home.path + "/data.replaced-2"));
+}
+
 // A pop-up that covers the bar as play begins puts the notice off: it is told once the pop-up has gone, once
 // and for its whole time.
 TEST_F(StartUp, AFileKeptAtTheStartIsToldOnceAfterAPopUpOverTheBar) {

@@ -171,10 +171,13 @@ TEST(RecordLoader, AStartWithoutARecordItCanReadKeepsTheMapAsideForTheNewCity) {
             EXPECT_THAT(game.heard.kept, ElementsAre(std::pair(unreadable, "config.unreadable-1"),
                                                      std::pair(withoutRecord, "data.replaced-1")));
 
-        // A second start before the new city was saved finds nothing more to keep.
+        // A second start before the new city was saved keeps nothing more, but tells again where the town
+        // is: the first may have ended before its notice was shown.
         game.heard.kept.clear();
         game.startAgain();
-        EXPECT_THAT(game.heard.kept, testing::IsEmpty());
+        EXPECT_THAT(game.heard.kept, ElementsAre(std::pair(withoutRecord, "data.replaced-1")));
+        EXPECT_EQ(game.filesLeft().size(), isDeleted ? 1u : 2u);
+        game.heard.kept.clear();
         // Nor does one with the town's map put back by hand keep it twice.
         ASSERT_FALSE(game.files.write(documents, "data", game.townFile));
         game.startAgain();
