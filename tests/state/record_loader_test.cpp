@@ -1,5 +1,6 @@
 #include "state/saved_fields.hpp"
 #include "support/headless_state.hpp"
+#include "support/stop_at_step.hpp"
 
 #include <gmock/gmock.h>
 
@@ -203,21 +204,6 @@ TEST(RecordLoader, AStartWithoutARecordOrAMapKeepsNothing) {
     EXPECT_THAT(game.filesLeft(), testing::IsEmpty());
 }
 
-/// Stops the process once the files have taken a given number of steps.
-class StopAtStep final : public engine::StepWatch {
-public:
-    explicit StopAtStep(int step) : stop(step) {}
-    void reached(std::string_view) override {
-        if (++taken == stop)
-            _exit(stoppedExit);
-    }
-    static constexpr int stoppedExit = 3;
-
-private:
-    const int stop;
-    int taken = 0;
-};
-
 // The game ended at each step of a start that keeps the town and of the new city's first save.
 TEST(RecordLoader, AStartEndedAtAnyStepLeavesTheMapUnderOneNameOrTheOther) {
     for (const bool isDeleted : {false, true}) {
@@ -230,7 +216,7 @@ TEST(RecordLoader, AStartEndedAtAnyStepLeavesTheMapUnderOneNameOrTheOther) {
             ASSERT_GE(child, 0);
             if (child == 0) {
                 // A forked process has no writing thread but the one that it starts.
-                StopAtStep stop(stoppedAt);
+                support::StopAtStep stop(stoppedAt);
                 game.files.watchSteps(&stop);
                 support::StateLayer& start = game.startAgain();
                 start.saveFiles.saveImmediate(R"({"firstLoad":0})", [&] { return game.island; });
@@ -240,7 +226,7 @@ TEST(RecordLoader, AStartEndedAtAnyStepLeavesTheMapUnderOneNameOrTheOther) {
             int status = 0;
             waitpid(child, &status, 0);
             ASSERT_TRUE(WIFEXITED(status));
-            stopped = WEXITSTATUS(status) == StopAtStep::stoppedExit;
+            stopped = WEXITSTATUS(status) == support::StopAtStep::stoppedExit;
             const auto isTown = [&](const char* name) {
                 return game.files.read(documents, name) == game.townFile;
             };

@@ -2,6 +2,7 @@
 #include "city/storage/map_saver.hpp"
 #include "city/storage/tile_record.hpp"
 #include "support/headless_state.hpp"
+#include "support/stop_at_step.hpp"
 
 #include <gmock/gmock.h>
 
@@ -13,21 +14,6 @@ namespace plotmere {
 namespace {
 
 constexpr TilePos marked{1, 1};
-
-/// Stops the process once the files have taken a given number of steps.
-class StopAtStep final : public engine::StepWatch {
-public:
-    explicit StopAtStep(int step) : stop(step) {}
-    void reached(std::string_view) override {
-        if (++taken == stop)
-            _exit(stoppedExit);
-    }
-    static constexpr int stoppedExit = 3;
-
-private:
-    const int stop;
-    int taken = 0;
-};
 
 /// The city that a save of one player's move stands for: its money in the record, and the ground of one
 /// tile in the map.
@@ -120,7 +106,7 @@ TEST_F(InterruptedSaves, LeaveTheRecordAndTheMapOfOneSave) {
                 // A forked process has no writing thread but the one that it starts.
                 SavingGame game(*this);
                 game.show(after);
-                StopAtStep stop(stoppedAt);
+                support::StopAtStep stop(stoppedAt);
                 files.watchSteps(&stop);
                 save.save(game);
                 game.layer.saveFiles.finishWrites();
@@ -129,7 +115,7 @@ TEST_F(InterruptedSaves, LeaveTheRecordAndTheMapOfOneSave) {
             int status = 0;
             waitpid(child, &status, 0);
             ASSERT_TRUE(WIFEXITED(status)) << save.name;
-            stopped = WEXITSTATUS(status) == StopAtStep::stoppedExit;
+            stopped = WEXITSTATUS(status) == support::StopAtStep::stoppedExit;
             const std::optional<Moment> found = onDisk();
             ASSERT_TRUE(found) << save.name << ", step " << stoppedAt;
             if (stopped)
