@@ -106,6 +106,7 @@ def play_and_end(game):
         game.send_signal(signal.SIGTERM)
         _, errors = game.communicate(timeout=PATIENCE)
         check(game.returncode == 0, f"the game failed: {errors}")
+        return errors
     finally:
         game.kill()
 
@@ -134,6 +135,15 @@ def check_second_launcher_starts_no_server(prefix, folder):
     check(not (folder / "server/plotmere.db").exists(), "a second launcher started a server on the city's database")
 
 
+def check_launcher_without_a_server_plays(prefix, folder):
+    """Where the server's folder cannot be made, as in a city's folder that is read only, the desktop entry's
+    command still starts the game, offline, and says why it has no server."""
+    (folder / "server").write_text("")
+    errors = play_and_end(subprocess.Popen([prefix / "bin/plotmere-local", "--home", folder], cwd=folder,
+                                           stderr=subprocess.PIPE, text=True))
+    check("run: no local server: " in errors, f"the launcher did not say why it has no server: {errors}")
+
+
 def main():
     build = Path(sys.argv[1])
     with tempfile.TemporaryDirectory(prefix="plotmere-install-") as temporary:
@@ -143,11 +153,12 @@ def main():
         subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
         check_build_tree_untouched(build, prefix, since)
         check_layout(prefix)
-        for name in ["driven", "played", "launched twice"]:
+        for name in ["driven", "played", "launched twice", "no server"]:
             (Path(temporary) / name).mkdir()
         check_assets_found(build, prefix, Path(temporary) / "driven")
         check_game_runs(prefix, Path(temporary) / "played")
         check_second_launcher_starts_no_server(prefix, Path(temporary) / "launched twice")
+        check_launcher_without_a_server_plays(prefix, Path(temporary) / "no server")
 
 
 if __name__ == "__main__":
