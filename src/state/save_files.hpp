@@ -81,8 +81,10 @@ public:
     /// of every save asked for.
     const std::optional<std::string>& failure() const { return reports.failure(); }
     /// Whether a record and a map of the city played are on the disk, as a save that reached it left them:
-    /// not before the first save of a city begun after another was set aside, as by a reset or a start that
-    /// could not read the record. After `finishWrites`, what a player who leaves now comes back to.
+    /// not before the first save of a city begun after another was set aside, as by an account link or a
+    /// start that could not read the record. A reset sets nothing aside: until the new city's first save, the
+    /// one on the disk is the city before it. After `finishWrites`, what a player who leaves now comes back
+    /// to.
     bool hasCityOnDisk() const;
 
     /// Clears the way for another city; this one stays in the folder under other names.

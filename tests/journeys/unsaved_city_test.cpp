@@ -199,7 +199,7 @@ TEST_P(QuitOnAFailedSave, QuitAnywayEndsWithTheLastGoodSave) {
     EXPECT_EQ(savedFile("data"), map);
 }
 
-// A city that has no save on the disk, as one begun after a reset, is not said to keep one.
+// A city that has no save on the disk, as one begun after an account link, is not said to keep one.
 TEST_P(QuitOnAFailedSave, OfACityNotSavedYetSaysSo) {
     playTheTown();
     player->game.base.saveFiles.finishWrites();
