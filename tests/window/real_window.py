@@ -155,6 +155,18 @@ def start_display(run):
     return f":{number}", Screen(frames / "Xvfb_screen0")
 
 
+def open_desktop(run, check=False):
+    """A virtual display of the run's own: its name, the environment that puts a game on it, and xdotool on it,
+    which by default hands back what it printed whatever its status."""
+    display, run.screen = start_display(run)
+    env = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy"}
+
+    def xdotool(*arguments, check=check):
+        return subprocess.run(["xdotool", *map(str, arguments)], env=env, check=check, capture_output=True,
+                              text=True).stdout
+    return display, env, xdotool
+
+
 def start_server(run, bin_folder):
     server = run.start([bin_folder / "plotmere-server", "--port", "0", "--db", run.folder / "server.db"],
                        stdout=subprocess.PIPE, text=True)
@@ -201,12 +213,7 @@ def expect_saving_end(run, game, home, end, what):
 
 
 def play(run, bin_folder):
-    display, run.screen = start_display(run)
-    env = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy"}
-
-    def xdotool(*arguments, check=True):
-        return subprocess.run(["xdotool", *map(str, arguments)], env=env, check=check, capture_output=True,
-                              text=True).stdout
+    display, env, xdotool = open_desktop(run, check=True)
 
     def find_window():
         return xdotool("search", "--onlyvisible", "--name", "^Plotmere$", check=False).split()

@@ -16,7 +16,7 @@ import subprocess
 import time
 from pathlib import Path
 
-from real_window import run_script, PATIENCE, RETRY, Run, close_window, is_white, start_display
+from real_window import PATIENCE, RETRY, close_window, is_white, open_desktop, run_script
 
 # The alert's window is 520 by 300 at one point a pixel, centred on the display's 540 by 960.
 ALERT_WINDOW = (10, 330, 520, 300)
@@ -37,11 +37,7 @@ def processor_seconds(pid):
 
 
 def play(run, bin_folder):
-    display, run.screen = start_display(run)
-    env = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy"}
-
-    def xdotool(*arguments):
-        return subprocess.run(["xdotool", *map(str, arguments)], env=env, capture_output=True, text=True).stdout
+    display, env, xdotool = open_desktop(run)
 
     home = run.folder / "home"
     home.mkdir()

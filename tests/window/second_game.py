@@ -9,13 +9,11 @@ end as closing its window does: through a save of the record and the map.
 Usage: second_game.py BIN_FOLDER [SCREENSHOT_FOLDER]
 """
 import json
-import os
 import signal
 import subprocess
 import time
-from pathlib import Path
 
-from real_window import run_script, PATIENCE, Run, expect_saving_end, start_display
+from real_window import PATIENCE, expect_saving_end, open_desktop, run_script
 
 # The device of the folder, and the one that the town was saved from; on both the game goes on printing.
 DEVICE_IDS = ["0123456789abcdef0123456789abcdef", "0123456789abcdef"]
@@ -31,11 +29,7 @@ def footprint(folder):
 
 
 def play(run, bin_folder):
-    display, run.screen = start_display(run)
-    env = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy"}
-
-    def xdotool(*arguments):
-        return subprocess.run(["xdotool", *map(str, arguments)], env=env, capture_output=True, text=True).stdout
+    _, env, xdotool = open_desktop(run)
 
     home = run.folder / "home"
     subprocess.run([bin_folder / "plotmere-bench", "city", "town", "--home", home], check=True)

@@ -19,7 +19,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from real_window import PATIENCE, Run, start_display
+from real_window import PATIENCE, Run, open_desktop
 
 ROUNDS = 10
 
@@ -147,8 +147,7 @@ def main():
             for program in ["plotmere", "plotmere-server"]:
                 (installed / program).symlink_to(bin_folder.resolve() / program)
             run.log = run.folder / "round-1-a.log"
-            display, run.screen = start_display(run)
-            env = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy"}
+            _, env, _ = open_desktop(run)
             home = run.folder / "home"
             subprocess.run([bin_folder / "plotmere-bench", "city", "town", "--home", home], check=True)
             for number in range(1, ROUNDS + 1):
