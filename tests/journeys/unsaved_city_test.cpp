@@ -153,6 +153,44 @@ TEST_F(UnsavedCity, TheMarksTextIsReadableAndInsideItInEveryLanguage) {
     scratch.remove();
 }
 
+// A language chosen while the mark stands rewords it, laid out again for its longer word, and what it and the
+// bar tell of the failure from then on; the system's reason stays as the system gives it.
+TEST_F(UnsavedCity, TheMarkAndTheFailureItTellsSpeakALanguageChosenWhileItStands) {
+    playTheTown();
+    const support::FullDisk disk(roomLeft);
+    save();
+    waitFor(told(), 1s);
+    tap(HudControl::menu);
+    tap(HudControl::settings);
+    for (const char* text : {"language", "deutsch"}) {
+        player->tapText(text);
+        player->wait(400ms);
+    }
+    player->key("back");
+    player->wait(500ms);
+    ASSERT_FALSE(player->game.base.kit.vistrel.isOverlay);
+    ASSERT_EQ(player->game.base.language.getLanguage(), "de");
+
+    EXPECT_FALSE(player->shows("not saved"));
+    const std::vector<engine::VisibleText> shown = player->texts();
+    const auto word = std::ranges::find(shown, "nicht gespeichert", &engine::VisibleText::text);
+    ASSERT_NE(word, shown.end());
+    // Its red ground, which the words would leave behind were it not laid out again.
+    const engine::Bounds mark = city().unsavedMark.text().parent().child(1).contentBounds();
+    EXPECT_TRUE(mark.contains({word->bounds.xMin, word->bounds.yMin}) &&
+                mark.contains({word->bounds.xMax, word->bounds.yMax}))
+        << "the mark was not laid out again for the longer word";
+
+    const std::string inGerman =
+        "die stadt konnte nicht gespeichert werden: " + engine::utf8::lower(failure());
+    player->tap(mark.centre());
+    player->wait(100ms);
+    EXPECT_TRUE(player->shows(inGerman)) << "a tap tells it in German";
+    player->wait(7s);
+    ASSERT_FALSE(player->shows(inGerman));
+    waitFor(inGerman, SaveAnnouncements::repeatAfter);
+}
+
 /// Two ways to quit a city: closing its window, and YES to the question that the back key asks.
 struct Quit {
     std::string_view name;

@@ -13,6 +13,7 @@
 #include "scene/events/tutorial.hpp"
 #include "scene/hud/hud.hpp"
 #include "scene/hud/message_bar.hpp"
+#include "scene/hud/unsaved_mark.hpp"
 #include "scene/overlay/overlays.hpp"
 #include "scene/play/screen_capture.hpp"
 #include "scene/popups/bonus_carousel.hpp"
@@ -181,6 +182,7 @@ void HudCommands::setEyeTool() const {
 
 void HudCommands::updateUIOnLanguageChange() const {
     use.hud.topBar.rewriteCounters();
+    use.unsavedMark.rewrite();
     use.editing.refreshEyeTool();
 }
 

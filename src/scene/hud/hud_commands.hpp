@@ -22,6 +22,7 @@ class RewardedAdverts;
 class ScreenCapture;
 class Traffic;
 class Tutorial;
+class UnsavedMark;
 class WorldRendering;
 struct GameStats;
 struct Settings;
@@ -43,6 +44,7 @@ public:
         ScreenCapture& capture;
         Hud& hud;
         MessageBar& messages;
+        UnsavedMark& unsavedMark;
         Tutorial& tutorial;
         Editing& editing;
         RewardedAdverts& adverts;

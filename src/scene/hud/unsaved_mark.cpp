@@ -31,10 +31,20 @@ UnsavedMark::~UnsavedMark() {
     layer.remove();
 }
 
-void UnsavedMark::show(std::string failure) {
-    told = std::move(failure);
-    if (mark.isLive())
+void UnsavedMark::show(std::string reason) {
+    this->reason = std::move(reason);
+    if (!mark.isLive())
+        build();
+}
+
+void UnsavedMark::rewrite() {
+    if (!mark.isLive())
         return;
+    mark.remove();
+    build();
+}
+
+void UnsavedMark::build() {
     mark = layer.addGroup();
     const Shape background = mark.addRoundedRect({}, markSize, markSize.height / 2)
                                  .setFill(markRed.withAlpha(0.9))
@@ -54,7 +64,7 @@ void UnsavedMark::show(std::string failure) {
     label.setPosition({textLeft + textWidth / 2, -1});
     background.setSize({width, markSize.height}).setPosition({left + width / 2, 0});
     // Told again each time, but logged only as the failure came.
-    mark.onTouchEnded([this] { messages.addMessage({told, toldFor, false}); });
+    mark.onTouchEnded([this] { messages.addMessage({describeSaveFailure(kit, reason), toldFor, false}); });
     ui::followScreen(kit, mark, [this] { layOut(); });
 }
 
@@ -70,6 +80,10 @@ void UnsavedMark::layOut() const {
     const Bounds ring = TopBar::ringBounds(kit.screen);
     // The ring's tap area is smaller than its picture by some five points.
     mark.setPosition({ring.centre().x, ring.yMax + 5 + gapBelowRing + markSize.height / 2});
+}
+
+std::string describeSaveFailure(const ui::Kit& kit, std::string_view reason) {
+    return kit.translate("the city could not be saved: <>", reason);
 }
 
 } // namespace plotmere

@@ -2,8 +2,8 @@
 
 #include "frame/ui/kit.hpp"
 
-#include <optional>
 #include <string>
+#include <string_view>
 
 namespace plotmere {
 
@@ -20,9 +20,11 @@ public:
     UnsavedMark(const UnsavedMark&) = delete;
     UnsavedMark& operator=(const UnsavedMark&) = delete;
 
-    /// Shows the mark, or keeps it, with what a tap tells: the failure, as the bar words it.
-    void show(std::string failure);
+    /// Shows the mark, or keeps it, with why the saves fail, in the system's words, for a tap to tell.
+    void show(std::string reason);
     void hide();
+    /// Words the mark, and what a tap tells, in the language chosen since it was shown.
+    void rewrite();
     bool isShown() const { return mark.isLive(); }
     /// Where it lies on the screen; empty while it is hidden.
     Bounds bounds() const;
@@ -30,6 +32,7 @@ public:
     const Text& text() const { return label; }
 
 private:
+    void build();
     void layOut() const;
 
     const ui::Kit& kit;
@@ -38,7 +41,10 @@ private:
     const Group layer;
     Group mark;
     Text label;
-    std::string told;
+    std::string reason;
 };
+
+/// A failed save as the bar and the mark tell it, in the language now chosen.
+std::string describeSaveFailure(const ui::Kit& kit, std::string_view reason);
 
 } // namespace plotmere

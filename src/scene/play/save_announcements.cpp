@@ -23,7 +23,7 @@ SaveAnnouncements::~SaveAnnouncements() {
 }
 
 void SaveAnnouncements::saveFailed(std::string_view reason) {
-    failure = Announcement{use.kit.translate("the city could not be saved: <>", reason), failureTime};
+    failure = std::string(reason);
     failureShownAt.reset();
     keepTelling();
 }
@@ -99,13 +99,13 @@ bool SaveAnnouncements::tell() {
     const bool isLeft = failure || isSavedAgainDue || keptOnShow || !keptFiles.empty() || !cutShort.empty();
     // Over a screen too, where it lies under the screen until the city is shown again.
     if (failure && use.play.isSettled())
-        use.mark.show(failure->text);
+        use.mark.show(*failure);
     if (!isLeft || !use.play.isSettled() || use.kit.vistrel.isOverlay)
         return isLeft;
 
     if (failure && (!failureShownAt || now - *failureShownAt >= repeatAfter)) {
-        bar.addMessage(*failure);
-        failure->isLogged = false;
+        // Logged only as the failure first shows.
+        bar.addMessage({describeSaveFailure(use.kit, *failure), failureTime, !failureShownAt});
         failureShownAt = now;
         isFailureUnanswered = true;
     } else if (keptOnShow) {

@@ -53,8 +53,9 @@ private:
     void keepTelling();
 
     Needs use;
-    /// While the saves fail: the notice, and when it was last shown in this run.
-    std::optional<Announcement> failure;
+    /// While the saves fail: why, in the system's words, worded only as it is told, so that it is told in the
+    /// language chosen by then; and when it was last shown in this run.
+    std::optional<std::string> failure;
     std::optional<Millis> failureShownAt;
     /// Whether a failure has been shown, in this run or an earlier one, since the city was last said to be
     /// saved again. Only then is it said, once no run is left.
