@@ -14,6 +14,7 @@
 #include "scene/editing/editing.hpp"
 #include "scene/hud/hud.hpp"
 #include "scene/hud/message_bar.hpp"
+#include "scene/hud/unsaved_mark.hpp"
 #include "scene/overlay/overlays.hpp"
 #include "scene/play/screen_capture.hpp"
 #include "scene/popups/notices.hpp"
@@ -138,8 +139,7 @@ void Lifecycle::judgeFinalSave() {
     question = engine::showAlert(
         kit.display, kit.input, scope,
         {.title = std::string(build::gameName),
-         .message = fmt::format("{}\n\n{}", kit.translate("the city could not be saved: <>", *failure),
-                                kit.translate(kept)),
+         .message = fmt::format("{}\n\n{}", describeSaveFailure(kit, *failure), kit.translate(kept)),
          .buttons = {kit.translate("TRY AGAIN"), kit.translate("QUIT ANYWAY")},
          .onAnswer =
              [this](int button) {
