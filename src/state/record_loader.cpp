@@ -32,7 +32,8 @@ void RecordLoader::getTime() {
 }
 
 void RecordLoader::getData() {
-    if (const std::optional<SavedRecord> local = needs.saveFiles.loadRecord()) {
+    const std::optional<SavedRecord> local = needs.saveFiles.loadRecord();
+    if (local) {
         adopt(*local);
     } else {
         needs.dataServer.logEvent("New install");
@@ -41,17 +42,26 @@ void RecordLoader::getData() {
         needs.recordKeeper.startNewInstall();
     }
     chooseDayOrNight();
+    // Without a record of its own, the city played is a new one unless the server's is taken over, and
+    // then whether its map comes too is for own-city loading to tell.
+    const auto beginsNewCity = [this, isNewInstall = !local] {
+        if (isNewInstall)
+            needs.saveFiles.playsInPlaceOfKeptMap(KeptFile::InPlace::newCity);
+    };
 
     if (!needs.dataServer.isOnline()) {
         if (needs.gameStats.xp == 0)
             logMessage("could not restore city configuration from internet, device is offline");
+        beginsNewCity();
         needs.gameStats.gotData = true;
         return;
     }
     needs.dataServer.downloadRecord(scope, needs.run.deviceID,
-                                    [this](const std::optional<SavedRecord>& serverCopy) {
+                                    [this, beginsNewCity](const std::optional<SavedRecord>& serverCopy) {
                                         if (serverCopy && isFurtherOn(*serverCopy))
                                             takeOver(*serverCopy);
+                                        else
+                                            beginsNewCity();
                                         chooseDayOrNight();
                                         needs.gameStats.gotData = true;
                                     });

@@ -89,12 +89,15 @@ public:
 
     /// Clears the way for another city; this one stays in the folder under other names.
     void retireCity();
-    /// For a start that found no record it could read, and so begins a new city: the map in place, which
-    /// would otherwise be played with a record not its own or saved over, is moved aside with what is left
-    /// of its city, and told. From now on it is not read, and the map file is not saved over until it is
+    /// For a start that found no record it could read, and so begins a new city or takes over the data
+    /// server's: the map in place, which would otherwise be played with a record not its own or saved over,
+    /// is moved aside with what is left of its city, and told once it is known what plays in its place
+    /// (`playsInPlaceOfKeptMap`). From now on it is not read, and the map file is not saved over until it is
     /// aside, until this run has saved a map of its own. With no map in place, the map that an earlier such
     /// start kept is told again, as its player may not have heard of it.
     void keepMapWithoutRecord();
+    /// Says what plays in place of the map that `keepMapWithoutRecord` kept, as soon as it is known.
+    void playsInPlaceOfKeptMap(KeptFile::InPlace city) { reports.playsInPlaceOfKeptMap(city); }
 
     /// For a map that lost tiles as it was read, and whose next save would put the rest over the file: keeps
     /// the map as it was read beside the city, unless a copy is kept already, and says so in one line with

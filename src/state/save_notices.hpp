@@ -12,13 +12,16 @@ struct KeptFile {
         unreadable,        ///< nothing of it could be read, and it was moved aside
         numbersOutOfRange, ///< read but for some numbers, and copied
         tilesLost,         ///< a map read without some of its tiles, and copied
-        withoutRecord,     ///< a map whose record could not be read, moved aside for a new city
+        withoutRecord,     ///< a map whose record could not be read, moved aside for the city played instead
     };
+    /// What plays in place of a map kept for want of its record.
+    enum class InPlace { newCity, serversCity };
 
     Holding holding = Holding::record;
     Cause cause = Cause::unreadable;
     int tilesLost = 0;
-    std::string keptAs; ///< the name in the documents folder
+    InPlace inPlace = InPlace::newCity; ///< of a map kept for want of its record
+    std::string keptAs;                 ///< the name in the documents folder
 };
 
 /// What the save files let the player read; by itself it stays silent.

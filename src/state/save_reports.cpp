@@ -40,6 +40,14 @@ void SaveReports::deliver(const SaveMessage& message) {
         tellFailure(message.reason);
 }
 
+void SaveReports::playsInPlaceOfKeptMap(KeptFile::InPlace city) {
+    inPlaceOfKeptMap = city;
+    for (KeptFile& kept : std::exchange(keptUntilInPlace, {})) {
+        kept.inPlace = city;
+        tell(kept);
+    }
+}
+
 void SaveReports::tellFailure(std::string reason) {
     failingReason = reason;
     if (std::exchange(isFailing, true))
@@ -64,10 +72,20 @@ void SaveReports::say(const SaveMessage& message) {
     }
     if (!message.kept)
         return;
+    KeptFile kept = *message.kept;
+    if (kept.cause == KeptFile::Cause::withoutRecord) {
+        if (!inPlaceOfKeptMap)
+            return keptUntilInPlace.push_back(std::move(kept));
+        kept.inPlace = *inPlaceOfKeptMap;
+    }
+    tell(kept);
+}
+
+void SaveReports::tell(const KeptFile& kept) {
     if (listener)
-        listener->fileKept(*message.kept);
+        listener->fileKept(kept);
     else
-        untoldKept.push_back(*message.kept);
+        untoldKept.push_back(kept);
 }
 
 } // namespace plotmere

@@ -45,6 +45,9 @@ public:
     void deliver(std::span<const SaveMessage> outcome, bool isOwed);
     /// A message of no save, as of what a start kept.
     void deliver(const SaveMessage& message);
+    /// What plays in place of a map kept for want of its record. Such a map is told only once this is known,
+    /// since a new city and the one that came back from the data server are told apart; the latest holds.
+    void playsInPlaceOfKeptMap(KeptFile::InPlace city);
     /// Saving stops for the run, or cannot go on until a copy is made: the player hears it as a failure.
     void tellFailure(std::string reason);
     /// The reason of the latest failure, from the first of a run until a save reaches the disk; none while
@@ -53,6 +56,7 @@ public:
 
 private:
     void say(const SaveMessage& message);
+    void tell(const KeptFile& kept);
 
     const engine::Log& log;
     DataServer& dataServer;
@@ -64,6 +68,8 @@ private:
     std::optional<std::string> failingReason;
     std::optional<std::string> untoldFailure;
     std::vector<KeptFile> untoldKept;
+    std::optional<KeptFile::InPlace> inPlaceOfKeptMap;
+    std::vector<KeptFile> keptUntilInPlace; ///< maps kept for want of their record, until then
 };
 
 } // namespace plotmere

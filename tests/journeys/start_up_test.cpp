@@ -1,6 +1,8 @@
 #include "engine/core/installation.hpp"
 #include "frame/core/build.hpp"
 #include "journeys/journey.hpp"
+#include "journeys/local_site.hpp"
+#include "server/city_store.hpp"
 #include "state/cipher.hpp"
 #include "support/page_file.hpp"
 
@@ -183,16 +185,52 @@ TEST_F(StartUp, AFileKeptAtTheStartIsToldOnTheBarOncePlayHasBegun) {
     }
 }
 
-// A start that cannot use the record begins a new city, as a new install does, and the town's map goes aside
-// before the new city is saved over it.
+// A start that cannot use the record plays the city that the server holds, or else begins a new one, as a new
+// install does; either way the town's map goes aside before another is saved over it, and the bar tells where
+// it is and what plays in its place.
 TEST_F(StartUp, AStartWithoutItsRecordKeepsTheMapAndTellsWhereItIs) {
-    for (const bool isDeleted : {false, true}) {
-        SCOPED_TRACE(isDeleted ? "deleted" : "832 bytes");
+    enum class Server { none, empty, holdsTheTown };
+    const std::string newCity =
+        R"(without its configuration the city map cannot be played; it is kept as "data.replaced-1")";
+    const std::string restored = "city configuration could not be loaded, restored from internet; this "
+                                 R"(device's own map is kept as "data.replaced-1")";
+    const struct {
+        const char* story;
+        Server server;
+        bool isDeleted;
+    } cases[] = {{"offline, 832 bytes", Server::none, false},
+                 {"offline, deleted", Server::none, true},
+                 {"nothing on the server", Server::empty, true},
+                 {"the server holds the town, 832 bytes", Server::holdsTheTown, false},
+                 {"the server holds the town, deleted", Server::holdsTheTown, true}};
+    for (const auto& [story, server, isDeleted] : cases) {
+        SCOPED_TRACE(story);
         endRun();
         fs::remove_all(home.path);
+        options.launch.settingsFile.clear();
+        std::optional<LocalSite> site;
+        if (server != Server::none) {
+            site.emplace();
+            fs::create_directory(home.path);
+            useSettings(site->settings());
+        }
+        int townLevel = 0;
         {
             bench::SampleGame sample(bench::SampleCity::town, home.path);
             sample.save();
+            townLevel = sample.gameStats.level;
+            if (server == Server::holdsTheTown) {
+                const plotmere::SaveCipher cipher(sample.settings.savePassPhrase);
+                const auto text = [&](const char* name) {
+                    return *cipher.decrypt(*plotmere::fromBase64(*engine::readFile(home.path + "/" + name)));
+                };
+                server::CityStore(site->folder.path + "/server.db")
+                    .store({.id = options.device.id,
+                            .name = "the town",
+                            .version = "2.03",
+                            .level = static_cast<double>(townLevel),
+                            .save = {{text("config"), text("data")}}});
+            }
         }
         const std::optional<std::string> town = engine::readFile(home.path + "/data");
         if (isDeleted)
@@ -200,14 +238,32 @@ TEST_F(StartUp, AStartWithoutItsRecordKeepsTheMapAndTellsWhereItIs) {
         else
             ASSERT_FALSE(engine::replaceFile(home.path + "/config", std::string(832, '\x9c')));
 
-        playNewCity();
-        waitFor(R"(without its configuration the city map cannot be played; it is kept as "data.replaced-1")",
-                60s);
-        EXPECT_EQ(gameStats().level, 1) << "a new city";
-        player->wait(40s);
+        const bool isRestored = server == Server::holdsTheTown;
+        isRestored ? play() : playNewCity();
+        EXPECT_EQ(gameStats().level, isRestored ? townLevel : 1);
+        // How long the wording stood on the bar at a stretch, at the longest, in the first minutes of play,
+        // and how long the other did in all.
+        const std::string& told = isRestored ? restored : newCity;
+        const std::string& other = isRestored ? newCity : restored;
+        engine::Millis stood = 0ms, standing = 0ms, otherStood = 0ms;
+        for (engine::Millis played = 0ms; played < 150s; played += 250ms, player->wait(250ms)) {
+            standing = player->shows(told) ? standing + 250ms : 0ms;
+            stood = std::max(stood, standing);
+            otherStood += player->shows(other) ? 250ms : 0ms;
+        }
+        EXPECT_GE(stood, 7500ms) << told;
+        EXPECT_EQ(otherStood, 0ms) << other;
+        if (isRestored) {
+            EXPECT_THAT(gameStats().messageLog,
+                        testing::Contains(testing::Field(
+                            &plotmere::LoggedMessage::message,
+                            "city configuration could not be loaded, restored from internet")));
+        }
         player->quit();
         EXPECT_EQ(engine::readFile(home.path + "/data.replaced-1"), town);
-        EXPECT_NE(engine::readFile(home.path + "/data"), town) << "the new city is saved";
+        if (!isRestored) {
+            EXPECT_NE(engine::readFile(home.path + "/data"), town) << "the new city is saved";
+        }
     }
 }
 

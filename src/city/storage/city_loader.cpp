@@ -56,6 +56,7 @@ void CityLoader::playServerMap(const SavedMap& map, bool hadLocal, Ready ready) 
     // Written before the record can be: a record without its map would pass for up to date at the next start.
     services.saveFiles.saveImmediate(map);
     services.gameStats.mapFileIsForeign = false;
+    services.saveFiles.playsInPlaceOfKeptMap(KeptFile::InPlace::serversCity);
     play(map, std::move(ready));
 }
 
@@ -82,6 +83,7 @@ void CityLoader::play(const SavedMap& map, Ready ready) {
 }
 
 void CityLoader::playNewIsland(Absence absence, Ready ready) {
+    services.saveFiles.playsInPlaceOfKeptMap(KeptFile::InPlace::newCity);
     // A refresh is pending only when the record came from the server, which then has a map to go with it.
     const bool serverHasCity = services.gameStats.hasCityOnServer() || services.gameStats.needsMyMapRefresh;
     if (serverHasCity) {

@@ -49,8 +49,13 @@ std::string SaveAnnouncements::describe(const KeptFile& file) const {
                    : kit.translate("the city configuration could not be read; it is kept as \"<>\"",
                                    file.keptAs);
     case withoutRecord:
-        return kit.translate("without its configuration the city map cannot be played; it is kept as \"<>\"",
-                             file.keptAs);
+        return file.inPlace == KeptFile::InPlace::serversCity
+                   ? kit.translate("city configuration could not be loaded, restored from internet; this "
+                                   "device's own map is kept as \"<>\"",
+                                   file.keptAs)
+                   : kit.translate(
+                         "without its configuration the city map cannot be played; it is kept as \"<>\"",
+                         file.keptAs);
     case numbersOutOfRange:
         return kit.translate("some numbers of the city configuration could not be read; it is kept as \"<>\"",
                              file.keptAs);

@@ -30,6 +30,16 @@ constexpr const char* furtherOn = R"({"firstLoad":0,"timePlayed":9,"xp":11,"leve
 constexpr const char* anotherCity = R"({"firstLoad":0,"timePlayed":9,"xp":11,"deviceID":"other"})";
 constexpr int island = 0, fileMap = 1, serverMap = 2;
 
+/// What the player hears of the map kept at a start without a record: what plays in its place.
+struct HeardKept final : SaveNotices {
+    void fileKept(const KeptFile& file) override {
+        EXPECT_EQ(file.keptAs, "data.replaced-1");
+        heard.emplace_back(file.inPlace == KeptFile::InPlace::serversCity ? "the server's city"
+                                                                          : "a new city");
+    }
+    Shown heard;
+};
+
 TEST(OwnCity, ComesFromTheFileTheServerOrTheSeaAndNeverOverwritesABetterOne) {
     const Shown welcome{"welcome back. preparing your city...", "play"};
     const Shown landscape{"configuring dynamic landscape...", "play"};
@@ -42,6 +52,7 @@ TEST(OwnCity, ComesFromTheFileTheServerOrTheSeaAndNeverOverwritesABetterOne) {
         int played;
         bool saves;
         Shown shown;
+        Shown told = {};
     } cases[] = {
         {"offline", beginner, true, false, nullptr, false, fileMap, true, welcome},
         {"up to date", beginner, true, true, beginner, true, fileMap, true, welcome},
@@ -69,10 +80,39 @@ TEST(OwnCity, ComesFromTheFileTheServerOrTheSeaAndNeverOverwritesABetterOne) {
          island,
          false,
          {"no city", "play"}},
-        // Without a record, a new install: the map in place is kept aside rather than played or lost.
-        {"no record, offline", nullptr, true, false, nullptr, false, island, true, landscape},
-        {"no record, nothing on the server", nullptr, true, true, nullptr, false, island, true, landscape},
-        {"no record, taken over", nullptr, true, true, furtherOn, true, serverMap, true, welcome},
+        // Without a record, a new install: the map in place is kept aside rather than played or lost, and
+        // told once it is known what plays in its place.
+        {"no record, offline", nullptr, true, false, nullptr, false, island, true, landscape, {"a new city"}},
+        {"no record, nothing on the server",
+         nullptr,
+         true,
+         true,
+         nullptr,
+         false,
+         island,
+         true,
+         landscape,
+         {"a new city"}},
+        {"no record, taken over",
+         nullptr,
+         true,
+         true,
+         furtherOn,
+         true,
+         serverMap,
+         true,
+         welcome,
+         {"the server's city"}},
+        {"no record, taken over, but no map",
+         nullptr,
+         true,
+         true,
+         furtherOn,
+         false,
+         island,
+         false,
+         {"no city", "play"},
+         {"a new city"}},
         {"another city, but no map",
          beginner,
          true,
@@ -87,6 +127,8 @@ TEST(OwnCity, ComesFromTheFileTheServerOrTheSeaAndNeverOverwritesABetterOne) {
         SCOPED_TRACE(expected.story);
         Device device;
         StorageRun game(device, device.http, device.catalogue);
+        HeardKept kept;
+        game.saveFiles.tellNoticesTo(&kept);
         if (expected.record)
             game.saveFiles.saveRecord(expected.record);
         if (expected.hasFile)
@@ -103,6 +145,7 @@ TEST(OwnCity, ComesFromTheFileTheServerOrTheSeaAndNeverOverwritesABetterOne) {
         EXPECT_EQ(!device.run.customerDebug, expected.saves);
         EXPECT_EQ(game.stage.shown, expected.shown);
         EXPECT_TRUE(game.gameStats.myMap);
+        EXPECT_EQ(kept.heard, expected.told);
         if (!expected.record) {
             EXPECT_TRUE(device.files.read(engine::Folder::documents, "data.replaced-1") == mapFile);
         }
