@@ -18,8 +18,12 @@ void addLaunchOptions(CLI::App& program, LaunchOptions& options) {
         return app->get_name() + ": " + error.what() + "\n";
     });
     program.add_option("--home", options.home, "The folder of the saved city")->type_name("DIR");
-    program.add_option("--settings", options.settingsFile, "A JSON object laid over the shipped settings")
-        ->type_name("FILE");
+    // One file an option, so that a launcher can lay its own before the player's.
+    program
+        .add_option("--settings", options.settingsFiles,
+                    "A JSON object laid over the shipped settings; given again, laid over the one before")
+        ->type_name("FILE")
+        ->allow_extra_args(false);
     const auto setSize = [&options](const std::string& text) {
         char extra = 0;
         if (std::sscanf(text.c_str(), "%4dx%4d%c", &options.width, &options.height, &extra) != 2 ||

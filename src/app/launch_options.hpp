@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -12,8 +13,8 @@ namespace plotmere {
 struct LaunchOptions {
     /// The documents folder; the user's data folder when empty.
     std::string home;
-    /// Laid over the shipped settings.
-    std::string settingsFile;
+    /// Laid over the shipped settings, each over the one before.
+    std::vector<std::string> settingsFiles;
     int width = 1280;
     int height = 720;
 

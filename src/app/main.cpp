@@ -48,7 +48,7 @@ int play(const LaunchOptions& options) {
     // Only once the city is held: a game refused it has nothing to save, and ends as the signal says.
     engine::catchEndingSignals();
     const engine::Files files(engine::findResourceFolder(build::folderName), options.documentsFolder());
-    Settings settings = loadSettings(files, options.settingsFile);
+    Settings settings = loadSettings(files, options.settingsFiles);
 
     engine::Engine machine({std::string(build::gameName), options.width, options.height}, contentSize, files,
                            log);

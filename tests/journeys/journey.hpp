@@ -120,7 +120,7 @@ protected:
     drive::Driver& playSample(bench::SampleCity which,
                               const std::function<void(bench::SampleGame&)>& change = {}) {
         {
-            bench::SampleGame sample(which, home.path, options.launch.settingsFile);
+            bench::SampleGame sample(which, home.path, options.launch.settingsFiles);
             if (change)
                 change(sample);
             sample.save();
@@ -252,8 +252,9 @@ protected:
 
     /// Lays a JSON object over the shipped settings of the next launch.
     void useSettings(std::string_view json) {
-        options.launch.settingsFile = home.path + "/settings.json";
-        ASSERT_FALSE(engine::replaceFile(options.launch.settingsFile, json));
+        const std::string file = home.path + "/settings.json";
+        options.launch.settingsFiles = {file};
+        ASSERT_FALSE(engine::replaceFile(file, json));
     }
 
     support::TemporaryFolder home;

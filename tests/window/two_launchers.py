@@ -39,9 +39,11 @@ def children(pid):
 
 
 def settings_of(game):
-    """The settings file that the game was started with, as JSON."""
+    """The first settings file that the game was started with, as JSON. The launcher's has no name in any
+    folder and is named to the game as one of its own open files, which are under the game's number here."""
     arguments = Path(f"/proc/{game}/cmdline").read_bytes().split(b"\0")
-    return json.loads(Path(os.fsdecode(arguments[arguments.index(b"--settings") + 1])).read_text())
+    path = os.fsdecode(arguments[arguments.index(b"--settings") + 1])
+    return json.loads(Path(path.replace("/proc/self/", f"/proc/{game}/", 1)).read_text())
 
 
 def wait_until(run, what, condition):
@@ -133,6 +135,16 @@ def one_round(run, env, launcher, home, number):
                or "zombie" in Path(f"/proc/{server}/status").read_text())
 
 
+def install_launcher(run, launcher, bin_folder):
+    """The launcher as installed, beside the programs, in the run's folder."""
+    installed = run.folder / "bin"
+    installed.mkdir()
+    shutil.copy(launcher, installed / "plotmere-local")
+    for program in ["plotmere", "plotmere-server"]:
+        (installed / program).symlink_to(bin_folder.resolve() / program)
+    return installed / "plotmere-local"
+
+
 def main():
     if len(sys.argv) not in (3, 4):
         sys.exit(__doc__)
@@ -140,18 +152,13 @@ def main():
     with tempfile.TemporaryDirectory(prefix="plotmere-launchers-") as folder:
         run = Run(Path(folder), Path(sys.argv[3]) if len(sys.argv) == 4 else None)
         try:
-            # Installed, the launcher lies beside the programs.
-            installed = run.folder / "bin"
-            installed.mkdir()
-            shutil.copy(launcher, installed / "plotmere-local")
-            for program in ["plotmere", "plotmere-server"]:
-                (installed / program).symlink_to(bin_folder.resolve() / program)
+            installed = install_launcher(run, launcher, bin_folder)
             run.log = run.folder / "round-1-a.log"
             _, env, _ = open_desktop(run)
             home = run.folder / "home"
             subprocess.run([bin_folder / "plotmere-bench", "city", "town", "--home", home], check=True)
             for number in range(1, ROUNDS + 1):
-                one_round(run, env, installed / "plotmere-local", home, number)
+                one_round(run, env, installed, home, number)
         finally:
             run.stop_all()
     print(f"two launchers at once, {ROUNDS} times: the game that played had the only server")

@@ -44,18 +44,21 @@ int main(int argc, char** argv) try {
     perft->add_option("FEN", fen)->required();
     perft->add_option("DEPTH", depth)->required()->check(CLI::Range(0, 12));
 
-    std::string which, home, settingsFile;
+    std::string which, home;
+    std::vector<std::string> settingsFiles;
     CLI::App* city = program.add_subcommand("city", "Write a generated city as save files");
     city->add_option("CITY", which)->required()->check(CLI::IsMember({"town", "metropolis"}));
     city->add_option("--home", home, "The documents folder, which must not hold a city yet")->required();
-    city->add_option("--settings", settingsFile, "A JSON object to lay over the shipped settings");
+    city->add_option("--settings", settingsFiles,
+                     "A JSON object laid over the shipped settings; given again, laid over the one before")
+        ->allow_extra_args(false);
 
     CLI11_PARSE(program, argc, argv);
     if (*perft)
         fmt::print("{}\n", plotmere::chess::perft(plotmere::chess::Position::fromFen(fen), depth));
     else if (*city)
         bench::writeSampleCity(which == "town" ? bench::SampleCity::town : bench::SampleCity::metropolis,
-                               home, settingsFile);
+                               home, settingsFiles);
     else
         bench::runSuites(chosen, asJson);
 } catch (const std::exception& error) {

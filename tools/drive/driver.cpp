@@ -43,7 +43,7 @@ Driver::Driver(const Options& options)
       http(machine.scheduler),
       mixer(options.hasSound ? engine::openMixer(machine.scheduler, files, log)
                              : std::make_unique<engine::SilentMixer>()),
-      game(describe(options), plotmere::loadSettings(files, options.launch.settingsFile)) {}
+      game(describe(options), plotmere::loadSettings(files, options.launch.settingsFiles)) {}
 
 plotmere::Host Driver::describe(const Options& options) {
     device.description = options.device;

@@ -110,11 +110,11 @@ void Settings::apply(std::string_view json, std::string_view source, const engin
             throw std::runtime_error(fmt::format("{}: \"{}\" {}", source, key, fault));
 }
 
-Settings loadSettings(const engine::Files& files, const std::string& overrideFile) {
+Settings loadSettings(const engine::Files& files, const std::vector<std::string>& overrideFiles) {
     Settings settings;
     applyFile(settings, files.path(engine::Folder::resources, "data/settings.json"), files);
-    if (!overrideFile.empty())
-        applyFile(settings, overrideFile, files);
+    for (const std::string& file : overrideFiles)
+        applyFile(settings, file, files);
     return settings;
 }
 

@@ -33,7 +33,7 @@ struct Settings {
     void apply(std::string_view json, std::string_view source, const engine::Files& files);
 };
 
-/// The shipped settings, with those of `overrideFile` laid over them when it is not empty.
-Settings loadSettings(const engine::Files& files, const std::string& overrideFile = {});
+/// The shipped settings, with each of `overrideFiles` laid over them in turn.
+Settings loadSettings(const engine::Files& files, const std::vector<std::string>& overrideFiles = {});
 
 } // namespace plotmere

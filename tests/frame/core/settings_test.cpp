@@ -20,6 +20,26 @@ TEST_F(SettingsTest, FaultsAreRefused) {
         EXPECT_THROW(settings.apply(json, "test", files), std::runtime_error) << json;
 }
 
+TEST_F(SettingsTest, FilesAreLaidOverTheShippedSettingsInTurnAndAFaultNamesItsFile) {
+    const std::string launchers = home.path + "/launcher.json";
+    const std::string players = home.path + "/player.json";
+    ASSERT_FALSE(engine::replaceFile(launchers, R"({"dataServerBaseUrl": "http://127.0.0.1:1/",
+                                                   "savePassPhrase": "the launcher's"})"));
+    ASSERT_FALSE(engine::replaceFile(players, R"({"savePassPhrase": "the player's"})"));
+    const Settings laid = loadSettings(files, {launchers, players});
+    EXPECT_EQ(laid.dataServerBaseUrl, "http://127.0.0.1:1/");
+    EXPECT_EQ(laid.savePassPhrase, "the player's");
+    EXPECT_EQ(laid.helpPageUrl, settings.helpPageUrl) << "a setting that no file gives stays as shipped";
+
+    ASSERT_FALSE(engine::replaceFile(players, R"({"savePassPhrase": "the player's", "dataServer": ""})"));
+    try {
+        loadSettings(files, {launchers, players});
+        ADD_FAILURE() << "a file with a fault was taken";
+    } catch (const std::runtime_error& fault) {
+        EXPECT_EQ(fault.what(), players + R"(: "dataServer" is not a setting)");
+    }
+}
+
 TEST_F(SettingsTest, APageNamedAmongTheResourcesBecomesTheAddressOfThatFileAndAWebAddressStays) {
     settings.apply(
         R"({"helpPageUrl": "pages/help.html", "faqPageUrl": "https://example.org/faq", "changeLogUrl": ""})",

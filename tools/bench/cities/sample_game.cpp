@@ -10,9 +10,10 @@ namespace bench {
 
 using namespace plotmere;
 
-SampleGame::SampleGame(SampleCity which, const std::string& home, const std::string& settingsFile)
+SampleGame::SampleGame(SampleCity which, const std::string& home,
+                       const std::vector<std::string>& settingsFiles)
     : files(engine::findResourceFolder(build::folderName), home),
-      settings(loadSettings(files, settingsFile)) {
+      settings(loadSettings(files, settingsFiles)) {
     log.silence();
     settings.dataServerBaseUrl.clear();
 
@@ -36,10 +37,11 @@ void SampleGame::recalculate() {
         scheduler.step();
 }
 
-void writeSampleCity(SampleCity which, const std::string& home, const std::string& settingsFile) {
+void writeSampleCity(SampleCity which, const std::string& home,
+                     const std::vector<std::string>& settingsFiles) {
     const engine::Log log;
     const CityHold hold(home, log);
-    SampleGame game(which, home, settingsFile);
+    SampleGame game(which, home, settingsFiles);
     const auto holds = [&](std::string_view name) {
         return game.files.exists(engine::Folder::documents, name);
     };

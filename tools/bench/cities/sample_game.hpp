@@ -24,8 +24,8 @@ namespace bench {
 /// The game's rules without a display or a server, as a player of a sample city would have left them: the
 /// introduction over, the level earned and the statistics run.
 struct SampleGame {
-    /// `home` is the documents folder, and `settingsFile` is laid over the shipped settings.
-    SampleGame(SampleCity which, const std::string& home, const std::string& settingsFile = {});
+    /// `home` is the documents folder, and each of `settingsFiles` is laid over the shipped settings in turn.
+    SampleGame(SampleCity which, const std::string& home, const std::vector<std::string>& settingsFiles = {});
 
     /// Runs the full statistics to their end.
     void recalculate();
@@ -74,6 +74,7 @@ struct SampleGame {
 
 /// Writes a sample city as the save files of a documents folder. Throws when the folder holds a city already,
 /// when a game has it open (`CityInUse`), or when the files cannot be written.
-void writeSampleCity(SampleCity which, const std::string& home, const std::string& settingsFile);
+void writeSampleCity(SampleCity which, const std::string& home,
+                     const std::vector<std::string>& settingsFiles);
 
 } // namespace bench

@@ -26,10 +26,12 @@ double worstFrameMs(drive::Driver& player, engine::Point button) {
 }
 
 /// With a settings file, through the data server that it names, to which each confirm also uploads the city.
-void measureEdits(Report& report, const std::string& home, const std::string& settingsFile = {}) {
-    const std::string_view online = settingsFile.empty() ? "" : " online";
-    drive::Driver player({.launch = {.home = home, .settingsFile = settingsFile, .width = 960, .height = 540},
-                          .print = [](std::string_view) {}});
+void measureEdits(Report& report, const std::string& home,
+                  const std::vector<std::string>& settingsFiles = {}) {
+    const std::string_view online = settingsFiles.empty() ? "" : " online";
+    drive::Driver player(
+        {.launch = {.home = home, .settingsFiles = settingsFiles, .width = 960, .height = 540},
+         .print = [](std::string_view) {}});
     player.waitUntil(
         "play to begin", [&] { return player.game.city && player.city().world.renderer.isWarm(); }, 300s);
     player.wait(5s);
@@ -41,7 +43,7 @@ void measureEdits(Report& report, const std::string& home, const std::string& se
         report.add(fmt::format("confirming {}{}, worst frame", kind, online),
                    worstFrameMs(player, drive::findIcon(player, Icon::yes).value()), "ms", frameBudgetMs);
     }
-    if (!settingsFile.empty())
+    if (!settingsFiles.empty())
         return;
 
     player.game.base.gameStats.upgradeRoadsMode = true;
@@ -64,7 +66,7 @@ void measureEditing(Report& report) {
         const std::string settingsFile = home + "/online.json";
         std::ofstream(settingsFile) << fmt::format(R"({{"dataServerBaseUrl": "{}", "gamesListUrl": "{}"}})",
                                                    site.dataServerBaseUrl(), site.gamesListUrl());
-        measureEdits(report, home, settingsFile);
+        measureEdits(report, home, {settingsFile});
     }
     std::filesystem::remove_all(home);
 }
