@@ -207,7 +207,7 @@ TEST_F(StartUp, AStartWithoutItsRecordKeepsTheMapAndTellsWhereItIs) {
         SCOPED_TRACE(story);
         endRun();
         fs::remove_all(home.path);
-        options.launch.settingsFile.clear();
+        options.launch.settingsFiles.clear();
         std::optional<LocalSite> site;
         if (server != Server::none) {
             site.emplace();
