@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Installs a build into a prefix of its own and starts the game there, away from the source and build trees.
 
-Runs on a display: the installed game opens a real window."""
+The installed game opens real windows, on a virtual display of the test's own that stays up between them.
+
+Usage: installation_test.py BUILD_FOLDER
+"""
 import fcntl
 import json
 import os
@@ -9,9 +12,12 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 from pathlib import Path
+
+# The helpers of the tests whose games open real windows: their display, and the search for a game's window.
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "window"))
+from real_window import children, find_window, open_desktop, temporary_run  # noqa: E402
 
 # Every wait is ample for a loaded machine drawing through software GL; none is a fixed sleep.
 PATIENCE = 240
@@ -95,70 +101,81 @@ def check_assets_found(build, prefix, folder):
     check(not status["missingAssets"], f"the installed game misses {status['missingAssets']}")
 
 
-def is_window_shown():
-    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Plotmere$"],
-                          capture_output=True).returncode == 0
+class Desktop:
+    """The test's virtual display, on which the desktop entry's command is started as a player's desktop would."""
+
+    def __init__(self, run, prefix):
+        self.prefix = prefix
+        _, self.env, self.xdotool = open_desktop(run)
+
+    def launch(self, folder):
+        return subprocess.Popen([self.prefix / "bin/plotmere-local", "--home", folder], cwd=folder, env=self.env,
+                                stderr=subprocess.PIPE, text=True)
+
+    def play_and_end(self, launcher):
+        """Waits for the window of the launcher's game, then ends the launcher, and with it the game; what the
+        launcher printed."""
+        def window():
+            games = [pid for pid, name in children(launcher.pid) if name == "plotmere"]
+            return games and find_window(self.xdotool, games[0])
+
+        try:
+            wait_for("window", window, launcher)
+            launcher.send_signal(signal.SIGTERM)
+            _, errors = launcher.communicate(timeout=PATIENCE)
+            check(launcher.returncode == 0, f"the game failed: {errors}")
+            return errors
+        finally:
+            launcher.kill()
 
 
-def play_and_end(game):
-    try:
-        wait_for("window", is_window_shown, game)
-        game.send_signal(signal.SIGTERM)
-        _, errors = game.communicate(timeout=PATIENCE)
-        check(game.returncode == 0, f"the game failed: {errors}")
-        return errors
-    finally:
-        game.kill()
-
-
-def check_game_runs(prefix, folder):
+def check_game_runs(desktop, folder):
     """The desktop entry's command comes up with its server beside it and ends cleanly when asked to."""
-    check(shutil.which("xdotool"), "xdotool is missing; scripts/install-packages installs it")
-    game = subprocess.Popen([prefix / "bin/plotmere-local", "--home", folder], cwd=folder,
-                            stderr=subprocess.PIPE, text=True)
+    launcher = desktop.launch(folder)
     # The launcher starts the game once the server listens.
-    wait_for("local server", (folder / "server/plotmere.db").is_file, game)
-    play_and_end(game)
+    wait_for("local server", (folder / "server/plotmere.db").is_file, launcher)
+    desktop.play_and_end(launcher)
 
 
-def check_second_launcher_starts_no_server(prefix, folder):
+def check_second_launcher_starts_no_server(desktop, folder):
     """While another launcher's server runs on the city, the desktop entry's command starts the game alone: two
     launches at once, before either game holds the city, would otherwise both start a server on its database."""
     (folder / "server").mkdir(mode=0o700)
     lock = os.open(folder / "server/lock", os.O_RDONLY | os.O_CREAT, 0o600)
     try:
         fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
-        play_and_end(subprocess.Popen([prefix / "bin/plotmere-local", "--home", folder], cwd=folder,
-                                      stderr=subprocess.PIPE, text=True))
+        desktop.play_and_end(desktop.launch(folder))
     finally:
         os.close(lock)
     check(not (folder / "server/plotmere.db").exists(), "a second launcher started a server on the city's database")
 
 
-def check_launcher_without_a_server_plays(prefix, folder):
+def check_launcher_without_a_server_plays(desktop, folder):
     """Where the server's folder cannot be made, as in a city's folder that is read only, the desktop entry's
     command still starts the game, offline, and says why it has no server."""
     (folder / "server").write_text("")
-    errors = play_and_end(subprocess.Popen([prefix / "bin/plotmere-local", "--home", folder], cwd=folder,
-                                           stderr=subprocess.PIPE, text=True))
+    errors = desktop.play_and_end(desktop.launch(folder))
     check("run: no local server: " in errors, f"the launcher did not say why it has no server: {errors}")
 
 
 def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
     build = Path(sys.argv[1])
-    with tempfile.TemporaryDirectory(prefix="plotmere-install-") as temporary:
-        prefix = Path(temporary) / "prefix"
+    with temporary_run("plotmere-install-") as run:
+        prefix = run.folder / "prefix"
+        desktop = Desktop(run, prefix)
         # File times lag the clock by up to a tick of the kernel's.
         since = time.time() - 1
         subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
         check_build_tree_untouched(build, prefix, since)
         check_layout(prefix)
         for name in ["driven", "played", "launched twice", "no server"]:
-            (Path(temporary) / name).mkdir()
-        check_assets_found(build, prefix, Path(temporary) / "driven")
-        check_game_runs(prefix, Path(temporary) / "played")
-        check_second_launcher_starts_no_server(prefix, Path(temporary) / "launched twice")
-        check_launcher_without_a_server_plays(prefix, Path(temporary) / "no server")
+            (run.folder / name).mkdir()
+        check_assets_found(build, prefix, run.folder / "driven")
+        check_game_runs(desktop, run.folder / "played")
+        check_second_launcher_starts_no_server(desktop, run.folder / "launched twice")
+        check_launcher_without_a_server_plays(desktop, run.folder / "no server")
 
 
 if __name__ == "__main__":

@@ -15,8 +15,8 @@ import signal
 import subprocess
 from pathlib import Path
 
-from real_window import open_desktop, run_script
-from two_launchers import children, install_launcher, wait_until
+from real_window import children, open_desktop, run_script
+from two_launchers import install_launcher, wait_until
 
 # The launcher of this source tree.
 LAUNCHER = Path(__file__).resolve().parents[2] / "scripts" / "run"

@@ -5,8 +5,12 @@ On a virtual X display of its own, beside a local data server, the game's terms 
 skipped, the build menu is opened by a click and closed by Escape, and the window is closed. What happened is
 read back from the screen, from the game's own printing and from the files it saved.
 
+Every test whose games open real windows shares what is here: the one way to start its virtual display, the
+search for a game's window, and the main of such a script.
+
 Usage: real_window.py BIN_FOLDER [SCREENSHOT_FOLDER]
 """
+import contextlib
 import ctypes
 import json
 import os
@@ -21,6 +25,8 @@ from pathlib import Path
 
 # The content is 540 by 960 points, so a window of that size shows a point as a pixel.
 WINDOW = (540, 960)
+# The title of each of the game's windows, the alert of a game refused its city included.
+TITLE = "Plotmere"
 # Every wait is ample for a loaded machine drawing through software GL; none is a fixed sleep.
 PATIENCE = 240
 # A click that the game was not yet ready for is made again after this long.
@@ -140,7 +146,11 @@ class Run:
 
 
 def start_display(run):
-    """A virtual display on a number that no other is using, which it finds itself."""
+    """A virtual display on a number that no other is using, which it finds itself. It stays up until the run
+    ends: a display that reset when its last client left would refuse a game that came during the reset."""
+    for tool in ("Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            sys.exit(f"{tool} is missing; scripts/install-packages installs it")
     readable, writable = os.pipe()
     frames = run.folder / "frames"
     frames.mkdir()
@@ -165,6 +175,37 @@ def open_desktop(run, check=False):
         return subprocess.run(["xdotool", *map(str, arguments)], env=env, check=check, capture_output=True,
                               text=True).stdout
     return display, env, xdotool
+
+
+def find_window(xdotool, pid):
+    """The shown window of the game of process `pid`, or None while it shows none. Without `--all` a search
+    finds the windows that meet any one of its conditions, such as another game's window of the same title.
+    A window found is read back before it is handed on, and one that is not the game's ends the test."""
+    found = xdotool("search", "--all", "--onlyvisible", "--pid", pid, "--name", f"^{TITLE}$", check=False)
+    for window in found.split():
+        owner = xdotool("getwindowpid", window, check=False).strip()
+        if not owner:
+            continue  # closed since the search
+        title = xdotool("getwindowname", window, check=False).removesuffix("\n")
+        if (owner, title) != (str(pid), TITLE):
+            raise SystemExit(f"real window: the search for the window of process {pid} found window {window}, "
+                             f"of process {owner}, titled {title!r}")
+        return int(window)
+    return None
+
+
+def children(pid):
+    """The programs that a process has started, each as (pid, program's name)."""
+    found = []
+    for entry in Path("/proc").iterdir():
+        try:
+            # The name is in brackets and may hold spaces; the parent comes second after it.
+            stat = (entry / "stat").read_text()
+            if int(stat[stat.rindex(")") + 2:].split()[1]) == pid:
+                found.append((int(entry.name), (entry / "comm").read_text().strip()))
+        except (ValueError, OSError):
+            continue  # not a process, or gone meanwhile
+    return found
 
 
 def start_server(run, bin_folder):
@@ -215,9 +256,6 @@ def expect_saving_end(run, game, home, end, what):
 def play(run, bin_folder):
     display, env, xdotool = open_desktop(run, check=True)
 
-    def find_window():
-        return xdotool("search", "--onlyvisible", "--name", "^Plotmere$", check=False).split()
-
     home = run.folder / "home"
     home.mkdir()
     # The game goes on printing on a developer's device.
@@ -229,8 +267,8 @@ def play(run, bin_folder):
         game = run.start([bin_folder / "plotmere", "--home", home, "--settings", settings,
                           "--size", f"{WINDOW[0]}x{WINDOW[1]}"], env=env, stdout=log, stderr=subprocess.STDOUT)
 
-    run.wait_for("window", find_window, game)
-    window = int(find_window()[0])
+    run.wait_for("window", lambda: find_window(xdotool, game.pid), game)
+    window = find_window(xdotool, game.pid)
     geometry = xdotool("getwindowgeometry", "--shell", window)
     place = dict(line.split("=") for line in geometry.split())
     run.screen.origin = (int(place["X"]), int(place["Y"]))
@@ -292,20 +330,24 @@ def play(run, bin_folder):
     expect_saving_end(run, game, home, lambda: close_window(display, window), "the closing of its window")
 
 
+@contextlib.contextmanager
+def temporary_run(prefix, shots=None):
+    """A run in a temporary folder, which ends every process that it started, the latest first."""
+    with tempfile.TemporaryDirectory(prefix=prefix) as folder:
+        run = Run(Path(folder), shots)
+        try:
+            yield run
+        finally:
+            run.stop_all()
+
+
 def run_script(doc, play, done, prefix="plotmere-window-"):
     """The main of a script whose command line is BIN_FOLDER [SCREENSHOT_FOLDER]: plays `play(run, bin_folder)`
     in a temporary folder, ends every process that it started, and prints `done` when nothing failed."""
     if len(sys.argv) not in (2, 3):
         sys.exit(doc)
-    for tool in ("Xvfb", "xdotool"):
-        if not shutil.which(tool):
-            sys.exit(f"{tool} is missing; scripts/install-packages installs it")
-    with tempfile.TemporaryDirectory(prefix=prefix) as folder:
-        run = Run(Path(folder), Path(sys.argv[2]) if len(sys.argv) == 3 else None)
-        try:
-            play(run, Path(sys.argv[1]))
-        finally:
-            run.stop_all()
+    with temporary_run(prefix, Path(sys.argv[2]) if len(sys.argv) == 3 else None) as run:
+        play(run, Path(sys.argv[1]))
     print(done)
 
 

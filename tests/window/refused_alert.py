@@ -16,7 +16,7 @@ import subprocess
 import time
 from pathlib import Path
 
-from real_window import PATIENCE, RETRY, close_window, is_white, open_desktop, run_script
+from real_window import PATIENCE, RETRY, close_window, find_window, is_white, open_desktop, run_script
 
 # The alert's window is 520 by 300 at one point a pixel, centred on the display's 540 by 960.
 ALERT_WINDOW = (10, 330, 520, 300)
@@ -49,14 +49,8 @@ def play(run, bin_folder):
         with run.log.open("w") as errors:
             game = run.start([bin_folder / "plotmere", "--home", home], env=env, stdout=subprocess.DEVNULL,
                              stderr=errors)
-        windows = []
-
-        def alert_window():
-            windows[:] = xdotool("search", "--onlyvisible", "--pid", game.pid, "--name", "^Plotmere$").split()
-            return windows
-
-        run.wait_for(f"the alert's window ({what})", alert_window, game)
-        window = int(windows[0])
+        run.wait_for(f"the alert's window ({what})", lambda: find_window(xdotool, game.pid), game)
+        window = find_window(xdotool, game.pid)
         run.screen.origin = ALERT_WINDOW[:2]
         run.wait_for(f"the alert ({what})", lambda: is_white(run.screen.average(CARD_MARGIN)), game)
         if measure:

@@ -15,27 +15,12 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 from pathlib import Path
 
-from real_window import PATIENCE, Run, open_desktop
+from real_window import PATIENCE, children, find_window, open_desktop, temporary_run
 
 ROUNDS = 10
-
-
-def children(pid):
-    """The programs that a process has started, each as (pid, program's name)."""
-    found = []
-    for entry in Path("/proc").iterdir():
-        try:
-            # The name is in brackets and may hold spaces; the parent comes second after it.
-            stat = (entry / "stat").read_text()
-            if int(stat[stat.rindex(")") + 2:].split()[1]) == pid:
-                found.append((int(entry.name), (entry / "comm").read_text().strip()))
-        except (ValueError, OSError):
-            continue  # not a process, or gone meanwhile
-    return found
 
 
 def settings_of(game):
@@ -55,7 +40,7 @@ def wait_until(run, what, condition):
     return found
 
 
-def close_refusal(run, env, launcher, number):
+def close_refusal(run, xdotool, launcher, number):
     """Presses the button of the refusal's window until the launcher ends; the names of all it started."""
     # The keys go to the window under the pointer. A key that came before the window was ready for it is
     # pressed again.
@@ -66,12 +51,10 @@ def close_refusal(run, env, launcher, number):
             run.fail(f"round {number}: the refused game did not end when its window's button was pressed")
         for pid, name in children(launcher.pid):
             seen.add(name)
-            if name == "plotmere":
-                window = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name",
-                                         "^Plotmere$"], env=env, capture_output=True, text=True).stdout.split()
-                if window:
-                    subprocess.run(["xdotool", "mousemove", "--window", window[0], "10", "10"], env=env)
-                    subprocess.run(["xdotool", "key", "Return"], env=env)
+            # The window of the game that plays shows beside it, with the same title.
+            if name == "plotmere" and (window := find_window(xdotool, pid)):
+                xdotool("mousemove", "--window", window, 10, 10)
+                xdotool("key", "Return")
         try:
             launcher.wait(0.5)
         except subprocess.TimeoutExpired:
@@ -79,7 +62,7 @@ def close_refusal(run, env, launcher, number):
     return seen
 
 
-def one_round(run, env, launcher, home, number):
+def one_round(run, env, xdotool, launcher, home, number):
     logs = [run.folder / f"round-{number}-{side}.log" for side in "ab"]
     run.log = logs[0]
     launchers = []
@@ -99,7 +82,7 @@ def one_round(run, env, launcher, home, number):
     if f"plotmere: the city in {home} is open in another game\n" not in said:
         run.fail(f"round {number}: the refused launcher said {said!r}")
 
-    if "plotmere-server" in close_refusal(run, env, launchers[loser], number):
+    if "plotmere-server" in close_refusal(run, xdotool, launchers[loser], number):
         run.fail(f"round {number}: the refused launcher started a server")
     if launchers[loser].returncode == 0:
         run.fail(f"round {number}: the refused launcher ended with 0")
@@ -118,7 +101,7 @@ def one_round(run, env, launcher, home, number):
         log = run.folder / "later.log"
         with log.open("w") as errors:
             later = run.start([launcher, "--home", home], env=env, stdout=subprocess.DEVNULL, stderr=errors)
-        if "plotmere-server" in close_refusal(run, env, later, number) or later.returncode == 0:
+        if "plotmere-server" in close_refusal(run, xdotool, later, number) or later.returncode == 0:
             run.fail(f"a launcher started while a game played started a server or ended with 0: {log.read_text()}")
         if f"plotmere: the city in {home} is open in another game\n" not in log.read_text():
             run.fail(f"a launcher started while a game played said {log.read_text()!r}")
@@ -149,18 +132,14 @@ def main():
     if len(sys.argv) not in (3, 4):
         sys.exit(__doc__)
     launcher, bin_folder = Path(sys.argv[1]), Path(sys.argv[2])
-    with tempfile.TemporaryDirectory(prefix="plotmere-launchers-") as folder:
-        run = Run(Path(folder), Path(sys.argv[3]) if len(sys.argv) == 4 else None)
-        try:
-            installed = install_launcher(run, launcher, bin_folder)
-            run.log = run.folder / "round-1-a.log"
-            _, env, _ = open_desktop(run)
-            home = run.folder / "home"
-            subprocess.run([bin_folder / "plotmere-bench", "city", "town", "--home", home], check=True)
-            for number in range(1, ROUNDS + 1):
-                one_round(run, env, installed, home, number)
-        finally:
-            run.stop_all()
+    with temporary_run("plotmere-launchers-", Path(sys.argv[3]) if len(sys.argv) == 4 else None) as run:
+        installed = install_launcher(run, launcher, bin_folder)
+        run.log = run.folder / "round-1-a.log"
+        _, env, xdotool = open_desktop(run)
+        home = run.folder / "home"
+        subprocess.run([bin_folder / "plotmere-bench", "city", "town", "--home", home], check=True)
+        for number in range(1, ROUNDS + 1):
+            one_round(run, env, xdotool, installed, home, number)
     print(f"two launchers at once, {ROUNDS} times: the game that played had the only server")
 
 
