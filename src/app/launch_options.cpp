@@ -23,7 +23,9 @@ void addLaunchOptions(CLI::App& program, LaunchOptions& options) {
         .add_option("--settings", options.settingsFiles,
                     "A JSON object laid over the shipped settings; given again, laid over the one before")
         ->type_name("FILE")
-        ->allow_extra_args(false);
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     const auto setSize = [&options](const std::string& text) {
         char extra = 0;
         if (std::sscanf(text.c_str(), "%4dx%4d%c", &options.width, &options.height, &extra) != 2 ||

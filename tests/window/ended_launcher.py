@@ -15,7 +15,7 @@ import signal
 import subprocess
 from pathlib import Path
 
-from real_window import children, open_desktop, run_script
+from real_window import PATIENCE, children, open_desktop, run_script
 from two_launchers import install_launcher, wait_until
 
 # The launcher of this source tree.
@@ -60,7 +60,7 @@ def end_while_playing(run, env, launcher, home, ending, status):
 
     started.send_signal(ending)
     try:
-        started.wait(60)
+        started.wait(PATIENCE)
     except subprocess.TimeoutExpired:
         run.fail(f"{name}: the launcher did not end")
     if started.returncode != status:

@@ -6,7 +6,7 @@ skipped, the build menu is opened by a click and closed by Escape, and the windo
 read back from the screen, from the game's own printing and from the files it saved.
 
 Every test whose games open real windows shares what is here: the one way to start its virtual display, the
-search for a game's window, and the main of such a script.
+search for a game's window, the pressing of a key in it, and the main of such a script.
 
 Usage: real_window.py BIN_FOLDER [SCREENSHOT_FOLDER]
 """
@@ -194,6 +194,14 @@ def find_window(xdotool, pid):
     return None
 
 
+def press(xdotool, window, key):
+    """Presses `key` in `window`, once the window has the focus. Keys go to the window with the focus, which each
+    game's window takes as it shows: another game's window shown after this one would have them otherwise."""
+    xdotool("windowfocus", window)
+    if xdotool("getwindowfocus").strip() == str(window):
+        xdotool("key", key)
+
+
 def children(pid):
     """The programs that a process has started, each as (pid, program's name)."""
     found = []
@@ -322,8 +330,8 @@ def play(run, bin_folder):
     if run.shots:
         run.shots.mkdir(parents=True, exist_ok=True)
         run.screen.save_png(run.shots / "real-window-build-menu.png")
-    until("bottom bar after the build menu", lambda: xdotool("key", "Escape"), shows(BUILD_BUTTON_FACE, is_orange),
-          shows(MENU_CLOSE_BUTTON, is_red))
+    until("bottom bar after the build menu", lambda: press(xdotool, window, "Escape"),
+          shows(BUILD_BUTTON_FACE, is_orange), shows(MENU_CLOSE_BUTTON, is_red))
     if is_red(run.screen.average(MENU_CLOSE_BUTTON)):
         run.fail("the build menu stayed open")
 

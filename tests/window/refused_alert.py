@@ -16,7 +16,7 @@ import subprocess
 import time
 from pathlib import Path
 
-from real_window import PATIENCE, RETRY, close_window, find_window, is_white, open_desktop, run_script
+from real_window import PATIENCE, RETRY, close_window, find_window, is_white, open_desktop, press, run_script
 
 # The alert's window is 520 by 300 at one point a pixel, centred on the display's 540 by 960.
 ALERT_WINDOW = (10, 330, 520, 300)
@@ -91,11 +91,7 @@ def play(run, bin_folder):
             run.fail(f"on {what} the refused game ended with {code}, saying {printed!r}")
 
     def key(name):
-        def press(window, _):
-            # Without a window manager the keys go to the window under the pointer.
-            xdotool("mousemove", "--window", window, 10, 10)
-            xdotool("key", name)
-        return press
+        return lambda window, _: press(xdotool, window, name)
 
     def click(window, _):
         xdotool("mousemove", "--window", window, *CLOSE_BUTTON)

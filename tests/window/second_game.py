@@ -13,7 +13,7 @@ import signal
 import subprocess
 import time
 
-from real_window import PATIENCE, expect_saving_end, find_window, open_desktop, run_script
+from real_window import PATIENCE, expect_saving_end, find_window, open_desktop, press, run_script
 
 # The device of the folder, and the one that the town was saved from; on both the game goes on printing.
 DEVICE_IDS = ["0123456789abcdef0123456789abcdef", "0123456789abcdef"]
@@ -52,14 +52,12 @@ def play(run, bin_folder):
     # The first's window shows beside it, with the same title.
     run.wait_for("the second game's window", lambda: find_window(xdotool, second.pid), second)
     window = find_window(xdotool, second.pid)
-    # Without a window manager the keys go to the window under the pointer. A key that came before the window
-    # was ready for it is pressed again.
+    # A key that came before the window was ready for it is pressed again.
     deadline = time.monotonic() + PATIENCE
     while second.poll() is None:
         if time.monotonic() > deadline:
             run.fail("the second game did not end when its window's button was pressed")
-        xdotool("mousemove", "--window", window, 10, 10)
-        xdotool("key", "Return")
+        press(xdotool, window, "Return")
         try:
             second.wait(1)
         except subprocess.TimeoutExpired:

@@ -18,7 +18,7 @@ import sys
 import time
 from pathlib import Path
 
-from real_window import PATIENCE, children, find_window, open_desktop, temporary_run
+from real_window import PATIENCE, children, find_window, open_desktop, press, temporary_run
 
 ROUNDS = 10
 
@@ -42,8 +42,7 @@ def wait_until(run, what, condition):
 
 def close_refusal(run, xdotool, launcher, number):
     """Presses the button of the refusal's window until the launcher ends; the names of all it started."""
-    # The keys go to the window under the pointer. A key that came before the window was ready for it is
-    # pressed again.
+    # A key that came before the window was ready for it is pressed again.
     seen = set()
     deadline = time.monotonic() + PATIENCE
     while launcher.poll() is None:
@@ -51,10 +50,9 @@ def close_refusal(run, xdotool, launcher, number):
             run.fail(f"round {number}: the refused game did not end when its window's button was pressed")
         for pid, name in children(launcher.pid):
             seen.add(name)
-            # The window of the game that plays shows beside it, with the same title.
+            # The window of the game that plays shows beside it, with the same title, and may show after it.
             if name == "plotmere" and (window := find_window(xdotool, pid)):
-                xdotool("mousemove", "--window", window, 10, 10)
-                xdotool("key", "Return")
+                press(xdotool, window, "Return")
         try:
             launcher.wait(0.5)
         except subprocess.TimeoutExpired:

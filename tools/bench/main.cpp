@@ -51,7 +51,9 @@ int main(int argc, char** argv) try {
     city->add_option("--home", home, "The documents folder, which must not hold a city yet")->required();
     city->add_option("--settings", settingsFiles,
                      "A JSON object laid over the shipped settings; given again, laid over the one before")
-        ->allow_extra_args(false);
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 
     CLI11_PARSE(program, argc, argv);
     if (*perft)
