@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 """The launcher leaves no file of its own behind, however it ends.
 
-On a virtual X display of its own, a ready-made town whose save is secured with the player's passphrase is
-launched with the launcher that players use, with a temporary folder of its own, and the launcher is ended once
-its game plays: by SIGKILL, which it cannot answer, and by SIGTERM. The game must have had its settings (the
-server's address and the passphrase), the passphrase must be in no file of the temporary folder while the game
-plays, the game and the server must end with the launcher, and the temporary folder must then be empty. The
-only thing that belongs there is the game's own private folder, which the game removes as it ends.
+On a virtual X display of its own, a ready-made town whose save is secured with the player's passphrase is launched
+with the launcher that players use, with a temporary folder of its own, and the launcher is ended once its game
+plays: by SIGKILL, which it cannot answer, and by SIGTERM, with the player's settings handed to it through a pipe,
+as a shell's `<(...)` hands them. The game must have had its settings (the server's address and the passphrase),
+the passphrase must be in no file of the temporary folder while the game plays, the game and the server must end
+with the launcher, and the temporary folder must then be empty. The only thing that belongs there is the game's own
+private folder, which the game removes as it ends.
 
 Usage: ended_launcher.py BIN_FOLDER [SCREENSHOT_FOLDER]
 """
 import json
+import os
 import signal
 import subprocess
 from pathlib import Path
@@ -23,8 +25,9 @@ LAUNCHER = Path(__file__).resolve().parents[2] / "scripts" / "run"
 # The device of the folder, and the one that the town was saved from; on both the game goes on printing.
 DEVICE_IDS = ["0123456789abcdef0123456789abcdef", "0123456789abcdef"]
 PASSPHRASE = "the player's own passphrase"
-# Each ending of the launcher, and the status it ends with.
-ENDINGS = [(signal.SIGKILL, -signal.SIGKILL), (signal.SIGTERM, 0)]
+# Each ending of the launcher, the status it ends with, and whether the player's settings reach it through a
+# pipe, as a shell's `<(...)` hands them, rather than by a file's name.
+ENDINGS = [(signal.SIGKILL, -signal.SIGKILL, False), (signal.SIGTERM, 0, True)]
 
 
 def games_own(entry):
@@ -34,18 +37,34 @@ def games_own(entry):
 
 def holding(folder, secret):
     """The files at and under `folder` whose bytes hold `secret`."""
-    return [path for path in folder.rglob("*") if path.is_file() and secret.encode() in path.read_bytes()]
+    found = []
+    for path in folder.rglob("*"):
+        try:
+            if path.is_file() and secret.encode() in path.read_bytes():
+                found.append(path)
+        except OSError:
+            continue  # the game's own, removed meanwhile
+    return found
 
 
-def end_while_playing(run, env, launcher, home, ending, status):
+def end_while_playing(run, env, launcher, home, ending, status, is_piped):
     name = ending.name
     temporary = run.folder / f"temporary-{name}"
     temporary.mkdir(mode=0o700)
     run.log = run.folder / f"{name}.log"
+    settings = run.folder / "settings.json"
+    handed = []
+    if is_piped:
+        reading, writing = os.pipe()
+        os.write(writing, settings.read_bytes())
+        os.close(writing)
+        settings, handed = f"/dev/fd/{reading}", [reading]
     with run.log.open("w") as log:
-        started = run.start([launcher, "--home", home, "--settings", run.folder / "settings.json",
-                             "--size", "540x960"], env={**env, "TMPDIR": str(temporary)}, stdout=log,
-                            stderr=subprocess.STDOUT)
+        started = run.start([launcher, "--home", home, "--settings", settings, "--size", "540x960"],
+                            env={**env, "TMPDIR": str(temporary)}, stdout=log, stderr=subprocess.STDOUT,
+                            pass_fds=handed)
+    for descriptor in handed:
+        os.close(descriptor)
     run.wait_for("start of play", lambda: any(line.startswith("time to start = ") for line in run.printed()),
                  started)
     if "playing online" not in run.printed():
@@ -85,8 +104,8 @@ def play(run, bin_folder):
     subprocess.run([bin_folder / "plotmere-bench", "city", "town", "--home", home, "--settings", settings],
                    check=True)
     (home / "device-id").write_text(DEVICE_IDS[0])
-    for ending, status in ENDINGS:
-        end_while_playing(run, env, launcher, home, ending, status)
+    for ending, status, is_piped in ENDINGS:
+        end_while_playing(run, env, launcher, home, ending, status, is_piped)
 
 
 def main():
