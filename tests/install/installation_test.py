@@ -158,6 +158,14 @@ def check_launcher_without_a_server_plays(desktop, folder):
     check("run: no local server: " in errors, f"the launcher did not say why it has no server: {errors}")
 
 
+def check_launcher_help(prefix, folder):
+    """The desktop entry's command answers --help with the game's help, and touches no city for it."""
+    shown = subprocess.run([prefix / "bin/plotmere-local", "--help"], env={**os.environ, "XDG_DATA_HOME": folder},
+                           capture_output=True, text=True, check=True).stdout
+    check(shown.startswith("Plotmere") and "--settings FILE" in shown, f"the launcher's help reads {shown!r}")
+    check(not any(folder.iterdir()), f"the launcher's help wrote {[str(path) for path in folder.rglob('*')]}")
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -170,8 +178,9 @@ def main():
         subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True, stdout=subprocess.DEVNULL)
         check_build_tree_untouched(build, prefix, since)
         check_layout(prefix)
-        for name in ["driven", "played", "launched twice", "no server"]:
+        for name in ["driven", "played", "launched twice", "no server", "helped"]:
             (run.folder / name).mkdir()
+        check_launcher_help(prefix, run.folder / "helped")
         check_assets_found(build, prefix, run.folder / "driven")
         check_game_runs(desktop, run.folder / "played")
         check_second_launcher_starts_no_server(desktop, run.folder / "launched twice")
