@@ -42,10 +42,26 @@ protected:
     }
     bool isMarkShown() const { return player->shows("not saved"); }
     Point mark() { return city().unsavedMark.bounds().centre(); }
+    /// Whether the mark is drawn above this text of what has come over the city.
+    bool isMarkOver(std::string_view cover) const {
+        const std::vector<engine::VisibleText> shown = player->texts();
+        const auto mark = std::ranges::find(shown, "not saved", &engine::VisibleText::text);
+        const auto covering = std::ranges::find(shown, cover, &engine::VisibleText::text);
+        EXPECT_NE(covering, shown.end()) << cover;
+        return mark != shown.end() && mark > covering;
+    }
+    /// Backs out of the screens over the city and what they opened.
+    void closeScreens() {
+        for (int screens = 0; player->game.base.kit.vistrel.isOverlay && screens < 3; ++screens) {
+            player->key("back");
+            player->wait(500ms);
+        }
+        ASSERT_FALSE(player->game.base.kit.vistrel.isOverlay);
+    }
 };
 
-// However busy the bar is, the mark stays, over the level-up too, where a tap reaches it rather than the
-// pop-up's lock; and it goes with the first save that reaches the disk.
+// However busy the bar is, the mark stays, under the level-up too, whose lock takes a tap on it; and it goes
+// with the first save that reaches the disk.
 TEST_F(UnsavedCity, AMarkStaysWhileTheSavesFailThroughALevelUpAndGoesAtTheSaveThatReachesTheDisk) {
     playTheTown();
     {
@@ -59,11 +75,11 @@ TEST_F(UnsavedCity, AMarkStaysWhileTheSavesFailThroughALevelUpAndGoesAtTheSaveTh
         const std::string title = fmt::format("LEVEL {}", level + 1);
         waitFor(title);
         player->wait(1s);
-        EXPECT_TRUE(isMarkShown()) << "over the level-up";
+        EXPECT_TRUE(isMarkShown());
+        EXPECT_FALSE(isMarkOver(title)) << "drawn over the pop-up";
         player->tap(mark());
-        player->wait(500ms);
-        EXPECT_TRUE(player->shows(title)) << "the tap went through the mark to the pop-up's lock";
-        player->tapText("CLOSE");
+        player->waitUntil(
+            "the pop-up's lock to close it", [&] { return !player->shows(title); }, 1s);
 
         // The rewards fly in, and achievements and the advisor take the bar.
         int secondsShown = 0;
@@ -88,12 +104,12 @@ TEST_F(UnsavedCity, TheMarkCoversNoControlNorTheMessageBarAtAnyShape) {
     const support::FullDisk disk(roomLeft);
     save();
     waitFor(told(), 1s);
-    /// What shows of a group, piece by piece.
-    const auto shownPieces = [](const Node& node) {
+    /// What shows of a group, piece by piece, but for the mark, which is a part of the top bar.
+    const auto shownPieces = [this](const Node& node) {
         std::vector<engine::Bounds> pieces;
         const auto visit = [&](const auto& self, const Node& at, double alpha) -> void {
             alpha *= at.alpha();
-            if (!at.isVisible() || alpha < 0.01)
+            if (!at.isVisible() || alpha < 0.01 || at == city().unsavedMark.text().parent())
                 return;
             if (const Group group = at.asGroup()) {
                 for (const Node& child : group.children())
@@ -189,6 +205,81 @@ TEST_F(UnsavedCity, TheMarkAndTheFailureItTellsSpeakALanguageChosenWhileItStands
     player->wait(7s);
     ASSERT_FALSE(player->shows(inGerman));
     waitFor(inGerman, SaveAnnouncements::repeatAfter);
+}
+
+/// A screen over the city, as the bars open it, a text that it shows, and one that a tap where the mark
+/// stands opens, if any.
+struct Screen {
+    std::string_view name;
+    std::vector<HudControl> taps;
+    std::string_view heading;
+    std::string_view opened;
+};
+
+// Whatever comes over the bars comes over the mark: it is not drawn above the screen and a tap where it
+// stands is the screen's, as a tap on the settings' first row opens its page; once the city is shown again,
+// so is the mark, with its tap.
+TEST_F(UnsavedCity, AScreenOverTheCityCoversTheMarkAndTakesItsTaps) {
+    playTheTown();
+    player->resize(960, 540);
+    const support::FullDisk disk(roomLeft);
+    save();
+    waitFor(told(), 1s);
+    const Point where = mark();
+    for (const Screen& screen :
+         {Screen{"settings", {HudControl::menu, HudControl::settings}, "game settings", "secure your city"},
+          Screen{"build menu", {HudControl::build}, "residential", {}},
+          Screen{"statistics", {HudControl::stats}, "overview", {}},
+          Screen{"advisor", {HudControl::advisor}, "city advisor", {}}}) {
+        SCOPED_TRACE(screen.name);
+        for (const HudControl control : screen.taps)
+            tap(control);
+        waitFor(screen.heading, 1s);
+        EXPECT_FALSE(isMarkOver(screen.heading)) << "drawn over the screen";
+        player->tap(where);
+        player->wait(500ms);
+        EXPECT_FALSE(player->shows(told())) << "the tap reached the mark";
+        if (!screen.opened.empty()) {
+            EXPECT_TRUE(player->shows(screen.opened)) << "the tap did not reach the screen";
+        }
+
+        closeScreens();
+        player->waitUntil("the mark",
+                          [&] { return isMarkShown() && takesTouches(city().unsavedMark.text()); });
+        player->tap(where);
+        waitFor(told(), 500ms);
+    }
+}
+
+// A failure that comes while a screen is open is told, and marked, once the city is shown again, at the shape
+// that the window has taken meanwhile.
+TEST_F(UnsavedCity, AFailureUnderAScreenIsMarkedOnceTheCityIsShown) {
+    playTheTown();
+    player->resize(960, 540);
+    tap(HudControl::menu);
+    tap(HudControl::settings);
+    const support::FullDisk disk(roomLeft);
+    save();
+    player->wait(1s);
+    EXPECT_FALSE(isMarkShown()) << "marked before the city is shown";
+    EXPECT_FALSE(player->shows(told()));
+    player->tap({65, 106});
+    player->wait(500ms);
+    EXPECT_TRUE(player->shows("secure your city")) << "the city & account page did not open";
+
+    player->resize(1080, 1920);
+    player->wait(500ms);
+    closeScreens();
+    waitFor(told(), 1s);
+    ASSERT_TRUE(isMarkShown());
+    const engine::Bounds shown = city().unsavedMark.bounds();
+    const engine::Bounds ring = TopBar::ringBounds(player->game.base.kit.screen);
+    EXPECT_TRUE(shown.xMin < ring.centre().x && ring.centre().x < shown.xMax);
+    EXPECT_TRUE(ring.yMax < shown.yMin && shown.yMin < ring.yMax + 30) << "not just under the ring";
+    player->wait(6s);
+    ASSERT_FALSE(player->shows(told()));
+    player->tap(shown.centre());
+    waitFor(told(), 500ms);
 }
 
 /// Two ways to quit a city: closing its window, and YES to the question that the back key asks.

@@ -24,8 +24,8 @@ constexpr Millis toldFor = 5000ms;
 
 } // namespace
 
-UnsavedMark::UnsavedMark(const ui::Kit& kit, MessageBar& messages)
-    : kit(kit), messages(messages), layer(kit.display.stage().addGroup()) {}
+UnsavedMark::UnsavedMark(const ui::Kit& kit, const Group& topBar, MessageBar& messages)
+    : kit(kit), messages(messages), layer(topBar.addGroup()) {}
 
 UnsavedMark::~UnsavedMark() {
     layer.remove();
@@ -78,8 +78,10 @@ Bounds UnsavedMark::bounds() const {
 
 void UnsavedMark::layOut() const {
     const Bounds ring = TopBar::ringBounds(kit.screen);
-    // The ring's tap area is smaller than its picture by some five points.
-    mark.setPosition({ring.centre().x, ring.yMax + 5 + gapBelowRing + markSize.height / 2});
+    // The ring's tap area is smaller than its picture by some five points. In the bar's own points, whose
+    // origin is the top of the screen while the bar is shown.
+    mark.setPosition(
+        {ring.centre().x, ring.yMax + 5 + gapBelowRing + markSize.height / 2 - kit.screen.originY});
 }
 
 std::string describeSaveFailure(const ui::Kit& kit, std::string_view reason) {

@@ -11,11 +11,13 @@ class MessageBar;
 
 /// A small mark over the city for as long as its saves fail, so that a failure told on the message bar and
 /// then pushed off it by other news stays in sight. A tap on it tells the failure on the bar again. It stands
-/// under the level ring, clear of every control and of the bar at any shape of the screen, above the scene's
-/// pop-ups and their fireworks; overlay screens and alerts come over it.
+/// under the level ring, clear of every control and of the bar at any shape of the screen. It is a part of
+/// the top bar: it fades, slides and hides with the bar, and what comes over the bar, an overlay screen, one
+/// of the scene's pop-ups, the tutorial or an alert, comes over it too, drawn above it and taking its taps.
 class UnsavedMark {
 public:
-    UnsavedMark(const ui::Kit& kit, MessageBar& messages);
+    /// `topBar` is the top bar's group, in which the mark stands above the bar's own pieces.
+    UnsavedMark(const ui::Kit& kit, const Group& topBar, MessageBar& messages);
     ~UnsavedMark();
     UnsavedMark(const UnsavedMark&) = delete;
     UnsavedMark& operator=(const UnsavedMark&) = delete;
@@ -37,7 +39,7 @@ private:
 
     const ui::Kit& kit;
     MessageBar& messages;
-    /// Above what the scene shows, pop-ups and fireworks included.
+    /// In the top bar's group.
     const Group layer;
     Group mark;
     Text label;

@@ -102,11 +102,12 @@ bool SaveAnnouncements::tell() {
     };
     const bool isSavedAgainDue = !failure && isFailureUnanswered;
     const bool isLeft = failure || isSavedAgainDue || keptOnShow || !keptFiles.empty() || !cutShort.empty();
-    // Over a screen too, where it lies under the screen until the city is shown again.
-    if (failure && use.play.isSettled())
-        use.mark.show(*failure);
     if (!isLeft || !use.play.isSettled() || use.kit.vistrel.isOverlay)
         return isLeft;
+    // Once shown, it stays under the screens that come over the city, as the bars do, until a save reaches
+    // the disk.
+    if (failure)
+        use.mark.show(*failure);
 
     if (failure && (!failureShownAt || now - *failureShownAt >= repeatAfter)) {
         // Logged only as the failure first shows.

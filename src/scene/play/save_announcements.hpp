@@ -19,7 +19,7 @@ class UnsavedMark;
 /// shown. Each file kept under another name is told at once, for long enough to read its name: a pop-up over
 /// the bar only puts it off; should another notice cut it short, it is told again once the bar is free, or,
 /// should it not be free within a minute, over what it shows. From a failure's first showing until a save
-/// reaches the disk, the mark stays up as well, whatever the bar shows.
+/// reaches the disk, the mark stays up as well, whatever the bar shows, under whatever covers the bars.
 class SaveAnnouncements final : SaveNotices {
 public:
     struct Needs {
