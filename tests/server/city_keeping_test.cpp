@@ -128,6 +128,27 @@ TEST_F(CityKeeping, MakesTheMissingFoldersOfTheDatabaseOrSaysWhyItCannot) {
     }
 }
 
+TEST_F(CityKeeping, LinksTheCallersOwnCityAloneToTheCityThatPlays) {
+    for (const char* id : {"la", "lb", "lc", "ld"})
+        wire.save(id);
+    ASSERT_EQ(wire.send("lb", "linkgames.php?linkdid=lc").status, 200);
+    ASSERT_EQ(wire.send("la", "linkgames.php?linkdid=lb").status, 200);
+    EXPECT_EQ(wire.recordOf("lb"), "lc");
+    EXPECT_EQ(wire.recordOf("la"), "lc");
+    EXPECT_EQ(wire.leaderboard("pm").size(), 2u);
+
+    // Through lb, la's city is lc's: leading lc back to either would make a city its own link.
+    for (const char* from : {"la", "lb"})
+        EXPECT_EQ(wire.send("lc", fmt::format("linkgames.php?linkdid={}", from)).status, 400) << from;
+    ASSERT_EQ(wire.send("lc", "linkgames.php?linkdid=ld").status, 200);
+    for (const char* id : {"la", "lb", "lc"})
+        EXPECT_EQ(wire.recordOf(id), "ld") << id;
+
+    wire.save("lc");
+    EXPECT_EQ(wire.recordOf("la"), "lc");
+    EXPECT_EQ(wire.leaderboard("pm").size(), 2u);
+}
+
 /// The program started in a folder of its own, until it prints its settings or ends, then asked to end.
 struct Ended {
     std::string output;

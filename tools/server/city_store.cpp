@@ -116,9 +116,7 @@ void CityStore::store(const Upload& upload) {
 }
 
 std::optional<std::string> CityStore::record(std::string_view id) {
-    return firstText(database.query(
-        "SELECT record AS text FROM saves WHERE id = coalesce((SELECT target FROM links WHERE id = ?1), ?1)",
-        {id}));
+    return firstText(database.query("SELECT record AS text FROM saves WHERE id = ?1", {cityThatPlays(id)}));
 }
 
 std::optional<std::string> CityStore::map(std::string_view id) {
@@ -143,15 +141,20 @@ json CityStore::citiesWithEmail(std::string_view email) {
 }
 
 bool CityStore::link(std::string_view from, std::string_view to) {
-    if (from == to || database.query("SELECT 1 FROM saves WHERE id = ?1", {to}).empty())
+    // A link leads to a city that has none, other than the caller: so links never close a loop.
+    const std::string target = cityThatPlays(to);
+    if (target == from || database.query("SELECT 1 FROM saves WHERE id = ?1", {target}).empty())
         return false;
-    // Links never form a chain, so one look-up always reaches the city.
-    Database::Transaction transaction(database);
-    database.query("DELETE FROM links WHERE id = ?1", {to});
-    database.query("UPDATE links SET target = ?2 WHERE target = ?1", {from, to});
-    database.query("REPLACE INTO links VALUES (?1, ?2)", {from, to});
-    transaction.commit();
+    database.query("REPLACE INTO links VALUES (?1, ?2)", {from, target});
     return true;
+}
+
+std::string CityStore::cityThatPlays(std::string_view id) {
+    const json end = database.query(R"(
+        WITH RECURSIVE path (id) AS (SELECT ?1 UNION SELECT target FROM links JOIN path USING (id))
+        SELECT id AS text FROM path WHERE id NOT IN (SELECT id FROM links))",
+                                    {id});
+    return firstText(end).value_or(std::string(id));
 }
 
 void CityStore::logContact(Contact kind, std::string_view visitor, std::string_view host) {
