@@ -149,6 +149,22 @@ TEST_F(CityKeeping, LinksTheCallersOwnCityAloneToTheCityThatPlays) {
     EXPECT_EQ(wire.leaderboard("pm").size(), 2u);
 }
 
+TEST_F(CityKeeping, StoresAndReportsOnlyFiniteFigures) {
+    wire.save("huge", "res=1e308&com=0&ind=0&rank1=20&rank2=1e308&rank3=0&rank4=0&rank5=0&rank6=0");
+    wire.save("lopsided", "res=1e308&com=1e308&ind=1e308");
+    for (const char* sortKey : {"pm", "residential", "net", "random"})
+        for (const json& row : wire.leaderboard(sortKey))
+            EXPECT_TRUE(row.at("value").is_number()) << sortKey << " " << row;
+    EXPECT_EQ(wire.leaderboard("pm").at(0).at("deviceid"), "huge");
+
+    // A figure that an earlier server let overflow.
+    running.reset();
+    server::Database(database).execute("UPDATE cities SET pm = 9e999");
+    running.emplace(database, 0);
+    for (const json& row : Wire(*running).leaderboard("pm"))
+        EXPECT_TRUE(row.at("value").is_number()) << row;
+}
+
 /// The program started in a folder of its own, until it prints its settings or ends, then asked to end.
 struct Ended {
     std::string output;

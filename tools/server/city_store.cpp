@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace server {
 namespace {
@@ -13,6 +14,7 @@ using nlohmann::json;
 constexpr double listLength = 500;
 constexpr double historyLength = 500;
 constexpr double reportsKept = 10'000;
+constexpr double largestFigure = std::numeric_limits<double>::max();
 
 constexpr Sql schema = R"(
     PRAGMA journal_mode = WAL;
@@ -93,11 +95,14 @@ double pmRank(const Upload& upload) {
         return 0;
     const double imbalance = std::abs(upload.residential - (upload.commercial + upload.industrial));
     const double penalty = upload.ranking ? layoutPenalty(*upload.ranking) : 0;
-    return std::max(0.0, std::floor(upload.residential * (1 - penalty) - imbalance));
+    // No list can show an infinite figure, and figures far beyond any city's still overflow.
+    const double markedDown = std::min(upload.residential * (1 - penalty), largestFigure);
+    return std::max(0.0, std::floor(markedDown - imbalance));
 }
 
 CityStore::CityStore(const std::string& file) : database(file) {
     database.execute(schema);
+    database.query("UPDATE cities SET pm = ?1 WHERE pm > ?1", {largestFigure});
 }
 
 void CityStore::store(const Upload& upload) {
