@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace server {
 namespace {
@@ -13,6 +14,7 @@ using nlohmann::json;
 constexpr double listLength = 500;
 constexpr double historyLength = 500;
 constexpr double reportsKept = 10'000;
+constexpr double largestFigure = std::numeric_limits<double>::max();
 
 constexpr Sql schema = R"(
     PRAGMA journal_mode = WAL;
@@ -93,11 +95,14 @@ double pmRank(const Upload& upload) {
         return 0;
     const double imbalance = std::abs(upload.residential - (upload.commercial + upload.industrial));
     const double penalty = upload.ranking ? layoutPenalty(*upload.ranking) : 0;
-    return std::max(0.0, std::floor(upload.residential * (1 - penalty) - imbalance));
+    // No list can show an infinite figure, and figures far beyond any city's still overflow.
+    const double markedDown = std::min(upload.residential * (1 - penalty), largestFigure);
+    return std::max(0.0, std::floor(markedDown - imbalance));
 }
 
 CityStore::CityStore(const std::string& file) : database(file) {
     database.execute(schema);
+    database.query("UPDATE cities SET pm = ?1 WHERE pm > ?1", {largestFigure});
 }
 
 void CityStore::store(const Upload& upload) {
@@ -116,9 +121,7 @@ void CityStore::store(const Upload& upload) {
 }
 
 std::optional<std::string> CityStore::record(std::string_view id) {
-    return firstText(database.query(
-        "SELECT record AS text FROM saves WHERE id = coalesce((SELECT target FROM links WHERE id = ?1), ?1)",
-        {id}));
+    return firstText(database.query("SELECT record AS text FROM saves WHERE id = ?1", {cityThatPlays(id)}));
 }
 
 std::optional<std::string> CityStore::map(std::string_view id) {
@@ -143,15 +146,20 @@ json CityStore::citiesWithEmail(std::string_view email) {
 }
 
 bool CityStore::link(std::string_view from, std::string_view to) {
-    if (from == to || database.query("SELECT 1 FROM saves WHERE id = ?1", {to}).empty())
+    // A link leads to a city that has none, other than the caller: so links never close a loop.
+    const std::string target = cityThatPlays(to);
+    if (target == from || database.query("SELECT 1 FROM saves WHERE id = ?1", {target}).empty())
         return false;
-    // Links never form a chain, so one look-up always reaches the city.
-    Database::Transaction transaction(database);
-    database.query("DELETE FROM links WHERE id = ?1", {to});
-    database.query("UPDATE links SET target = ?2 WHERE target = ?1", {from, to});
-    database.query("REPLACE INTO links VALUES (?1, ?2)", {from, to});
-    transaction.commit();
+    database.query("REPLACE INTO links VALUES (?1, ?2)", {from, target});
     return true;
+}
+
+std::string CityStore::cityThatPlays(std::string_view id) {
+    const json end = database.query(R"(
+        WITH RECURSIVE path (id) AS (SELECT ?1 UNION SELECT target FROM links JOIN path USING (id))
+        SELECT id AS text FROM path WHERE id NOT IN (SELECT id FROM links))",
+                                    {id});
+    return firstText(end).value_or(std::string(id));
 }
 
 void CityStore::logContact(Contact kind, std::string_view visitor, std::string_view host) {

@@ -34,7 +34,7 @@ public:
     explicit CityStore(const std::string& file);
 
     void store(const Upload& upload);
-    /// Follows a link, so that a device which has been linked finds its new city after a reinstall.
+    /// Follows the links, so that a device which has been linked finds its new city after a reinstall.
     std::optional<std::string> record(std::string_view id);
     std::optional<std::string> map(std::string_view id);
     void setScore(std::string_view id, double score);
@@ -42,7 +42,8 @@ public:
     void setEmail(std::string_view id, std::string_view email);
     /// The highest level first.
     nlohmann::json citiesWithEmail(std::string_view email);
-    /// Retires `from` in favour of `to`, until `from` uploads again. False when `to` has no save.
+    /// Retires `from` in favour of the city that plays for `to`, until `from` uploads again; no other link
+    /// changes. False when that city has no save, or is `from` itself.
     bool link(std::string_view from, std::string_view to);
 
     /// Every view counts, a like only once; a city's contacts with itself never do.
@@ -69,6 +70,9 @@ public:
                    std::string_view text);
 
 private:
+    /// The end of the links from `id`: the city that plays in its place, or `id` itself.
+    std::string cityThatPlays(std::string_view id);
+
     Database database;
 };
 

@@ -3,12 +3,63 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace server {
 namespace {
 
 constexpr int busyTimeoutMs = 5000;
+
+/// The files that SQLite keeps beside a database, with the database's own permissions when it makes them.
+constexpr std::array sideFiles = {"-wal", "-shm", "-journal"};
+
+[[noreturn]] void failWithErrno(const std::string& what) {
+    throw std::system_error(errno, std::generic_category(), what);
+}
+
+/// As SQLite takes a plain file: alone, a name such as ":memory:" or "file:x" means something else to it.
+std::string plainFileName(const std::string& file) {
+    if (file.empty())
+        throw std::runtime_error("the name of the database file is empty");
+    return file.starts_with('/') ? file : "./" + file;
+}
+
+/// Makes the missing folders on the way to the database, each the user's alone.
+void makeFolders(const std::string& file) {
+    std::filesystem::path folder;
+    for (const std::filesystem::path& part : std::filesystem::path(file).parent_path()) {
+        folder /= part;
+        if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+            failWithErrno("cannot make the folder " + folder.string() + " for the database " + file);
+    }
+}
+
+/// Takes the group's and others' permissions from a file.
+bool makePrivate(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && ((status.st_mode & (S_IRWXG | S_IRWXO)) == 0 ||
+                                                  ::chmod(path.c_str(), status.st_mode & S_IRWXU) == 0);
+}
+
+/// The database holds e-mail addresses: it, and whatever SQLite left beside it, is the user's alone.
+void preparePrivateFile(const std::string& path, const std::string& file) {
+    makeFolders(file);
+    // Opened for writing once, so that a file that the server could only read is told of before it serves.
+    const int made =
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, S_IRUSR | S_IWUSR);
+    if (made < 0 || ::close(made) != 0 || !makePrivate(path))
+        failWithErrno("cannot open the database " + file);
+    for (const char* side : sideFiles)
+        if (!makePrivate(path + side) && errno != ENOENT)
+            failWithErrno("cannot make " + file + side + " private to the user");
+}
 
 int bindValue(sqlite3_stmt* statement, int index, const Database::Value& value) {
     if (const auto* number = std::get_if<double>(&value))
@@ -38,10 +89,13 @@ nlohmann::json readRow(sqlite3_stmt* statement) {
 } // namespace
 
 Database::Database(const std::string& file) : connection(nullptr, sqlite3_close) {
+    const std::string path = plainFileName(file);
+    preparePrivateFile(path, file);
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open(file.c_str(), &opened);
+    const int status = sqlite3_open(path.c_str(), &opened);
     connection.reset(opened);
-    check(status);
+    if (status != SQLITE_OK)
+        throw std::runtime_error("cannot open the database " + file + ": " + sqlite3_errmsg(opened));
     sqlite3_busy_timeout(opened, busyTimeoutMs);
 }
 

@@ -24,6 +24,8 @@ class Database {
 public:
     using Value = std::variant<std::nullptr_t, double, std::string_view>;
 
+    /// Makes the file, and the folders on its way, when missing; the file and its side files become the
+    /// user's alone.
     explicit Database(const std::string& file);
 
     /// Runs statements that take no values.

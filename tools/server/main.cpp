@@ -39,7 +39,8 @@ int main(int argc, char** argv) try {
         ->required()
         ->check(CLI::Range(0, 65535));
     app.add_option("--db", database, "The SQLite file; the outbox, notices and games list lie beside it")
-        ->required();
+        ->required()
+        ->check([](const std::string& file) { return file.empty() ? "the name of the file is empty" : ""; });
 
     try {
         app.parse(argc, argv);
