@@ -57,6 +57,7 @@ CityGame::CityGame(Foundation& base)
             editing,
             adManager}),
       saveAnnouncements({base.kit, messages, play, base.saveFiles, unsavedMark}),
+      unopenedPages({base.kit, messages, play, base.host.device, base.host.log}),
       services{city,
                base.gameStats,
                base.recordKeeper,

@@ -30,6 +30,7 @@
 #include "scene/play/save_announcements.hpp"
 #include "scene/play/screen_capture.hpp"
 #include "scene/play/tool_host.hpp"
+#include "scene/play/unopened_pages.hpp"
 #include "scene/popups/bonus_carousel.hpp"
 #include "scene/popups/daily_bonus_wheel.hpp"
 #include "scene/popups/level_up_reward.hpp"
@@ -75,6 +76,7 @@ struct CityGame {
     TimedEvents events;
     CityPlay play;
     SaveAnnouncements saveAnnouncements;
+    UnopenedPages unopenedPages;
     const CityServices services;
     CityLoader loader;
     AccountLink accountLink;

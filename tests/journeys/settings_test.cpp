@@ -250,5 +250,44 @@ TEST_F(SettingsScreen, APlayersOwnSettingsMayNameAWebPageOrNone) {
     EXPECT_FALSE(game.shows("sorry")) << "nothing further happens";
 }
 
+TEST_F(SettingsScreen, APageThatCannotBeOpenedIsToldOnTheBarOnceTheCityShowsAndItsAddressPrinted) {
+    options.hasBrowser = false;
+    const std::string told = "the page could not be opened";
+    const auto printedFor = [&](const std::string& page) {
+        const std::string line = "the page could not be opened; open it by hand: " + page;
+        return std::count(printed.begin(), printed.end(), line);
+    };
+    drive::Driver& game = launch();
+    waitFor("ACCEPT");
+    game.wait(300ms);
+    game.tapText("SHOW ME");
+    EXPECT_EQ(printedFor(game.game.base.settings.privacyPolicyUrl), 1);
+    EXPECT_TRUE(game.shows("IMPORTANT")) << "the terms stay";
+    game.tapText("ACCEPT");
+    waitForPlay();
+    waitFor(told, 5s);
+
+    game.wait(1500ms);
+    game.tapText("skip the tutorial");
+    game.wait(UnopenedPages::toldFor + 1500ms);
+    ASSERT_FALSE(game.shows(told));
+    tap(HudControl::help);
+    EXPECT_TRUE(game.shows(told)) << "at once, over the city";
+    EXPECT_EQ(printedFor(game.game.base.settings.helpPageUrl), 1);
+
+    game.wait(UnopenedPages::toldFor + 1500ms);
+    open();
+    choose({"need help?", "read the faq", "read the change log"});
+    EXPECT_EQ(printedFor(game.game.base.settings.faqPageUrl), 1);
+    EXPECT_EQ(printedFor(game.game.base.settings.changeLogUrl), 1);
+    EXPECT_FALSE(game.shows(told)) << "the screen covers the bar";
+    tapFrame(game, "closetop");
+    tapFrame(game, "closetop");
+    waitFor(told, 2s);
+    game.wait(UnopenedPages::toldFor + 1500ms);
+    EXPECT_FALSE(game.shows(told)) << "the two pages are told once";
+    EXPECT_THAT(game.device.openedUrls, testing::IsEmpty());
+}
+
 } // namespace
 } // namespace journeys

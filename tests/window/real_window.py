@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Plays the first minute of a new install in a real window, with the real mouse and keyboard.
 
-On a virtual X display of its own, beside a local data server, the game's terms are accepted, the tutorial is
+On a virtual X display of its own, beside a local data server, the game is asked to show its terms, on a desktop
+whose page opener fails, and must say so with the page's address; then its terms are accepted, the tutorial is
 skipped, the build menu is opened by a click and closed by Escape, and the window is closed. What happened is
 read back from the screen, from the game's own printing and from the files it saved.
 
@@ -34,6 +35,7 @@ RETRY = 5
 
 # Where the layout puts what is clicked, in window pixels.
 ACCEPT = (337, 535)
+SHOW_ME = (203, 535)
 SKIP_TUTORIAL = (450, 943)
 BUILD_BUTTON = (33, 940)
 # Parts of the screen that tell the stages apart, as (left, top, right, bottom).
@@ -43,6 +45,11 @@ BUILD_BUTTON_FACE = (24, 926, 42, 932)
 MENU_CLOSE_BUTTON = (512, 4, 522, 8)
 
 DEVICE_ID = "0123456789abcdef0123456789abcdef"
+# The desktop's page opener, which fails as one without a browser does, once it has noted the address.
+FAILING_OPENER = """#!/bin/sh
+echo "$1" >> "$(dirname "$0")/asked"
+exit 3
+"""
 
 
 def is_green(colour):
@@ -271,9 +278,14 @@ def play(run, bin_folder):
     settings = run.folder / "settings.json"
     settings.write_text(json.dumps({**start_server(run, bin_folder), "developerDeviceIds": [DEVICE_ID]}))
 
+    opener = run.folder / "opener"
+    opener.mkdir()
+    (opener / "xdg-open").write_text(FAILING_OPENER)
+    (opener / "xdg-open").chmod(0o755)
     with run.log.open("w") as log:
         game = run.start([bin_folder / "plotmere", "--home", home, "--settings", settings,
-                          "--size", f"{WINDOW[0]}x{WINDOW[1]}"], env=env, stdout=log, stderr=subprocess.STDOUT)
+                          "--size", f"{WINDOW[0]}x{WINDOW[1]}"], env={**env, "PATH": f"{opener}:{env['PATH']}"},
+                         stdout=log, stderr=subprocess.STDOUT)
 
     run.wait_for("window", lambda: find_window(xdotool, game.pid), game)
     window = find_window(xdotool, game.pid)
@@ -309,6 +321,14 @@ def play(run, bin_folder):
         run.wait_for(what, tried, game)
 
     run.wait_for("terms dialog", shows(ACCEPT_BUTTON_FACE, is_green), game)
+    unopened = "the page could not be opened; open it by hand: "
+
+    def told():
+        return [line.removeprefix(unopened) for line in run.printed() if line.startswith(unopened)]
+    until("word that the terms' page was not opened", lambda: click(SHOW_ME), told, lambda: True)
+    asked = (opener / "asked").read_text().split()
+    if not told()[0].endswith("/privacy.html") or asked[:len(told())] != told():
+        run.fail(f"the page opener was asked for {asked}, and the game told {told()}")
     until("start of play", lambda: click(ACCEPT),
           lambda: any(line.startswith("time to start = ") for line in run.printed()),
           shows(ACCEPT_BUTTON_FACE, is_green))

@@ -47,6 +47,7 @@ Driver::Driver(const Options& options)
 
 plotmere::Host Driver::describe(const Options& options) {
     device.description = options.device;
+    device.hasBrowser = options.hasBrowser;
     device.measureMemory = [this] { return machine.memoryUse(); };
     if (options.workPerReading)
         clock.setWorkPerReading(*options.workPerReading);

@@ -24,6 +24,8 @@ struct Options {
     engine::DeviceInfo device = engine::VirtualDevice().description;
     /// Plays on the sound device, which keeps real time.
     bool hasSound = false;
+    /// Opens no page, as a desktop without a browser.
+    bool hasBrowser = true;
     /// Work time that passes at each reading of it, in place of real time: what the game does in a frame by a
     /// budget of it is then the same in every run.
     std::optional<Millis> workPerReading;

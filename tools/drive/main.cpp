@@ -15,6 +15,7 @@ int main(int argc, char** argv) try {
     program.add_option("--time", options.time, "The device clock at the start, in Unix time");
     program.add_option("--device-id", options.device.id, "The device's identifier");
     program.add_option("--locale", options.device.uiLanguage, "The device's language");
+    program.add_flag("!--no-browser", options.hasBrowser, "Opens no page, as a desktop without a browser");
     program.footer(drive::describeCommands());
     CLI11_PARSE(program, argc, argv);
     options.device.localeLanguage = options.device.uiLanguage;

@@ -1,5 +1,6 @@
 #include "engine/audio/device_mixer.hpp"
 
+#include "engine/audio/held_sound_messages.hpp"
 #include "engine/audio/silent_mixer.hpp"
 #include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
@@ -145,12 +146,27 @@ private:
 } // namespace
 
 std::unique_ptr<Mixer> openMixer(Scheduler& scheduler, const Files& files, const Log& log) {
+    bool isOpen = false;
+    std::string failure;
+    const HeldSoundMessages messages;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0)
-            return std::make_unique<DeviceMixer>(scheduler, files, log);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        isOpen = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+        if (!isOpen)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    log.print("no sound device, playing silently");
+    if (!isOpen)
+        failure = SDL_GetError();
+    // A card that is there and fails, or works with a complaint, is told in full.
+    const bool hasCard = messages.hasSoundCard();
+    if (hasCard)
+        for (const std::string& line : messages.lines())
+            log.warn(line);
+    if (isOpen)
+        return std::make_unique<DeviceMixer>(scheduler, files, log);
+    if (hasCard)
+        log.warn(fmt::format("the sound device could not be opened ({}), playing silently", failure));
+    else
+        log.print("no sound device, playing silently");
     return std::make_unique<SilentMixer>();
 }
 

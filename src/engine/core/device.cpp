@@ -8,11 +8,18 @@
 namespace engine {
 
 bool Device::openUrl(std::string_view url) {
-    return isWebAddress(url) && launchBrowser(std::string(url));
+    return isWebAddress(url) && open(std::string(url));
 }
 
 bool Device::openOwnUrl(std::string_view url) {
-    return (isWebAddress(url) || isFileAddress(url)) && launchBrowser(std::string(url));
+    return (isWebAddress(url) || isFileAddress(url)) && open(std::string(url));
+}
+
+bool Device::open(const std::string& url) {
+    if (launchBrowser(url))
+        return true;
+    unopened.emit(url);
+    return false;
 }
 
 std::size_t heapBytesInUse() {

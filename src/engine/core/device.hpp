@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/signal.hpp"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -43,11 +45,15 @@ public:
     virtual bool canReachNetworks() const = 0;
     virtual MemoryUse memoryUse() const = 0;
 
-    /// Shows a page in the browser. False for anything but an http or https address, or without a browser.
+    /// Shows a page in the browser. False for anything but an http or https address, and for one that the
+    /// system cannot open now, which `unopened` tells.
     bool openUrl(std::string_view url);
     /// As `openUrl`, and a file:// address too, for the pages that the game itself names. Never for an
     /// address from outside: it could name any file of the user's, and the desktop may run what it opens.
     bool openOwnUrl(std::string_view url);
+    /// Each address that the system could not open, as soon as that is known: at once, or when what opens it
+    /// has failed.
+    Signal<void(const std::string& url)> unopened;
 
     /// The store's own review prompt, and its older rating pop-up. False where there is no store.
     virtual bool requestReview() { return false; }
@@ -67,9 +73,12 @@ public:
     int exitStatus() const { return exitCode; }
 
 protected:
+    /// False when the page cannot even begin to open. One that fails later is told through `unopened`.
     virtual bool launchBrowser(const std::string& url) = 0;
 
 private:
+    bool open(const std::string& url);
+
     bool exiting = false;
     int exitCode = 0;
 };

@@ -26,6 +26,8 @@ public:
     DeviceInfo description{
         .id = "0123456789abcdef", .platformName = "Linux", .platformVersion = "1", .model = "virtual"};
     bool isConnected = false;
+    /// Without one, no page opens, as on a desktop that has nothing to open pages with.
+    bool hasBrowser = true;
     std::function<MemoryUse()> measureMemory;
 
     std::vector<std::string> openedUrls;
@@ -34,7 +36,11 @@ public:
     int ratingPopups = 0;
 
 protected:
-    bool launchBrowser(const std::string& url) override { return openedUrls.push_back(url), true; }
+    bool launchBrowser(const std::string& url) override {
+        if (hasBrowser)
+            openedUrls.push_back(url);
+        return hasBrowser;
+    }
 };
 
 } // namespace engine

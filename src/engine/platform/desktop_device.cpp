@@ -60,7 +60,8 @@ fs::path picturesFolder() {
 
 } // namespace
 
-DesktopDevice::DesktopDevice(const Engine& engine, const Files& files) : engine(engine) {
+DesktopDevice::DesktopDevice(Engine& engine, const Files& files)
+    : engine(engine), opener(engine.scheduler, unopened) {
     utsname system{};
     uname(&system);
     const std::string_view release = system.release;
@@ -101,7 +102,7 @@ bool DesktopDevice::saveToPhotoAlbum(std::string_view fileName, std::string_view
 }
 
 bool DesktopDevice::launchBrowser(const std::string& url) {
-    return SDL_OpenURL(url.c_str()) == 0;
+    return opener.open(url);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/device.hpp"
+#include "engine/core/system_opener.hpp"
 
 namespace engine {
 
@@ -10,7 +11,7 @@ class Files;
 class DesktopDevice final : public Device {
 public:
     /// The device's identifier is drawn at random the first time and kept among the documents.
-    DesktopDevice(const Engine& engine, const Files& files);
+    DesktopDevice(Engine& engine, const Files& files);
 
     const DeviceInfo& info() const override { return description; }
     bool canReachNetworks() const override;
@@ -22,6 +23,7 @@ private:
 
     const Engine& engine;
     DeviceInfo description;
+    SystemOpener opener;
 };
 
 } // namespace engine

@@ -7,7 +7,9 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
 #include <variant>
 
 namespace plotmere {
@@ -93,9 +95,13 @@ const char* applyOne(Settings& settings, std::string_view key, const nlohmann::j
 }
 
 void applyFile(Settings& settings, const std::string& path, const engine::Files& files) {
+    if (path.empty())
+        throw std::runtime_error("the name of a settings file is empty");
     const auto text = engine::readFile(path);
+    // The reason is that of the call that failed, the opening or a reading.
     if (!text)
-        throw std::runtime_error("cannot read the settings file " + path);
+        throw std::runtime_error(fmt::format("cannot read the settings file {}: {}", path,
+                                             std::generic_category().message(errno)));
     settings.apply(*text, path, files);
 }
 

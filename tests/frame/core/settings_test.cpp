@@ -40,6 +40,23 @@ TEST_F(SettingsTest, FilesAreLaidOverTheShippedSettingsInTurnAndAFaultNamesItsFi
     }
 }
 
+TEST_F(SettingsTest, AFileThatCannotBeReadIsRefusedWithItsNameAndWhy) {
+    const std::string missing = home.path + "/missing.json";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "the name of a settings file is empty"},
+        {missing, "cannot read the settings file " + missing + ": No such file or directory"},
+        {home.path, "cannot read the settings file " + home.path + ": Is a directory"},
+    };
+    for (const auto& [file, refusal] : cases) {
+        try {
+            loadSettings(files, {file});
+            ADD_FAILURE() << "taken: " << file;
+        } catch (const std::runtime_error& fault) {
+            EXPECT_EQ(fault.what(), refusal);
+        }
+    }
+}
+
 TEST_F(SettingsTest, APageNamedAmongTheResourcesBecomesTheAddressOfThatFileAndAWebAddressStays) {
     settings.apply(
         R"({"helpPageUrl": "pages/help.html", "faqPageUrl": "https://example.org/faq", "changeLogUrl": ""})",
