@@ -25,7 +25,7 @@ CityGame::CityGame(Foundation& base)
       camera(base.kit, world.layers, world.renderer, world.view, base.gameStats),
       capture(base.kit, world.layers, base.host.files),
       messages({base.kit, world.layers, world.pictures, city, base.gameStats, camera, base.host.clock}),
-      unsavedMark(base.kit, hud.uiTopButtons, messages),
+      unsavedMark(base.kit, hud.uiTopMarks, messages),
       readouts(base.host.scheduler, hud, city, base.gameStats, base.dataServer),
       notices(base.kit, base.gameStats, base.run, base.settings, base.host.device),
       tutorial({base.kit, world.layers, base.gameStats, hud, readouts, messages, overlays, simulation,

@@ -50,6 +50,29 @@ protected:
         EXPECT_NE(covering, shown.end()) << cover;
         return mark != shown.end() && mark > covering;
     }
+    /// What shows of a group, piece by piece, but for the mark.
+    std::vector<engine::Bounds> shownPieces(const Node& node) {
+        std::vector<engine::Bounds> pieces;
+        const auto visit = [&](const auto& self, const Node& at, double alpha) -> void {
+            alpha *= at.alpha();
+            if (!at.isVisible() || alpha < 0.01 || at == city().unsavedMark.text().parent())
+                return;
+            if (const Group group = at.asGroup()) {
+                for (const Node& child : group.children())
+                    self(self, child, alpha);
+            } else {
+                pieces.push_back(at.contentBounds());
+            }
+        };
+        visit(visit, node, 1);
+        return pieces;
+    }
+    void expectClearOf(const Node& node) {
+        const engine::Bounds shown = city().unsavedMark.bounds();
+        for (const engine::Bounds& piece : shownPieces(node))
+            EXPECT_FALSE(shown.overlaps(piece)) << "a piece at " << piece.xMin << " " << piece.yMin << " to "
+                                                << piece.xMax << " " << piece.yMax;
+    }
     /// Backs out of the screens over the city and what they opened.
     void closeScreens() {
         for (int screens = 0; player->game.base.kit.vistrel.isOverlay && screens < 3; ++screens) {
@@ -104,23 +127,6 @@ TEST_F(UnsavedCity, TheMarkCoversNoControlNorTheMessageBarAtAnyShape) {
     const support::FullDisk disk(roomLeft);
     save();
     waitFor(told(), 1s);
-    /// What shows of a group, piece by piece, but for the mark, which is a part of the top bar.
-    const auto shownPieces = [this](const Node& node) {
-        std::vector<engine::Bounds> pieces;
-        const auto visit = [&](const auto& self, const Node& at, double alpha) -> void {
-            alpha *= at.alpha();
-            if (!at.isVisible() || alpha < 0.01 || at == city().unsavedMark.text().parent())
-                return;
-            if (const Group group = at.asGroup()) {
-                for (const Node& child : group.children())
-                    self(self, child, alpha);
-            } else {
-                pieces.push_back(at.contentBounds());
-            }
-        };
-        visit(visit, node, 1);
-        return pieces;
-    };
     for (const Window window :
          {Window{960, 540}, Window{1280, 720}, Window{1024, 768}, Window{2560, 1080}, Window{1080, 1920}}) {
         SCOPED_TRACE(testing::Message() << window);
@@ -132,9 +138,7 @@ TEST_F(UnsavedCity, TheMarkCoversNoControlNorTheMessageBarAtAnyShape) {
         EXPECT_TRUE(screen.contains(shown.centre()));
         EXPECT_FALSE(shown.overlaps(TopBar::ringBounds(player->game.base.kit.screen)));
         for (const Group& bar : {city().hud.uiTopButtons, city().hud.uiBottomButtons})
-            for (const engine::Bounds& piece : shownPieces(bar))
-                EXPECT_FALSE(shown.overlaps(piece)) << "a piece at " << piece.xMin << " " << piece.yMin
-                                                    << " to " << piece.xMax << " " << piece.yMax;
+            expectClearOf(bar);
         // The bar's band: 40 high, 100 above the foot.
         EXPECT_LT(shown.yMax, screen.yMax - 120);
     }
@@ -280,6 +284,51 @@ TEST_F(UnsavedCity, AFailureUnderAScreenIsMarkedOnceTheCityIsShown) {
     ASSERT_FALSE(player->shows(told()));
     player->tap(shown.centre());
     waitFor(told(), 500ms);
+}
+
+// A tool takes the bars' place over the city, but not the mark's: it stays, with its tap, for a building
+// placed from the build menu, which hid it, as for every other tool, clear of what each of them shows at any
+// shape of the window; only the grid view, whose map lies where the mark stands, hides it while it is open.
+TEST_F(UnsavedCity, TheMarkStaysInSightWhileAToolIsOpenClearOfItsControls) {
+    playTheTown();
+    player->resize(960, 540);
+    const support::FullDisk disk(roomLeft);
+    save();
+    waitFor(told(), 1s);
+    tap(HudControl::build);
+    tapThumbnail("caravan");
+    player->tapText("BUILD");
+    player->wait(500ms);
+    ASSERT_EQ(city().world.view.uiMode, UiMode::building);
+    ASSERT_TRUE(isMarkShown()) << "hidden while a building is placed";
+    ASSERT_FALSE(player->shows(told()));
+    player->tap(mark());
+    waitFor(told(), 500ms);
+    city().editing.cancelPlacement();
+    player->wait(500ms);
+
+    using enum UiMode;
+    for (const Window window :
+         {Window{960, 540}, Window{1280, 720}, Window{1024, 768}, Window{2560, 1080}, Window{1080, 1920}}) {
+        SCOPED_TRACE(testing::Message() << window);
+        player->resize(window.width, window.height);
+        for (const UiMode tool : {road, road2, path, monorail, railway, subway, water, roadTunnel,
+                                  railwayTunnel, overpass, roadUpgrade, texture, trees, bulldoze}) {
+            city().editing.openTool(tool);
+            player->wait(400ms);
+            SCOPED_TRACE(city().world.view.uiModeName());
+            EXPECT_TRUE(isMarkShown() && takesTouches(city().unsavedMark.text()));
+            expectClearOf(city().world.layers.uiDisplayGroup);
+            city().editing.cancelTool();
+            player->wait(200ms);
+        }
+        city().editing.showGridView();
+        player->wait(400ms);
+        EXPECT_FALSE(isMarkShown()) << "over the grid view's map";
+        city().editing.cancelTool();
+        player->wait(400ms);
+        EXPECT_TRUE(isMarkShown() && takesTouches(city().unsavedMark.text()));
+    }
 }
 
 /// Two ways to quit a city: closing its window, and YES to the question that the back key asks.

@@ -25,6 +25,8 @@ public:
     /// The tools fade these out and in. The visit bar is an empty handle in the player's own city. The
     /// bottom bar's origin lies at the height of its buttons.
     virtual engine::Group uiTopButtons() const = 0;
+    /// The marks that stand with the top bar, which stay in sight while a tool is open.
+    virtual engine::Group uiTopMarks() const = 0;
     virtual engine::Group uiBottomButtons() const = 0;
     virtual engine::Group visitBar() const = 0;
 

@@ -43,6 +43,9 @@ void Workbench::fadeBars(double alpha, Millis time) const {
     if (gameStats.myMap) {
         fadeTo(hud.uiTopButtons(), alpha, time);
         fadeTo(hud.uiBottomButtons(), alpha, time);
+        // Shown for a tool too, over the city, even one that follows a screen that hid them; but not over
+        // the grid view, whose map lies where they stand.
+        fadeTo(hud.uiTopMarks(), world.view.uiMode == UiMode::heatmap ? alpha : 1, time);
     } else {
         fadeTo(hud.visitBar(), alpha, time);
     }

@@ -11,6 +11,7 @@ namespace plotmere {
 Hud::Hud(const ui::Kit& kit, const WorldLayers& layers, GameStats& gameStats, engine::Random& random)
     : uiBottomButtons(layers.uiDisplayGroup.addGroup().setAlpha(0)),
       uiTopButtons(layers.uiDisplayGroup.addGroup()),
+      uiTopMarks(layers.uiDisplayGroup.addGroup()),
       bottomBar(kit, uiBottomButtons, gameStats, tapped),
       sideIcons(kit, bottomBar, gameStats, tapped),
       topBar(kit, uiTopButtons, gameStats, tapped),
@@ -28,7 +29,8 @@ void Hud::buildHudBars() {
 void Hud::layOut() const {
     const ScreenMetrics& screen = kit.screen;
     const bool isInView = shareAway < 1;
-    uiTopButtons.setY(screen.originY - 100 * shareAway).setVisible(isInView);
+    for (const Group& top : {uiTopButtons, uiTopMarks})
+        top.setY(screen.originY - 100 * shareAway).setVisible(isInView);
     uiBottomButtons.setY(screen.originY + screen.H - 35 + 60 * shareAway).setVisible(isInView);
     topBar.layOut();
     bottomBar.layOut();
@@ -47,6 +49,7 @@ void Hud::fadeBarsOut(Millis time) const {
 
 void Hud::fadeTopBar(double alpha, Millis time) const {
     fadeTo(uiTopButtons, alpha, time);
+    fadeTo(uiTopMarks, alpha, time);
 }
 
 void Hud::fadeBottomBar(double alpha, Millis time) const {

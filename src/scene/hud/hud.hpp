@@ -47,6 +47,9 @@ public:
 
     const Group uiBottomButtons;
     const Group uiTopButtons;
+    /// Above the top bar, marks that slide and fade with it, but stay in sight while a tool takes the bars'
+    /// place over the city.
+    const Group uiTopMarks;
     /// Live only during a visit.
     Group visitBar;
     BottomBar bottomBar;

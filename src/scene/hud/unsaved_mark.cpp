@@ -24,8 +24,8 @@ constexpr Millis toldFor = 5000ms;
 
 } // namespace
 
-UnsavedMark::UnsavedMark(const ui::Kit& kit, const Group& topBar, MessageBar& messages)
-    : kit(kit), messages(messages), layer(topBar.addGroup()) {}
+UnsavedMark::UnsavedMark(const ui::Kit& kit, const Group& topMarks, MessageBar& messages)
+    : kit(kit), messages(messages), layer(topMarks.addGroup()) {}
 
 UnsavedMark::~UnsavedMark() {
     layer.remove();
@@ -78,8 +78,8 @@ Bounds UnsavedMark::bounds() const {
 
 void UnsavedMark::layOut() const {
     const Bounds ring = TopBar::ringBounds(kit.screen);
-    // The ring's tap area is smaller than its picture by some five points. In the bar's own points, whose
-    // origin is the top of the screen while the bar is shown.
+    // The ring's tap area is smaller than its picture by some five points. In the points of the marks' group,
+    // whose origin is the top of the screen while the top bar is shown.
     mark.setPosition(
         {ring.centre().x, ring.yMax + 5 + gapBelowRing + markSize.height / 2 - kit.screen.originY});
 }

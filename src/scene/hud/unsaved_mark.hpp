@@ -11,13 +11,14 @@ class MessageBar;
 
 /// A small mark over the city for as long as its saves fail, so that a failure told on the message bar and
 /// then pushed off it by other news stays in sight. A tap on it tells the failure on the bar again. It stands
-/// under the level ring, clear of every control and of the bar at any shape of the screen. It is a part of
-/// the top bar: it fades, slides and hides with the bar, and what comes over the bar, an overlay screen, one
-/// of the scene's pop-ups, the tutorial or an alert, comes over it too, drawn above it and taking its taps.
+/// under the level ring, clear of every control and of the bar at any shape of the screen. It stands with the
+/// top bar: it fades, slides and hides with the bar, but stays while a tool takes the bars' place over the
+/// city; what comes over the bars, an overlay screen, one of the scene's pop-ups, the tutorial, an alert or a
+/// tool's own controls, comes over it too, drawn above it and taking its taps.
 class UnsavedMark {
 public:
-    /// `topBar` is the top bar's group, in which the mark stands above the bar's own pieces.
-    UnsavedMark(const ui::Kit& kit, const Group& topBar, MessageBar& messages);
+    /// `topMarks` is the group of the marks that stand with the top bar.
+    UnsavedMark(const ui::Kit& kit, const Group& topMarks, MessageBar& messages);
     ~UnsavedMark();
     UnsavedMark(const UnsavedMark&) = delete;
     UnsavedMark& operator=(const UnsavedMark&) = delete;
@@ -39,7 +40,7 @@ private:
 
     const ui::Kit& kit;
     MessageBar& messages;
-    /// In the top bar's group.
+    /// In the group of the top bar's marks.
     const Group layer;
     Group mark;
     Text label;

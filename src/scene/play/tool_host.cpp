@@ -12,6 +12,10 @@ Group ToolHost::uiTopButtons() const {
     return hud.uiTopButtons;
 }
 
+Group ToolHost::uiTopMarks() const {
+    return hud.uiTopMarks;
+}
+
 Group ToolHost::uiBottomButtons() const {
     return hud.uiBottomButtons;
 }

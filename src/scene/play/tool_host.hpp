@@ -17,6 +17,7 @@ public:
         : hud(hud), readouts(readouts), tutorial(tutorial), overlays(overlays), miniGames(miniGames) {}
 
     engine::Group uiTopButtons() const override;
+    engine::Group uiTopMarks() const override;
     engine::Group uiBottomButtons() const override;
     engine::Group visitBar() const override;
     std::optional<double> leftSideIconsEdge() const override;
