@@ -19,9 +19,10 @@ using SetHandler = Handler (*)(Handler);
 using ErrorText = const char* (*)(int);
 using NextCard = int (*)(int*);
 
-/// Where the handler puts what it is handed, and the library's words for an error; null while none holds.
-std::vector<std::string>* holding = nullptr;
-ErrorText errorText = nullptr;
+/// Where the handler puts what it is handed, and the library's words for an error; null while none holds. The
+/// handler is set for one thread, and is called on it.
+thread_local std::vector<std::string>* holding = nullptr;
+thread_local ErrorText errorText = nullptr;
 
 template <class Function>
 Function find(void* library, const char* name) {

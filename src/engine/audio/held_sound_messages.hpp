@@ -7,8 +7,8 @@ namespace engine {
 
 /// For its life, holds back what the system's sound library prints, so that the opening of the sound device
 /// can tell it or not once it knows how the opening went: without a sound card, the library says so in many
-/// lines that one line of the game's says better. The library's printing is one for the whole process, so
-/// only one of these may live at a time, on one thread.
+/// lines that one line of the game's says better. It holds back what the library prints on the thread that
+/// made it, and only one of these may live at a time on a thread.
 class HeldSoundMessages {
 public:
     HeldSoundMessages();
