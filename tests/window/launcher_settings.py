@@ -6,7 +6,8 @@ settings files that it is handed and what they hold. A settings file that the ga
 is missing, a folder, not JSON, not one JSON object, or with an empty name, given alone or after a good one, by name
 or through a pipe as a shell's `<(...)` hands it) must end the launcher with a line that names it, before it starts
 the server or the game, and with nothing made in the city's folder. Good files, given by name and through pipes,
-must reach the game in their order with all that they hold, though the launcher has read the pipes already.
+must reach the game in their order with all that they hold, though the launcher has read the pipes already, and
+a pipe named twice reaches it twice.
 
 Usage: launcher_settings.py LAUNCHER BIN_FOLDER
 """
@@ -35,14 +36,16 @@ def fail(reason):
 def launch(launcher, home, settings, handed=()):
     """The launcher's status, printing and errors, started with `settings` as its files and `handed` as
     pipes that hold the bytes of each, named as `<(...)` names them."""
-    passed, names = [], []
+    passed, names, pipes = [], [], {}
     for name in settings:
         if name in handed:
-            reading, writing = os.pipe()
-            os.write(writing, handed[name].encode())
-            os.close(writing)
-            passed.append(reading)
-            name = f"/dev/fd/{reading}"
+            if name not in pipes:
+                reading, writing = os.pipe()
+                os.write(writing, handed[name].encode())
+                os.close(writing)
+                passed.append(reading)
+                pipes[name] = f"/dev/fd/{reading}"
+            name = pipes[name]
         names += ["--settings", name]
     try:
         return subprocess.run([launcher, "--home", home, *names], capture_output=True, text=True, pass_fds=passed,
@@ -83,11 +86,12 @@ def check_handed_on(launcher, folder):
     good = folder / "good.json"
     home = folder / "played"
     piped = ['{"helpPageUrl": "pages/help.html"}', '{"faqPageUrl": ""}']
-    played = launch(launcher, home, [good, "first", "second"], {"first": piped[0], "second": piped[1]})
+    # The second pipe named twice, as a shell's `5< <(...)` named twice names it.
+    played = launch(launcher, home, [good, "first", "second", "second"], {"first": piped[0], "second": piped[1]})
     if played.returncode != 0:
         fail(f"the launcher failed with good settings: {played.stderr}")
     handed = json.loads(played.stdout.splitlines()[-1])
-    if [text for _, text in handed[1:]] != [GOOD, *piped]:
+    if [text for _, text in handed[1:]] != [GOOD, *piped, piped[1]]:
         fail(f"the game was handed {handed}")
     if handed[1][0] != str(good):
         fail(f"the player's file was handed as {handed[1][0]}, not by its name")
