@@ -81,7 +81,7 @@ std::string modeOf(const std::string& path) {
 
 TEST_F(CityKeeping, KeepsTheDatabaseAndItsSideFilesPrivateHoweverTheyWereLeft) {
     // As any program of the user's may run, and as the server itself did before.
-    ::umask(S_IWGRP | S_IWOTH);
+    const mode_t umaskBefore = ::umask(S_IWGRP | S_IWOTH);
     const server::LocalServer fresh(folder.path + "/fresh.db", 0);
     Wire(fresh).save("new");
     for (const char* file : {"/fresh.db", "/fresh.db-wal", "/fresh.db-shm"})
@@ -99,6 +99,20 @@ TEST_F(CityKeeping, KeepsTheDatabaseAndItsSideFilesPrivateHoweverTheyWereLeft) {
     EXPECT_EQ(later.recordOf("ann"), "ann");
     for (const std::string side : {"", "-wal", "-shm"})
         EXPECT_EQ(modeOf(left + side), "600") << side;
+
+    // Through a link, whose file's side files lie beside the file, not the link.
+    const std::string aside = folder.path + "/aside/kept.db";
+    fs::create_directory(folder.path + "/aside");
+    for (const std::string side : {"", "-wal"}) {
+        fs::copy_file(left + side, aside + side);
+        fs::permissions(aside + side, fs::perms(0644));
+    }
+    fs::create_symlink(aside, folder.path + "/linked.db");
+    running.emplace(folder.path + "/linked.db", 0);
+    EXPECT_EQ(Wire(*running).recordOf("ann"), "ann");
+    for (const std::string side : {"", "-wal", "-shm"})
+        EXPECT_EQ(modeOf(aside + side), "600") << side;
+    ::umask(umaskBefore);
 }
 
 TEST_F(CityKeeping, MakesTheMissingFoldersOfTheDatabaseOrSaysWhyItCannot) {
@@ -109,6 +123,9 @@ TEST_F(CityKeeping, MakesTheMissingFoldersOfTheDatabaseOrSaysWhyItCannot) {
     EXPECT_EQ(modeOf(town + "/plotmere.db"), "600");
 
     ASSERT_FALSE(engine::replaceFile(folder.path + "/file", "not a folder"));
+    // Which no one may find taken from them: the server's own mode is not to be laid on it.
+    const std::string pipe = folder.path + "/pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     const struct {
         std::string database;
         const char* reason;
@@ -116,6 +133,7 @@ TEST_F(CityKeeping, MakesTheMissingFoldersOfTheDatabaseOrSaysWhyItCannot) {
         {folder.path + "/file/plotmere.db", "Not a directory"},
         {folder.path + "/file/deeper/plotmere.db", "Not a directory"},
         {town, "Is a directory"},
+        {pipe, "is not a plain file"},
     };
     for (const auto& [file, reason] : cases) {
         try {
@@ -126,6 +144,7 @@ TEST_F(CityKeeping, MakesTheMissingFoldersOfTheDatabaseOrSaysWhyItCannot) {
             EXPECT_THAT(failure.what(), HasSubstr(reason));
         }
     }
+    EXPECT_EQ(modeOf(pipe), "644");
 }
 
 TEST_F(CityKeeping, LinksTheCallersOwnCityAloneToTheCityThatPlays) {
@@ -136,6 +155,11 @@ TEST_F(CityKeeping, LinksTheCallersOwnCityAloneToTheCityThatPlays) {
     EXPECT_EQ(wire.recordOf("lb"), "lc");
     EXPECT_EQ(wire.recordOf("la"), "lc");
     EXPECT_EQ(wire.leaderboard("pm").size(), 2u);
+    // A link to the caller itself, whose own link leads on, changes nothing.
+    for (const char* id : {"la", "lb"})
+        EXPECT_EQ(wire.send(id, fmt::format("linkgames.php?linkdid={}", id)).status, 400) << id;
+    EXPECT_EQ(wire.recordOf("lb"), "lc");
+    EXPECT_EQ(wire.recordOf("la"), "lc");
 
     // Through lb, la's city is lc's: leading lc back to either would make a city its own link.
     for (const char* from : {"la", "lb"})

@@ -146,19 +146,22 @@ json CityStore::citiesWithEmail(std::string_view email) {
 }
 
 bool CityStore::link(std::string_view from, std::string_view to) {
-    // A link leads to a city that has none, other than the caller: so links never close a loop.
-    const std::string target = cityThatPlays(to);
+    // The caller's own link is the one that is replaced, so the way to the city that plays stops at the
+    // caller: a link leads to a city that has none, never back to the caller, and links never close a loop.
+    const std::string target = cityThatPlays(to, from);
     if (target == from || database.query("SELECT 1 FROM saves WHERE id = ?1", {target}).empty())
         return false;
     database.query("REPLACE INTO links VALUES (?1, ?2)", {from, target});
     return true;
 }
 
-std::string CityStore::cityThatPlays(std::string_view id) {
+std::string CityStore::cityThatPlays(std::string_view id, std::string_view unlinked) {
     const json end = database.query(R"(
-        WITH RECURSIVE path (id) AS (SELECT ?1 UNION SELECT target FROM links JOIN path USING (id))
-        SELECT id AS text FROM path WHERE id NOT IN (SELECT id FROM links))",
-                                    {id});
+        WITH RECURSIVE
+            followed (id, target) AS (SELECT id, target FROM links WHERE id <> ?2),
+            path (id) AS (SELECT ?1 UNION SELECT target FROM followed JOIN path USING (id))
+        SELECT id AS text FROM path WHERE id NOT IN (SELECT id FROM followed))",
+                                    {id, unlinked});
     return firstText(end).value_or(std::string(id));
 }
 

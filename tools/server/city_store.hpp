@@ -43,7 +43,7 @@ public:
     /// The highest level first.
     nlohmann::json citiesWithEmail(std::string_view email);
     /// Retires `from` in favour of the city that plays for `to`, until `from` uploads again; no other link
-    /// changes. False when that city has no save, or is `from` itself.
+    /// changes. False when that city has no save, or is `from` itself, or leads back to it.
     bool link(std::string_view from, std::string_view to);
 
     /// Every view counts, a like only once; a city's contacts with itself never do.
@@ -70,8 +70,9 @@ public:
                    std::string_view text);
 
 private:
-    /// The end of the links from `id`: the city that plays in its place, or `id` itself.
-    std::string cityThatPlays(std::string_view id);
+    /// The end of the links from `id`: the city that plays in its place, or `id` itself. The links of
+    /// `unlinked`, if any, are taken as gone.
+    std::string cityThatPlays(std::string_view id, std::string_view unlinked = {});
 
     Database database;
 };

@@ -41,24 +41,54 @@ void makeFolders(const std::string& file) {
     }
 }
 
-/// Takes the group's and others' permissions from a file.
-bool makePrivate(const std::string& path) {
+/// A descriptor that is closed at the end of the scope.
+class Opened {
+public:
+    explicit Opened(int descriptor) : descriptor(descriptor) {}
+    ~Opened() {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+    Opened(const Opened&) = delete;
+    Opened& operator=(const Opened&) = delete;
+
+    const int descriptor;
+};
+
+/// Takes the group's and others' permissions from `name`, a plain file that is open: a file of another kind,
+/// such as a device, is refused, not changed.
+void makePrivate(int descriptor, const std::string& name) {
     struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && ((status.st_mode & (S_IRWXG | S_IRWXO)) == 0 ||
-                                                  ::chmod(path.c_str(), status.st_mode & S_IRWXU) == 0);
+    if (::fstat(descriptor, &status) != 0)
+        failWithErrno("cannot make " + name + " private to the user");
+    if (!S_ISREG(status.st_mode))
+        throw std::runtime_error(name + " is not a plain file");
+    if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0 && ::fchmod(descriptor, status.st_mode & S_IRWXU) != 0)
+        failWithErrno("cannot make " + name + " private to the user");
 }
 
-/// The database holds e-mail addresses: it, and whatever SQLite left beside it, is the user's alone.
+/// The database holds e-mail addresses: it, and whatever SQLite left beside it, is the user's alone. SQLite
+/// keeps its side files beside the file that a link leads to.
 void preparePrivateFile(const std::string& path, const std::string& file) {
     makeFolders(file);
     // Opened for writing once, so that a file that the server could only read is told of before it serves.
-    const int made =
-        ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, S_IRUSR | S_IWUSR);
-    if (made < 0 || ::close(made) != 0 || !makePrivate(path))
+    const Opened database(
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, S_IRUSR | S_IWUSR));
+    if (database.descriptor < 0)
         failWithErrno("cannot open the database " + file);
-    for (const char* side : sideFiles)
-        if (!makePrivate(path + side) && errno != ENOENT)
+    makePrivate(database.descriptor, "the database " + file);
+    std::error_code unresolved;
+    const std::string real = std::filesystem::canonical(path, unresolved).string();
+    if (unresolved)
+        throw std::system_error(unresolved, "cannot find the database " + file);
+    for (const char* side : sideFiles) {
+        const Opened left(
+            ::open((real + side).c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+        if (left.descriptor >= 0)
+            makePrivate(left.descriptor, file + side);
+        else if (errno != ENOENT)
             failWithErrno("cannot make " + file + side + " private to the user");
+    }
 }
 
 int bindValue(sqlite3_stmt* statement, int index, const Database::Value& value) {

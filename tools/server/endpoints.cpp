@@ -93,7 +93,7 @@ std::string getEmail(Site& site, const Request& request) {
 
 std::string linkGames(Site& site, const Request& request) {
     if (!site.store.link(request.device(), request.cityId("linkdid")))
-        throw BadRequest("no other city is saved under that id");
+        throw BadRequest("no other city is saved under that id, or its links lead back to yours");
     return ok;
 }
 
