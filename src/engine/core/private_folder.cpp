@@ -97,6 +97,12 @@ PrivateFolder::PrivateFolder(StepWatch* watch) {
         // Another game that clears left folders may take this one before its lock, and then removes it. Once
         // the lock is held, no other takes it, and the folder under the name is known to be this one.
         const int opened = ::open(made.c_str(), folderFlags);
+        if (opened < 0 && errno != ENOENT) {
+            const int reason = errno;
+            ::rmdir(made.c_str());
+            throw std::system_error(reason, std::generic_category(),
+                                    "cannot open the temporary folder " + made);
+        }
         const std::error_code locked = opened >= 0 ? lock(opened) : std::error_code{};
         // On a file system without locks no other game can take the folder either.
         if (opened >= 0 && locked != std::errc::operation_would_block &&

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -144,6 +145,25 @@ TEST_F(PrivateFolders, AFolderTakenBeforeItIsHeldIsLeftForAnotherMadeAndHeld) {
         }
         EXPECT_TRUE(fs::is_empty(temporary.path));
     }
+}
+
+TEST_F(PrivateFolders, AFolderThatCannotBeOpenedIsRemovedAndToldWhy) {
+    // No descriptor left to open the folder with, once it is made.
+    rlimit limits{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limits), 0);
+    const int lowestFree = ::dup(0);
+    ::close(lowestFree);
+    const rlimit few{static_cast<rlim_t>(lowestFree), limits.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+    std::error_code told;
+    try {
+        const PrivateFolder folder;
+    } catch (const std::system_error& error) {
+        told = error.code();
+    }
+    ::setrlimit(RLIMIT_NOFILE, &limits);
+    EXPECT_EQ(told, std::errc::too_many_files_open);
+    EXPECT_TRUE(fs::is_empty(temporary.path));
 }
 
 } // namespace
