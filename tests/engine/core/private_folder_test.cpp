@@ -148,20 +148,27 @@ TEST_F(PrivateFolders, AFolderTakenBeforeItIsHeldIsLeftForAnotherMadeAndHeld) {
 }
 
 TEST_F(PrivateFolders, AFolderThatCannotBeOpenedIsRemovedAndToldWhy) {
-    // No descriptor left to open the folder with, once it is made.
     rlimit limits{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limits), 0);
     const int lowestFree = ::dup(0);
     ::close(lowestFree);
-    const rlimit few{static_cast<rlim_t>(lowestFree), limits.rlim_max};
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+    // No descriptor left to open the folder with, once it is made. The sanitizers need descriptors of their
+    // own to check the error, so the limit is lifted again before it is caught.
+    const auto makeWithoutDescriptors = [&] {
+        const rlimit few{static_cast<rlim_t>(lowestFree), limits.rlim_max};
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+        struct Lifted {
+            ~Lifted() { ::setrlimit(RLIMIT_NOFILE, &limits); }
+            const rlimit& limits;
+        } lifted{limits};
+        const PrivateFolder folder;
+    };
     std::error_code told;
     try {
-        const PrivateFolder folder;
+        makeWithoutDescriptors();
     } catch (const std::system_error& error) {
         told = error.code();
     }
-    ::setrlimit(RLIMIT_NOFILE, &limits);
     EXPECT_EQ(told, std::errc::too_many_files_open);
     EXPECT_TRUE(fs::is_empty(temporary.path));
 }
