@@ -43,7 +43,17 @@ function(plotmere_tests name)
     endif()
     add_dependencies(${name} authored_assets)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES ${arg_PROPERTIES})
+                         PROPERTIES ${arg_PROPERTIES} FIXTURES_REQUIRED temporaryFolder)
+endfunction()
+
+# Runs the tests added so far in the current folder between the two checks of the temporary folder, which
+# tests/CMakeLists.txt adds; plotmere_tests does as much for its own.
+function(plotmere_check_temporary_folder)
+    get_directory_property(tests TESTS)
+    list(FILTER tests EXCLUDE REGEX "^temporary-folder\\.")
+    if(tests)
+        set_property(TEST ${tests} APPEND PROPERTY FIXTURES_REQUIRED temporaryFolder)
+    endif()
 endfunction()
 
 # Adds every folder below the current one that has a CMakeLists.txt.

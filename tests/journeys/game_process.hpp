@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/temporary_folder.hpp"
+
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
@@ -23,7 +25,8 @@ struct Spawn {
     std::string errors = "/dev/null";
     /// In place of `errors`, a pipe that nothing reads, as when the terminal of `game 2>&1 | tee` has closed.
     bool isErrorReaderGone = false;
-    /// Laid over the test's environment: "NAME=value" sets a variable, "NAME" alone takes it away.
+    /// Laid over the test's environment: "NAME=value" sets a variable, "NAME" alone takes it away. Without
+    /// TMPDIR, the process has a temporary folder of its own, removed once it has ended.
     std::vector<std::string> environment;
 };
 
@@ -62,7 +65,12 @@ public:
         sigaddset(&defaults, SIGPIPE);
         posix_spawnattr_setsigdefault(&attributes, &defaults);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-        const std::vector<std::string> variables = environmentWith(spawn.environment);
+        std::vector<std::string> changes = spawn.environment;
+        // What a killed game leaves there goes with the folder, rather than staying for the next run.
+        if (std::none_of(changes.begin(), changes.end(),
+                         [](const std::string& change) { return nameOf(change) == "TMPDIR"; }))
+            changes.push_back("TMPDIR=" + temporary.path);
+        const std::vector<std::string> variables = environmentWith(changes);
         std::vector<char*> envp;
         envp.reserve(variables.size() + 1);
         for (const std::string& variable : variables)
@@ -128,10 +136,9 @@ public:
     const pid_t& id() const { return pid; }
 
 private:
+    static std::string nameOf(const std::string& variable) { return variable.substr(0, variable.find('=')); }
+
     static std::vector<std::string> environmentWith(const std::vector<std::string>& changes) {
-        const auto nameOf = [](const std::string& variable) {
-            return variable.substr(0, variable.find('='));
-        };
         std::vector<std::string> variables;
         for (char** variable = environ; *variable; ++variable) {
             const std::string name = nameOf(*variable);
@@ -150,6 +157,8 @@ private:
             waitpid(pid, &status, 0);
     }
 
+    /// Removed after the process has been reaped.
+    const support::TemporaryFolder temporary;
     pid_t pid = 0;
     bool isRunning = true;
     int status = 0;

@@ -159,7 +159,7 @@ TEST_F(StartUp, AFileKeptAtTheStartIsToldOnTheBarOncePlayHasBegun) {
     };
     for (const auto& [record, map, told] : cases) {
         endRun();
-        fs::remove_all(home.path);
+        home.clear();
         {
             bench::SampleGame sample(bench::SampleCity::town, home.path);
             sample.save();
@@ -206,7 +206,7 @@ TEST_F(StartUp, AStartWithoutItsRecordKeepsTheMapAndTellsWhereItIs) {
     for (const auto& [story, server, isDeleted] : cases) {
         SCOPED_TRACE(story);
         endRun();
-        fs::remove_all(home.path);
+        home.clear();
         options.launch.settingsFiles.clear();
         std::optional<LocalSite> site;
         if (server != Server::none) {

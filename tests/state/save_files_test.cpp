@@ -278,8 +278,7 @@ TEST_F(SavingFiles, AFileOwedACopyIsNotSavedOverUntilTheCopyIsMade) {
     };
     const std::string noRoom = std::make_error_code(std::errc::file_too_large).message();
     for (const auto& [file, keep, keptAs, copy] : cases) {
-        std::filesystem::remove_all(home.path);
-        std::filesystem::create_directories(home.path);
+        home.clear();
         saveWithRecord(older);
         saveFiles.finishWrites();
         if (file == "config") {

@@ -174,9 +174,12 @@ def start_display(run):
 
 def open_desktop(run, check=False):
     """A virtual display of the run's own: its name, the environment that puts a game on it, and xdotool on it,
-    which by default hands back what it printed whatever its status."""
+    which by default hands back what it printed whatever its status. The environment gives the games a temporary
+    folder in the run's, so that what a game that dies leaves there goes with the run."""
     display, run.screen = start_display(run)
-    env = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy"}
+    temporary = run.folder / "temporary"
+    temporary.mkdir(mode=0o700, exist_ok=True)
+    env = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy", "TMPDIR": str(temporary)}
 
     def xdotool(*arguments, check=check):
         return subprocess.run(["xdotool", *map(str, arguments)], env=env, check=check, capture_output=True,

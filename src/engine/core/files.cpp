@@ -107,13 +107,6 @@ std::optional<std::vector<std::pair<std::string, std::string>>> readLedger(std::
 
 } // namespace
 
-std::string makePrivateFolder() {
-    std::string pattern = fs::temp_directory_path() / "game-XXXXXX";
-    if (!::mkdtemp(pattern.data()))
-        throw std::system_error(lastError(), "cannot make a temporary folder");
-    return pattern;
-}
-
 std::optional<std::string> readFile(const std::string& path) {
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.isOpen())
@@ -156,12 +149,7 @@ Files::Files(std::string resources, std::string documents)
     fs::create_directories(this->documents, error);
     if (error)
         throw std::system_error(error, "cannot make the folder " + this->documents);
-    temporary = makePrivateFolder();
-}
-
-Files::~Files() {
-    std::error_code ignored;
-    fs::remove_all(temporary, ignored);
+    clearLeftFolders();
 }
 
 std::string Files::path(Folder folder, std::string_view name) const {
@@ -169,7 +157,7 @@ std::string Files::path(Folder folder, std::string_view name) const {
         return {};
     const std::string& root = folder == Folder::resources   ? resources
                               : folder == Folder::documents ? documents
-                                                            : temporary;
+                                                            : temporary.path();
     return root + "/" + std::string(name);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/private_folder.hpp"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -49,10 +51,9 @@ struct ReplaceFailure {
 /// folder names no file.
 class Files {
 public:
-    /// Makes the documents folder if need be, and a private temporary folder that goes with this object.
-    /// Throws when either cannot be made.
+    /// Makes the documents folder if need be, and a private temporary folder that goes with this object, and
+    /// clears the private folders that earlier games left. Throws when either folder cannot be made.
     Files(std::string resources, std::string documents);
-    ~Files();
     Files(const Files&) = delete;
     Files& operator=(const Files&) = delete;
 
@@ -99,12 +100,9 @@ private:
 
     std::string resources;
     std::string documents;
-    std::string temporary;
+    PrivateFolder temporary;
     StepWatch* stepWatch = nullptr;
 };
-
-/// A new, empty folder that only this user can enter.
-std::string makePrivateFolder();
 
 std::optional<std::string> readFile(const std::string& path);
 /// Writes beside the target, flushes to the disk and renames over it. Only the user can read the result.

@@ -92,8 +92,7 @@ TEST_F(InterruptedSaves, LeaveTheRecordAndTheMapOfOneSave) {
     for (const Case& save : cases) {
         int stoppedAt = 1;
         for (bool stopped = true; stopped; ++stoppedAt) {
-            std::filesystem::remove_all(home.path);
-            std::filesystem::create_directories(home.path);
+            home.clear();
             {
                 SavingGame game(*this);
                 game.show(before);
@@ -145,8 +144,7 @@ TEST_F(InterruptedSaves, APeriodicSaveUnderWayLandsWhenTheOwnCityIsLeftOrTheGame
         {"a suspension", [](SavingGame& game) { game.layer.saveFiles.finishWrites(); }},
     };
     for (const Case& leave : cases) {
-        std::filesystem::remove_all(home.path);
-        std::filesystem::create_directories(home.path);
+        home.clear();
         SavingGame game(*this);
         game.show({1000, 0});
         game.saver.saveMap({.force = true});

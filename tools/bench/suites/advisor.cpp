@@ -2,9 +2,8 @@
 #include "bench/cities/sample_game.hpp"
 #include "bench/suites/suites.hpp"
 #include "drive/driver.hpp"
+#include "engine/core/private_folder.hpp"
 #include "screens/city_map/transport_layers.hpp"
-
-#include <filesystem>
 
 namespace bench {
 namespace {
@@ -29,7 +28,8 @@ double opening(drive::Driver& game, const OverlayRequest& request) {
 } // namespace
 
 void measureAdvisor(Report& report) {
-    const std::string home = engine::makePrivateFolder();
+    const engine::PrivateFolder folder;
+    const std::string& home = folder.path();
     {
         SampleGame sample(SampleCity::metropolis, home);
         sample.save();
@@ -68,7 +68,6 @@ void measureAdvisor(Report& report) {
     for (const LayerLook& layer : layerLooks)
         slowestLayer = std::max(slowestLayer, slowestFrame(game, [&] { game.tapText(layer.name); }));
     report.add("switching a layer on", slowestLayer, "ms", frameBudget);
-    std::filesystem::remove_all(home);
 }
 
 } // namespace bench

@@ -2,8 +2,7 @@
 #include "bench/cities/sample_game.hpp"
 #include "bench/suites/suites.hpp"
 #include "drive/driver.hpp"
-
-#include <filesystem>
+#include "engine/core/private_folder.hpp"
 
 namespace bench {
 namespace {
@@ -56,10 +55,10 @@ void measureMenu(Report& report, const std::string& home) {
 } // namespace
 
 void measureBuildMenu(Report& report) {
-    const std::string home = engine::makePrivateFolder();
+    const engine::PrivateFolder folder;
+    const std::string& home = folder.path();
     writeSampleCity(SampleCity::metropolis, home, {});
     measureMenu(report, home);
-    std::filesystem::remove_all(home);
 }
 
 } // namespace bench

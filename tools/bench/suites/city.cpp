@@ -3,8 +3,7 @@
 #include "city/grid/rebuild.hpp"
 #include "city/storage/restore_map.hpp"
 #include "city/terrain/new_map.hpp"
-
-#include <filesystem>
+#include "engine/core/private_folder.hpp"
 
 namespace bench {
 
@@ -12,7 +11,8 @@ using namespace plotmere;
 
 void measureCity(Report& report) {
     constexpr int runs = 9;
-    const std::string home = engine::makePrivateFolder();
+    const engine::PrivateFolder folder;
+    const std::string& home = folder.path();
     for (SampleCity which : {SampleCity::town, SampleCity::metropolis}) {
         SampleGame game(which, home);
         const auto named = [which](std::string_view figure) {
@@ -38,7 +38,6 @@ void measureCity(Report& report) {
             report.add("a new player's island", medianMs(runs, spawn), "ms");
         }
     }
-    std::filesystem::remove_all(home);
 }
 
 } // namespace bench

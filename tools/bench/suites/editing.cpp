@@ -3,9 +3,9 @@
 #include "bench/suites/suites.hpp"
 #include "drive/driver.hpp"
 #include "drive/icons.hpp"
+#include "engine/core/private_folder.hpp"
 #include "server/local_server.hpp"
 
-#include <filesystem>
 #include <fstream>
 
 namespace bench {
@@ -58,7 +58,8 @@ void measureEdits(Report& report, const std::string& home,
 } // namespace
 
 void measureEditing(Report& report) {
-    const std::string home = engine::makePrivateFolder();
+    const engine::PrivateFolder folder;
+    const std::string& home = folder.path();
     writeSampleCity(SampleCity::metropolis, home, {});
     measureEdits(report, home);
     {
@@ -68,7 +69,6 @@ void measureEditing(Report& report) {
                                                    site.dataServerBaseUrl(), site.gamesListUrl());
         measureEdits(report, home, {settingsFile});
     }
-    std::filesystem::remove_all(home);
 }
 
 } // namespace bench

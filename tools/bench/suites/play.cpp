@@ -3,6 +3,7 @@
 #include "bench/suites/processors.hpp"
 #include "bench/suites/suites.hpp"
 #include "drive/driver.hpp"
+#include "engine/core/private_folder.hpp"
 #include "frame/core/limits.hpp"
 
 #include <filesystem>
@@ -144,17 +145,14 @@ StartOnSmallMachine measureStartOnSmallMachine(const std::string& city) {
     std::size_t textureBytes = 0;
     const OnProcessors small(smallMachine);
     for (int run = 0; run < startRuns; ++run) {
-        const std::string home = engine::makePrivateFolder();
-        std::filesystem::copy(city, home, std::filesystem::copy_options::recursive);
-        {
-            drive::Driver player(quietIn(home));
-            const Start start = startUp(player);
-            wall.push_back(start.span.wallMs);
-            ownThread.push_back(start.span.processorMs);
-            allThreads.push_back(start.span.allThreadsMs);
-            textureBytes = std::max(textureBytes, start.textureBytes);
-        }
-        std::filesystem::remove_all(home);
+        const engine::PrivateFolder home;
+        std::filesystem::copy(city, home.path(), std::filesystem::copy_options::recursive);
+        drive::Driver player(quietIn(home.path()));
+        const Start start = startUp(player);
+        wall.push_back(start.span.wallMs);
+        ownThread.push_back(start.span.processorMs);
+        allThreads.push_back(start.span.allThreadsMs);
+        textureBytes = std::max(textureBytes, start.textureBytes);
     }
     return {small.choice(), {medianOf(ownThread), medianOf(wall), medianOf(allThreads)}, textureBytes};
 }
@@ -162,14 +160,16 @@ StartOnSmallMachine measureStartOnSmallMachine(const std::string& city) {
 } // namespace
 
 void measurePlay(Report& report) {
-    const std::string city = engine::makePrivateFolder();
-    writeSampleCity(SampleCity::metropolis, city, {});
-    const StartOnSmallMachine small = measureStartOnSmallMachine(city);
-    const std::string home = engine::makePrivateFolder();
-    std::filesystem::copy(city, home, std::filesystem::copy_options::recursive);
-    std::filesystem::remove_all(city);
+    const engine::PrivateFolder home;
+    StartOnSmallMachine small;
     {
-        drive::Driver player(quietIn(home));
+        const engine::PrivateFolder city;
+        writeSampleCity(SampleCity::metropolis, city.path(), {});
+        small = measureStartOnSmallMachine(city.path());
+        std::filesystem::copy(city.path(), home.path(), std::filesystem::copy_options::recursive);
+    }
+    {
+        drive::Driver player(quietIn(home.path()));
         GameStats& gameStats = player.game.base.gameStats;
 
         const Start start = startUp(player);
@@ -211,7 +211,6 @@ void measurePlay(Report& report) {
         player.measure(1s);
         addMemory(report, player, "with the statistics open");
     }
-    std::filesystem::remove_all(home);
 }
 
 } // namespace bench

@@ -2,11 +2,10 @@
 #include "bench/screen/city_on_screen.hpp"
 #include "bench/suites/suites.hpp"
 #include "drive/driver.hpp"
+#include "engine/core/private_folder.hpp"
 #include "engine/graphics/atlas.hpp"
 #include "engine/graphics/textures.hpp"
 #include "frame/core/limits.hpp"
-
-#include <filesystem>
 
 namespace bench {
 namespace {
@@ -45,7 +44,8 @@ Grid<Heat> policeCoverage(const City& city) {
 } // namespace
 
 void measureRendering(Report& report) {
-    const std::string home = engine::makePrivateFolder();
+    const engine::PrivateFolder folder;
+    const std::string& home = folder.path();
     SampleGame game(SampleCity::metropolis, home);
     CityOnScreen screen(game.city, game.gameStats, game.language, game.files, game.log);
     WorldRendering& world = screen.world;
@@ -75,7 +75,6 @@ void measureRendering(Report& report) {
     measurePanning(report, screen, "with a heat map");
 
     report.add("textures", static_cast<double>(screen.machine.display.textureBytes() >> 20), "MiB", 256);
-    std::filesystem::remove_all(home);
 }
 
 } // namespace bench

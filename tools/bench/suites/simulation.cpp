@@ -1,7 +1,7 @@
 #include "bench/cities/sample_game.hpp"
 #include "bench/suites/suites.hpp"
+#include "engine/core/private_folder.hpp"
 
-#include <filesystem>
 #include <numeric>
 
 namespace bench {
@@ -37,7 +37,8 @@ std::vector<double> frameTimes(SampleGame& game) {
 } // namespace
 
 void measureSimulation(Report& report) {
-    const std::string home = engine::makePrivateFolder();
+    const engine::PrivateFolder folder;
+    const std::string& home = folder.path();
     for (SampleCity which : {SampleCity::town, SampleCity::metropolis}) {
         SampleGame game(which, home);
         game.gameStats.canRecalculate = true;
@@ -46,7 +47,6 @@ void measureSimulation(Report& report) {
                    std::accumulate(times.begin(), times.end(), 0.0), "ms", 30);
         report.add(fmt::format("{}: its longest frame", nameOf(which)), std::ranges::max(times), "ms", 2);
     }
-    std::filesystem::remove_all(home);
 }
 
 } // namespace bench

@@ -2,10 +2,9 @@
 #include "bench/cities/sample_game.hpp"
 #include "bench/suites/suites.hpp"
 #include "drive/driver.hpp"
+#include "engine/core/private_folder.hpp"
 
 #include <fmt/core.h>
-
-#include <filesystem>
 
 namespace bench {
 
@@ -13,7 +12,8 @@ using namespace plotmere;
 
 void measureStatistics(Report& report) {
     constexpr double frameMs = 16;
-    const std::string home = engine::makePrivateFolder();
+    const engine::PrivateFolder folder;
+    const std::string& home = folder.path();
     writeSampleCity(SampleCity::metropolis, home, {});
     {
         drive::Options options{.print = [](std::string_view) {}};
@@ -39,7 +39,6 @@ void measureStatistics(Report& report) {
             measure(fmt::format("the {} page", tab), [&] { player.tapText(tab); });
         measure("the list of homes", [&] { player.tapText("residential"); });
     }
-    std::filesystem::remove_all(home);
 }
 
 } // namespace bench

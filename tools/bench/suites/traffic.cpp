@@ -4,9 +4,8 @@
 #include "bench/screen/city_on_screen.hpp"
 #include "bench/suites/suites.hpp"
 #include "drive/driver.hpp"
+#include "engine/core/private_folder.hpp"
 #include "frame/core/limits.hpp"
-
-#include <filesystem>
 
 namespace bench {
 namespace {
@@ -18,7 +17,8 @@ constexpr TilePos middle{100, 100};
 } // namespace
 
 void measureTraffic(Report& report) {
-    const std::string home = engine::makePrivateFolder();
+    const engine::PrivateFolder folder;
+    const std::string& home = folder.path();
     SampleGame game(SampleCity::metropolis, home);
     GameStats& gameStats = game.gameStats;
     CityOnScreen screen(game.city, gameStats, game.language, game.files, game.log);
@@ -43,7 +43,6 @@ void measureTraffic(Report& report) {
     traffic.showPeopleForZoom();
     screen.machine.scheduler.run(1s);
     report.add("pedestrians", traffic.counts().totalPeople, "");
-    std::filesystem::remove_all(home);
 }
 
 } // namespace bench

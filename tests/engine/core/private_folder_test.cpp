@@ -1,0 +1,177 @@
+#include "engine/core/files.hpp"
+#include "engine/core/private_folder.hpp"
+#include "support/temporary_folder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <optional>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Private folders made in a temporary folder of the test's own, so that only its own are ever cleared.
+class PrivateFolders : public testing::Test {
+protected:
+    PrivateFolders() { ::setenv("TMPDIR", temporary.path.c_str(), 1); }
+
+    ~PrivateFolders() override {
+        for (const pid_t child : children)
+            kill(child);
+        if (earlier)
+            ::setenv("TMPDIR", earlier->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+    }
+
+    /// The folder of a process that makes one, puts a file in it, and plays on until it is killed.
+    std::string heldByAChild() {
+        int report[2];
+        if (::pipe(report) != 0)
+            throw std::system_error(errno, std::generic_category(), "pipe");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const PrivateFolder folder;
+            std::ignore = replaceFile(folder.path() + "/sc.jpg", "the city");
+            std::ignore = ::write(report[1], folder.path().data(), folder.path().size());
+            for (;;)
+                ::pause();
+        }
+        ::close(report[1]);
+        std::string path(4096, '\0');
+        const ssize_t count = ::read(report[0], path.data(), path.size());
+        ::close(report[0]);
+        path.resize(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+        children.push_back(child);
+        return path;
+    }
+
+    /// Ends the process as a kill does, and waits until the system has let go of what it held.
+    static void kill(pid_t child) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+
+    const support::TemporaryFolder temporary;
+    const support::TemporaryFolder outside;
+    const std::optional<std::string> earlier =
+        std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
+    std::vector<pid_t> children;
+};
+
+TEST_F(PrivateFolders, OnlyThoseThatNoProcessHoldsAreCleared) {
+    ASSERT_FALSE(replaceFile(outside.path + "/kept", "not the game's"));
+    const PrivateFolder here;
+    const std::string playing = heldByAChild();
+    const std::string killed = heldByAChild();
+    // What a game could not have made: a link leading out, inside the folder and in its place.
+    fs::create_directories(killed + "/downloads/pictures");
+    fs::create_symlink(outside.path + "/kept", killed + "/downloads/link");
+    fs::create_directory_symlink(outside.path, temporary.path + "/game-linked");
+    // Of another name or kind than a game's folder.
+    for (const std::string name : {"game-short", "other-abcdef"})
+        fs::create_directory(temporary.path + "/" + name);
+    ASSERT_FALSE(replaceFile(temporary.path + "/game-afile1", ""));
+    // As the superuser can make it, a folder of another user.
+    const std::string theirs = temporary.path + "/game-theirs";
+    fs::create_directory(theirs);
+    const bool isOthers = ::chown(theirs.c_str(), 65534, 65534) == 0;
+    if (!isOthers)
+        fs::remove(theirs);
+    kill(children.back());
+    children.pop_back();
+
+    EXPECT_EQ(clearLeftFolders(), 1);
+    EXPECT_FALSE(fs::exists(killed));
+    for (const std::string& kept :
+         {here.path(), playing, temporary.path + "/game-linked", temporary.path + "/game-short",
+          temporary.path + "/other-abcdef", temporary.path + "/game-afile1"})
+        EXPECT_TRUE(fs::exists(fs::symlink_status(kept))) << kept;
+    EXPECT_EQ(fs::exists(theirs), isOthers);
+    EXPECT_EQ(readFile(playing + "/sc.jpg"), "the city");
+    EXPECT_EQ(readFile(outside.path + "/kept"), "not the game's");
+
+    kill(children.back());
+    children.pop_back();
+    EXPECT_EQ(clearLeftFolders(), 1);
+    EXPECT_FALSE(fs::exists(playing));
+    EXPECT_TRUE(fs::exists(here.path()));
+}
+
+TEST_F(PrivateFolders, AFolderTakenBeforeItIsHeldIsLeftForAnotherMadeAndHeld) {
+    /// Another game that clears left folders, at the moment between a folder's making and its lock.
+    struct Clearer final : StepWatch {
+        explicit Clearer(bool isStillClearing) : isStillClearing(isStillClearing) {}
+        ~Clearer() override {
+            if (taken >= 0)
+                ::close(taken);
+        }
+        void reached(std::string_view folder) override {
+            if (!first.empty())
+                return;
+            first = folder;
+            if (!isStillClearing)
+                clearLeftFolders();
+            else if (taken = ::open(first.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); taken >= 0)
+                ::flock(taken, LOCK_EX | LOCK_NB);
+        }
+        /// Whether it holds the folder still, rather than having removed it already.
+        const bool isStillClearing;
+        std::string first;
+        int taken = -1;
+    };
+    for (const bool isStillClearing : {false, true}) {
+        SCOPED_TRACE(isStillClearing ? "held by the other" : "removed by the other");
+        Clearer other(isStillClearing);
+        {
+            const PrivateFolder folder(&other);
+            EXPECT_NE(folder.path(), other.first);
+            EXPECT_EQ(fs::exists(other.first), isStillClearing);
+            if (other.taken >= 0)
+                ::close(std::exchange(other.taken, -1));
+            EXPECT_EQ(clearLeftFolders(), isStillClearing ? 1 : 0);
+            EXPECT_TRUE(fs::is_directory(folder.path()));
+            ASSERT_FALSE(replaceFile(folder.path() + "/sc.jpg", "the city"));
+        }
+        EXPECT_TRUE(fs::is_empty(temporary.path));
+    }
+}
+
+TEST_F(PrivateFolders, AFolderThatCannotBeOpenedIsRemovedAndToldWhy) {
+    rlimit limits{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limits), 0);
+    const int lowestFree = ::dup(0);
+    ::close(lowestFree);
+    // No descriptor left to open the folder with, once it is made. The sanitizers need descriptors of their
+    // own to check the error, so the limit is lifted again before it is caught.
+    const auto makeWithoutDescriptors = [&] {
+        const rlimit few{static_cast<rlim_t>(lowestFree), limits.rlim_max};
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+        struct Lifted {
+            ~Lifted() { ::setrlimit(RLIMIT_NOFILE, &limits); }
+            const rlimit& limits;
+        } lifted{limits};
+        const PrivateFolder folder;
+    };
+    std::error_code told;
+    try {
+        makeWithoutDescriptors();
+    } catch (const std::system_error& error) {
+        told = error.code();
+    }
+    EXPECT_EQ(told, std::errc::too_many_files_open);
+    EXPECT_TRUE(fs::is_empty(temporary.path));
+}
+
+} // namespace
+} // namespace engine
