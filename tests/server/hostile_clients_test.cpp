@@ -238,12 +238,15 @@ TEST_F(AServerProgram, AnswersOnlyRequestsAddressedToItself) {
 }
 
 TEST_F(AServerProgram, LetsASecondStartOnItsPortFailWithoutMakingADatabase) {
-    const std::string second = folder.path + "/second.db";
-    loopback::ServerProgram other(second, server->port);
-    EXPECT_FALSE(other.isListening());
-    EXPECT_EQ(other.exitStatus(10s), 1);
-    EXPECT_THAT(engine::readFile(other.errors).value_or(""), HasSubstr("port"));
-    EXPECT_FALSE(std::filesystem::exists(second));
+    for (const std::string& second : {folder.path + "/second.db", folder.path + "/new/second.db"}) {
+        SCOPED_TRACE(second);
+        loopback::ServerProgram other(second, server->port, folder.path + "/second.errors");
+        EXPECT_FALSE(other.isListening());
+        EXPECT_EQ(other.exitStatus(10s), 1);
+        EXPECT_THAT(engine::readFile(other.errors).value_or(""), HasSubstr("port"));
+        EXPECT_FALSE(std::filesystem::exists(second));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path + "/new"));
     EXPECT_EQ(loopback::statusOf(ask("gettime.php", "")), 200);
 }
 

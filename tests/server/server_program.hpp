@@ -21,6 +21,7 @@
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace loopback {
@@ -31,8 +32,10 @@ using Clock = std::chrono::steady_clock;
 /// `plotmere-server` as a process of its own, so that its memory can be read and its signals sent.
 class ServerProgram {
 public:
-    /// Waits for the line that the program prints once it listens; `port` 0 takes any free one.
-    ServerProgram(const std::string& database, int wantedPort = 0) : errors(database + ".errors") {
+    /// Waits for the line that the program prints once it listens; `port` 0 takes any free one. Its standard
+    /// error goes to the file `errors`, beside the database unless given.
+    explicit ServerProgram(const std::string& database, int wantedPort = 0, std::string errorsFile = {})
+        : errors(errorsFile.empty() ? database + ".errors" : std::move(errorsFile)) {
         int output[2];
         if (pipe(output) != 0)
             throw std::system_error(errno, std::generic_category(), "pipe");
