@@ -5,8 +5,9 @@
 #include "server/routes.hpp"
 #include "support/temporary_folder.hpp"
 
-#include <cerrno>
 #include <microhttpd.h>
+
+#include <cerrno>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>

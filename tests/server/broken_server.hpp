@@ -4,12 +4,12 @@
 #include "engine/core/scheduler.hpp"
 
 #include <fmt/core.h>
+#include <microhttpd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstring>
-#include <microhttpd.h>
 #include <mutex>
 #include <netinet/in.h>
 #include <random>

@@ -1,13 +1,13 @@
 #include "server/routes.hpp"
 
 #include <fmt/format.h>
+#include <microhttpd.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <cstdint>
-#include <microhttpd.h>
 #include <optional>
 #include <stdexcept>
 #include <unistd.h>
