@@ -8,7 +8,6 @@
 
 #include <gmock/gmock.h>
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 
@@ -69,7 +68,7 @@ struct AServerProgram : testing::Test {
     std::optional<loopback::ServerProgram> server{std::in_place, database};
 };
 
-/// Connections that send a byte at a time, each after the last, until they are let go.
+/// Connections that each send a request a byte every 100 ms, for 30 s at most, until they are let go.
 class Tricklers {
 public:
     Tricklers(int port, int count) {
@@ -151,7 +150,7 @@ TEST_F(AServerProgram, HoldsABoundedShareOfBodiesAndRepliesAtOnce) {
         int refused = 0;
         for (const auto& client : clients)
             refused += loopback::statusOf(client->receive(100ms, 4096)) == 503;
-        EXPECT_GE(refused, 3);
+        EXPECT_EQ(refused, 4) << "of 8, when 4 fill what the server may hold at once";
     }
 
     const std::string record = upload("ann", 6 << 20);
