@@ -210,7 +210,7 @@ TEST_F(AServerProgram, EndsAtASignalWhatItsClientsDoAndKeepsEveryAcknowledgedSav
                            .substr(0, 400));
         std::this_thread::sleep_for(300ms);
         server->send(signal);
-        EXPECT_EQ(server->exitStatus(3s), 0) << "within 3 s of the signal";
+        EXPECT_EQ(server->exitStatus(1s), 0) << "within a second of the signal";
 
         server.emplace(database);
         EXPECT_EQ(loopback::bodyOf(ask("get.php", "ann")), record);
