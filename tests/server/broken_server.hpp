@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cstring>
 #include <mutex>
 #include <netinet/in.h>
 #include <random>
@@ -121,11 +120,11 @@ private:
         return MHD_CONTENT_READER_END_WITH_ERROR;
     }
     /// Declares 1,000 bytes and ends the connection after the first 10.
-    static ssize_t cutShort(void*, std::uint64_t at, char* buffer, std::size_t) {
+    static ssize_t cutShort(void*, std::uint64_t at, char* buffer, std::size_t room) {
+        constexpr std::string_view start = R"({"xp":999})";
         if (at > 0)
             return MHD_CONTENT_READER_END_WITH_ERROR;
-        std::memcpy(buffer, R"({"xp":999})", 10);
-        return 10;
+        return static_cast<ssize_t>(start.copy(buffer, std::min(room, start.size())));
     }
 
     /// A hang ends with the line dropped, which the game sees as it sees a time-out, without the wait.

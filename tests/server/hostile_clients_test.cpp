@@ -53,7 +53,7 @@ struct AServerProgram : testing::Test {
 
     /// Saves the city with a record that holds `padBytes` more than it needs; gives that record.
     std::string upload(const std::string& id, std::size_t padBytes = 10) {
-        const std::string record =
+        std::string record =
             fmt::format(R"({{"cityName":"{}ville","level":10,"pad":"{}"}})", id, std::string(padBytes, 'x'));
         const std::string map = encodeMap(SavedMap(20, std::vector<std::string>(20, "53,1")));
         const std::string reply = ask("set.php", id,
@@ -189,6 +189,7 @@ TEST_F(AServerProgram, AnswersARangeWithTheWholeReplyOnce) {
 TEST_F(AServerProgram, AnswersTheGameAtOnceWhileIdleAndTricklingClientsStand) {
     upload("ann");
     std::vector<std::unique_ptr<Connection>> idle;
+    idle.reserve(140);
     for (int made = 0; made < 140; ++made)
         idle.push_back(std::make_unique<Connection>(server->port));
     const Tricklers tricklers(server->port, 14);
