@@ -61,7 +61,7 @@ private:
 std::string request(std::string_view method, std::string_view target, std::string_view device,
                     const std::string& form = {}) {
     const bool isPost = method == "POST";
-    std::string text = fmt::format("{} {}{}{} HTTP/1.1\r\nHost: 127.0.0.1\r\n", method, target,
+    std::string text = fmt::format("{} {}{}{} HTTP/1.1\r\nHost: 127.0.0.1:8080\r\n", method, target,
                                    !isPost && !form.empty() ? "?" : "", isPost ? "" : form);
     if (!device.empty())
         text += fmt::format("device: {}\r\nhash: {}\r\n", device, md5Hex(device));

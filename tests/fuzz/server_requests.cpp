@@ -5,54 +5,60 @@
 #include "server/routes.hpp"
 #include "support/temporary_folder.hpp"
 
-#include <httplib.h>
+#include <microhttpd.h>
 
-#include <algorithm>
-#include <cstring>
+#include <cerrno>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
-/// A connection that delivers the input and forgets the answers.
-class InputStream final : public httplib::Stream {
-public:
-    explicit InputStream(std::string_view input) : unread(input) {}
+/// The port that the seeds address their requests to.
+constexpr int serverPort = 8080;
+/// Each turn moves some bytes, or counts towards the quiet at the end.
+constexpr int maxTurns = 100'000;
+constexpr int quietTurnsAtTheEnd = 20;
 
-    bool hasMore() const { return !unread.empty(); }
-
-    bool is_readable() const override { return true; }
-    bool is_writable() const override { return true; }
-    ssize_t read(char* buffer, std::size_t size) override {
-        const std::size_t taken = std::min(size, unread.size());
-        std::memcpy(buffer, unread.data(), taken);
-        unread.remove_prefix(taken);
-        return static_cast<ssize_t>(taken);
+/// Hands the input to the server as the bytes of one connection, runs the server until it has closed that
+/// connection, and forgets the answers.
+void answerAll(MHD_Daemon* daemon, std::string_view input) {
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends) != 0)
+        return;
+    sockaddr_in client{.sin_family = AF_INET, .sin_port = htons(50'000)};
+    client.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (MHD_add_connection(daemon, ends[1], reinterpret_cast<const sockaddr*>(&client), sizeof client) !=
+        MHD_YES) {
+        close(ends[0]);
+        return;
     }
-    ssize_t write(const char*, std::size_t size) override { return static_cast<ssize_t>(size); }
-    void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        ip = "127.0.0.1";
-        port = 50'000;
+    // The end of the input is told only once the server has gone quiet, since a connection that the client
+    // has closed gets no answer to the requests still queued on it.
+    int quietTurns = 0;
+    char answers[64 * 1024];
+    for (int turn = 0; turn < maxTurns; ++turn) {
+        ++quietTurns;
+        if (!input.empty()) {
+            const ssize_t sent = send(ends[0], input.data(), input.size(), MSG_NOSIGNAL);
+            if (sent > 0) {
+                input.remove_prefix(static_cast<std::size_t>(sent));
+                quietTurns = 0;
+            } else if (errno != EAGAIN) {
+                input = {};
+            }
+        }
+        if (input.empty() && quietTurns == quietTurnsAtTheEnd)
+            shutdown(ends[0], SHUT_WR);
+        MHD_run(daemon);
+        const ssize_t received = recv(ends[0], answers, sizeof answers, 0);
+        if (received > 0)
+            quietTurns = 0;
+        else if (received == 0 || errno != EAGAIN)
+            break;
     }
-    void get_local_ip_and_port(std::string& ip, int& port) const override {
-        ip = "127.0.0.1";
-        port = 8080;
-    }
-    socket_t socket() const override { return INVALID_SOCKET; }
-
-private:
-    std::string_view unread;
-};
-
-/// The server's request handling, without the sockets and threads around it.
-class InputServer final : public httplib::Server {
-public:
-    void answerAll(std::string_view input) {
-        InputStream stream(input);
-        bool closed = false;
-        while (stream.hasMore() && !closed)
-            if (!process_request(stream, false, closed, [](httplib::Request&) {}))
-                break;
-    }
-};
+    close(ends[0]);
+}
 
 } // namespace
 
@@ -64,9 +70,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const support::TemporaryFolder folder;
     server::Site site{server::CityStore(folder.path + "/plotmere.db"), server::SiteFiles(folder.path)};
-    std::mutex siteMutex;
-    InputServer http;
-    server::routeSite(http, site, siteMutex);
-    http.answerAll({reinterpret_cast<const char*>(data), size});
+    const server::Routes routes(site, serverPort, -1);
+    answerAll(routes.daemon(), {reinterpret_cast<const char*>(data), size});
     return 0;
 }

@@ -1,9 +1,19 @@
 #include "server/routes.hpp"
 
 #include <fmt/format.h>
-#include <httplib.h>
+#include <microhttpd.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <unistd.h>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace server {
 namespace {
@@ -12,76 +22,323 @@ constexpr const char* plainText = "text/plain; charset=utf-8";
 
 // A map built over from edge to edge takes about 5 MB once it is percent-encoded.
 constexpr std::size_t maxBodyBytes = 16 * 1024 * 1024;
+// What the bodies and the replies of all connections may hold at once: a few of the largest.
+constexpr std::size_t maxBytesHeld = 4 * maxBodyBytes;
+// A connection's request line and headers must fit in this, beside its buffers; past it the client gets
+// 414 or 431 and the connection closes.
+constexpr std::size_t connectionBytes = 32 * 1024;
+// Within the 1,024 descriptors that a process is commonly allowed. Connections beyond it wait to be accepted.
+constexpr unsigned maxConnections = 1000;
+constexpr unsigned idleSeconds = 10;
+// Holds a field's name while it is read; values pass through in pieces.
+constexpr std::size_t formBufferBytes = 16 * 1024;
 
-void refuse(httplib::Response& response, int status, const std::string& reason) {
-    response.status = status;
-    response.set_content(reason, plainText);
-}
-
-void answer(Site& site, std::mutex& siteMutex, Method method, const httplib::Request& received,
-            Request::Fields fields, httplib::Response& response) {
-    const auto endpoint = std::ranges::find_if(endpoints(), [&](const Endpoint& candidate) {
-        return received.path == fmt::format("{}{}", endpointFolder, candidate.file);
-    });
-    if (endpoint == endpoints().end())
-        return refuse(response, 404, "no such endpoint");
-    if (endpoint->method != method)
-        return refuse(response, 400, "wrong method");
-
-    const Request request(received.get_header_value("device"), received.get_header_value("hash"),
-                          std::move(fields));
-    try {
-        if (endpoint->file != "gettime.php")
-            request.device();
-        const std::scoped_lock lock(siteMutex);
-        response.set_content(endpoint->answer(site, request), plainText);
-    } catch (const BadRequest& fault) {
-        refuse(response, 400, fault.what());
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "plotmere-server: {}: {}\n", endpoint->file, failure.what());
-        refuse(response, 500, "the request could not be served");
-    }
-}
-
-// The library's own reading of forms stops at 8 KB, and does not bound a chunked body.
-void answerForm(Site& site, std::mutex& siteMutex, const httplib::Request& request,
-                const httplib::ContentReader& reader, httplib::Response& response) {
+struct Reply {
+    unsigned status;
     std::string body;
-    const auto append = [&body](const char* data, std::size_t size) {
-        return body.append(data, size).size() <= maxBodyBytes;
-    };
-    if (request.is_multipart_form_data() || !reader(append))
-        return refuse(response, 400, "the body is too long, cut short or not a form");
-    Request::Fields fields;
-    httplib::detail::parse_query_text(body, fields);
-    answer(site, siteMutex, Method::post, request, std::move(fields), response);
+    const char* type = plainText;
+};
+
+std::string_view header(MHD_Connection* connection, const char* name) {
+    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+    return value ? value : "";
 }
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
+/// A name of the folder "games": letters, digits, "_" and "-", then ".json" or ".jpg".
+bool isGamesFileName(std::string_view name) {
+    const std::size_t dot = std::min(name.find('.'), name.size());
+    const std::string_view stem = name.substr(0, dot);
+    const std::string_view kind = name.substr(dot);
+    return !stem.empty() && (kind == ".json" || kind == ".jpg") &&
+           std::ranges::all_of(stem, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
+}
+
+Request::Fields argumentsOf(MHD_Connection* connection) {
+    Request::Fields fields;
+    MHD_get_connection_values_n(
+        connection, MHD_GET_ARGUMENT_KIND,
+        [](void* found, MHD_ValueKind, const char* key, std::size_t keySize, const char* value,
+           std::size_t valueSize) {
+            static_cast<Request::Fields*>(found)->emplace(std::string(key, keySize),
+                                                          value ? std::string(value, valueSize) : "");
+            return MHD_YES;
+        },
+        &fields);
+    return fields;
+}
+
+/// A request between its headers and its reply.
+struct Exchange {
+    /// An endpoint, or a file of the folder "games".
+    using Asked = std::variant<const Endpoint*, std::string>;
+
+    explicit Exchange(Asked asked) : asked(std::move(asked)) {}
+    ~Exchange() {
+        if (form)
+            MHD_destroy_post_processor(form);
+    }
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+
+    /// Takes a piece of a field's value from the form.
+    static MHD_Result take(void* into, MHD_ValueKind, const char* key, const char*, const char*, const char*,
+                           const char* data, std::uint64_t offset, std::size_t size) {
+        Exchange& exchange = *static_cast<Exchange*>(into);
+        const std::string_view piece(data ? data : "", size);
+        if (offset == 0 || exchange.lastField == exchange.fields.end())
+            exchange.lastField = exchange.fields.emplace(key, piece);
+        else
+            exchange.lastField->second += piece;
+        return MHD_YES;
+    }
+
+    const Asked asked;
+    Request::Fields fields;
+    Request::Fields::iterator lastField = fields.end();
+    /// Reads the body of a POST.
+    MHD_PostProcessor* form = nullptr;
+    /// Known before the body comes, or counted as it comes.
+    std::optional<std::size_t> declaredBytes;
+    std::size_t bodyBytes = 0;
+    std::size_t bytesHeld = 0;
+    bool isMalformed = false;
+};
 
 } // namespace
 
-void routeSite(httplib::Server& http, Site& site, std::mutex& siteMutex) {
-    http.set_payload_max_length(maxBodyBytes);
-    http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-        if (request.method == "GET" || request.method == "POST")
-            return httplib::Server::HandlerResponse::Unhandled;
-        refuse(response, 405, "only GET and POST are served");
-        return httplib::Server::HandlerResponse::Handled;
-    });
+class Routes::Implementation {
+public:
+    Implementation(Site& site, int port, int listener) : site(site), port(port) {
+        std::vector<MHD_OptionItem> options = {
+            {MHD_OPTION_CONNECTION_MEMORY_LIMIT, connectionBytes, nullptr},
+            {MHD_OPTION_CONNECTION_LIMIT, maxConnections, nullptr},
+            {MHD_OPTION_CONNECTION_TIMEOUT, idleSeconds, nullptr},
+            {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<std::intptr_t>(&completed), this},
+        };
+        if (listener >= 0)
+            options.push_back({MHD_OPTION_LISTEN_SOCKET, listener, nullptr});
+        options.push_back({MHD_OPTION_END, 0, nullptr});
+        http = MHD_start_daemon(listener >= 0 ? MHD_USE_EPOLL_INTERNAL_THREAD : MHD_USE_NO_LISTEN_SOCKET, 0,
+                                nullptr, nullptr, &respond, this, MHD_OPTION_ARRAY, options.data(),
+                                MHD_OPTION_END);
+        if (!http) {
+            if (listener >= 0)
+                ::close(listener);
+            throw std::runtime_error("cannot start serving");
+        }
+    }
 
-    http.Get(R"(/games/([\w-]+\.(json|jpg)))", [&site](const httplib::Request& request,
-                                                       httplib::Response& response) {
-        if (const auto contents = site.files.gamesFile(request.matches[1]))
-            response.set_content(*contents, request.matches[2] == "jpg" ? "image/jpeg" : "application/json");
-        else
-            refuse(response, 404, "no such file");
-    });
-    http.Get(".*", [&site, &siteMutex](const httplib::Request& request, httplib::Response& response) {
-        answer(site, siteMutex, Method::get, request, request.params, response);
-    });
-    http.Post(".*", [&site, &siteMutex](const httplib::Request& request, httplib::Response& response,
-                                        const httplib::ContentReader& reader) {
-        answerForm(site, siteMutex, request, reader, response);
-    });
+    ~Implementation() { MHD_stop_daemon(http); }
+
+    MHD_Daemon* http = nullptr;
+
+private:
+    /// A reply's body, which is held until the connection has sent it.
+    struct HeldReply {
+        static void release(void* reply) {
+            const auto* held = static_cast<HeldReply*>(reply);
+            held->routes.bytesHeld -= held->body.size();
+            delete held;
+        }
+
+        Implementation& routes;
+        const std::string body;
+    };
+
+    static MHD_Result respond(void* routes, MHD_Connection* connection, const char* url, const char* method,
+                              const char*, const char* upload, std::size_t* uploadSize, void** context) {
+        Implementation& self = *static_cast<Implementation*>(routes);
+        auto* exchange = static_cast<Exchange*>(*context);
+        if (!exchange) {
+            std::optional<Reply> reply = self.begin(connection, url, method, *context);
+            return reply ? self.send(connection, std::move(*reply)) : MHD_YES;
+        }
+        if (*uploadSize > 0) {
+            const bool isTaken = self.take(*exchange, upload, *uploadSize);
+            *uploadSize = 0;
+            return isTaken ? MHD_YES : MHD_NO;
+        }
+        return self.send(connection, self.finish(connection, *exchange));
+    }
+
+    static void completed(void* routes, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+        if (auto* exchange = static_cast<Exchange*>(*context)) {
+            static_cast<Implementation*>(routes)->bytesHeld -= exchange->bytesHeld;
+            delete exchange;
+            *context = nullptr;
+        }
+    }
+
+    /// The reply, unless a body is to be read first.
+    std::optional<Reply> begin(MHD_Connection* connection, std::string_view url, std::string_view method,
+                               void*& context) {
+        // A page on another site that has had its name turned to this address must not reach the cities.
+        if (!isAddressedHere(header(connection, MHD_HTTP_HEADER_HOST)))
+            return Reply{MHD_HTTP_MISDIRECTED_REQUEST,
+                         fmt::format("only 127.0.0.1, localhost and [::1] at port {} are served", port)};
+        if (method != MHD_HTTP_METHOD_GET && method != MHD_HTTP_METHOD_POST)
+            return Reply{MHD_HTTP_METHOD_NOT_ALLOWED, "only GET and POST are served"};
+        const Method asked = method == MHD_HTTP_METHOD_GET ? Method::get : Method::post;
+
+        constexpr std::string_view gamesFolder = "/games/";
+        if (asked == Method::get && url.starts_with(gamesFolder) &&
+            isGamesFileName(url.substr(gamesFolder.size()))) {
+            context = new Exchange(std::string(url.substr(gamesFolder.size())));
+            return std::nullopt;
+        }
+        const auto endpoint = std::ranges::find_if(endpoints(), [&](const Endpoint& candidate) {
+            return url.starts_with(endpointFolder) && url.substr(endpointFolder.size()) == candidate.file;
+        });
+        if (endpoint == endpoints().end())
+            return Reply{MHD_HTTP_NOT_FOUND, "no such endpoint"};
+        if (endpoint->method != asked)
+            return Reply{MHD_HTTP_BAD_REQUEST, "wrong method"};
+        if (asked == Method::post)
+            return beginForm(connection, *endpoint, context);
+        // Answered once the request has been read whole, so that the connection can serve the next.
+        context = new Exchange(&*endpoint);
+        return std::nullopt;
+    }
+
+    std::optional<Reply> beginForm(MHD_Connection* connection, const Endpoint& endpoint, void*& context) {
+        // A client that names no type sends a form all the same.
+        if (header(connection, MHD_HTTP_HEADER_CONTENT_TYPE).empty())
+            MHD_set_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_TYPE,
+                                     MHD_HTTP_POST_ENCODING_FORM_URLENCODED);
+        if (!lowerCase(header(connection, MHD_HTTP_HEADER_CONTENT_TYPE))
+                 .starts_with(MHD_HTTP_POST_ENCODING_FORM_URLENCODED))
+            return Reply{MHD_HTTP_BAD_REQUEST, "the body is not a form"};
+
+        auto exchange = std::make_unique<Exchange>(&endpoint);
+        if (const std::string_view length = header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
+            !length.empty()) {
+            std::size_t bytes = 0;
+            const auto [end, fault] = std::from_chars(length.data(), length.data() + length.size(), bytes);
+            if (fault != std::errc() || end != length.data() + length.size() || bytes > maxBodyBytes)
+                return Reply{MHD_HTTP_BAD_REQUEST, "the body is too long"};
+            if (!hold(bytes))
+                return busy();
+            exchange->declaredBytes = exchange->bytesHeld = bytes;
+        }
+        exchange->form =
+            MHD_create_post_processor(connection, formBufferBytes, &Exchange::take, exchange.get());
+        if (!exchange->form) {
+            bytesHeld -= exchange->bytesHeld;
+            return Reply{MHD_HTTP_BAD_REQUEST, "the body is not a form"};
+        }
+        context = exchange.release();
+        return std::nullopt;
+    }
+
+    /// False once the connection is to close: no reply can be given in the midst of a body.
+    bool take(Exchange& exchange, const char* data, std::size_t size) {
+        exchange.bodyBytes += size;
+        if (!exchange.form) // The body of a GET is not read.
+            return exchange.bodyBytes <= maxBodyBytes;
+        if (!exchange.declaredBytes) {
+            if (exchange.bodyBytes > maxBodyBytes || !hold(size))
+                return false;
+            exchange.bytesHeld += size;
+        }
+        if (!exchange.isMalformed && MHD_post_process(exchange.form, data, size) != MHD_YES)
+            exchange.isMalformed = true;
+        return true;
+    }
+
+    Reply finish(MHD_Connection* connection, Exchange& exchange) {
+        if (const auto* name = std::get_if<std::string>(&exchange.asked)) {
+            if (std::optional<std::string> contents = site.files.gamesFile(*name))
+                return Reply{MHD_HTTP_OK, std::move(*contents),
+                             name->ends_with(".jpg") ? "image/jpeg" : "application/json"};
+            return Reply{MHD_HTTP_NOT_FOUND, "no such file"};
+        }
+        const Endpoint& endpoint = *std::get<const Endpoint*>(exchange.asked);
+        if (endpoint.method == Method::get) {
+            exchange.fields = argumentsOf(connection);
+        } else {
+            // The last field is handed over as the form ends.
+            MHD_destroy_post_processor(std::exchange(exchange.form, nullptr));
+            if (exchange.isMalformed)
+                return Reply{MHD_HTTP_BAD_REQUEST, "the body is not a form"};
+        }
+        Reply reply = answer(connection, endpoint, std::move(exchange.fields));
+        exchange.fields.clear();
+        bytesHeld -= std::exchange(exchange.bytesHeld, 0);
+        return reply;
+    }
+
+    Reply answer(MHD_Connection* connection, const Endpoint& endpoint, Request::Fields fields) {
+        const Request request(std::string(header(connection, "device")),
+                              std::string(header(connection, "hash")), std::move(fields));
+        try {
+            if (endpoint.file != "gettime.php")
+                request.device();
+            return Reply{MHD_HTTP_OK, endpoint.answer(site, request)};
+        } catch (const BadRequest& fault) {
+            return Reply{MHD_HTTP_BAD_REQUEST, fault.what()};
+        } catch (const std::exception& failure) {
+            fmt::print(stderr, "plotmere-server: {}: {}\n", endpoint.file, failure.what());
+            return Reply{MHD_HTTP_INTERNAL_SERVER_ERROR, "the request could not be served"};
+        }
+    }
+
+    MHD_Result send(MHD_Connection* connection, Reply reply) {
+        if (!hold(reply.body.size())) {
+            reply = busy();
+            bytesHeld += reply.body.size();
+        }
+        auto* held = new HeldReply{*this, std::move(reply.body)};
+        MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+            held->body.size(), const_cast<char*>(held->body.data()), &HeldReply::release, held);
+        if (!response) {
+            HeldReply::release(held);
+            return MHD_NO;
+        }
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, reply.type);
+        const MHD_Result queued = MHD_queue_response(connection, reply.status, response);
+        MHD_destroy_response(response);
+        return queued;
+    }
+
+    static Reply busy() {
+        return Reply{MHD_HTTP_SERVICE_UNAVAILABLE, "the server holds too much at once; try again shortly"};
+    }
+
+    bool hold(std::size_t bytes) {
+        if (bytesHeld + bytes > maxBytesHeld)
+            return false;
+        bytesHeld += bytes;
+        return true;
+    }
+
+    bool isAddressedHere(std::string_view host) const {
+        const std::string name = lowerCase(host);
+        return std::ranges::any_of(
+            std::to_array<std::string_view>({"127.0.0.1", "localhost", "[::1]"}), [&](std::string_view own) {
+                return name == fmt::format("{}:{}", own, port) || (port == 80 && name == own);
+            });
+    }
+
+    Site& site;
+    const int port;
+    /// Of the bodies being read and the replies being sent. Only the serving thread changes it, or the one
+    /// that stops the server once that thread has ended.
+    std::size_t bytesHeld = 0;
+};
+
+Routes::Routes(Site& site, int port, int listener)
+    : implementation(std::make_unique<Implementation>(site, port, listener)) {}
+
+Routes::~Routes() = default;
+
+MHD_Daemon* Routes::daemon() const {
+    return implementation->http;
 }
 
 } // namespace server

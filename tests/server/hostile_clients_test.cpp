@@ -1,0 +1,267 @@
+// The server program against clients that do not keep to the game's ways: each client is a socket of the
+// test's own on the loopback address, bounded in the bytes it sends and the time it waits.
+
+#include "engine/core/text.hpp"
+#include "server/server_program.hpp"
+#include "state/saved_map.hpp"
+#include "support/temporary_folder.hpp"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace plotmere {
+namespace {
+
+using loopback::Connection;
+using testing::HasSubstr;
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer keeps freed memory aside for a while, so the heap cannot be measured there; the release build
+// measures it.
+constexpr bool isHeapMeasured = false;
+#else
+constexpr bool isHeapMeasured = true;
+#endif
+
+std::string summaryOf(const std::string& id) {
+    return fmt::format("did={}&name={}ville&email=&ver=1&lev=10&xp=1&res=1&com=1&ind=1&hap=1&net=1&eco=1", id,
+                       id);
+}
+
+struct AServerProgram : testing::Test {
+    /// That the server has grown by less than `mebibytes` since it held `before` (MiB).
+    void expectGrowthBelow(double before, double mebibytes, std::string_view when) const {
+        if (isHeapMeasured) {
+            EXPECT_LT(server->residentMiB() - before, mebibytes) << when;
+        }
+    }
+
+    std::string host() const { return fmt::format("127.0.0.1:{}", server->port); }
+
+    std::string exchange(const std::string& request, engine::Millis limit = 10s) {
+        Connection connection(server->port);
+        connection.send(request);
+        return connection.receive(limit);
+    }
+
+    std::string ask(const std::string& endpoint, const std::string& device, const std::string& body = {}) {
+        return exchange(loopback::requestText(body.empty() ? "GET" : "POST", "/plotmere/php/" + endpoint,
+                                              host(), device, body));
+    }
+
+    /// Saves the city with a record that holds `padBytes` more than it needs; gives that record.
+    std::string upload(const std::string& id, std::size_t padBytes = 10) {
+        std::string record =
+            fmt::format(R"({{"cityName":"{}ville","level":10,"pad":"{}"}})", id, std::string(padBytes, 'x'));
+        const std::string map = encodeMap(SavedMap(20, std::vector<std::string>(20, "53,1")));
+        const std::string reply = ask("set.php", id,
+                                      summaryOf(id) + "&data=" + engine::percentEncode(record) +
+                                          "&map=" + engine::percentEncode(map));
+        EXPECT_EQ(loopback::statusOf(reply), 200) << reply.substr(0, 200);
+        return record;
+    }
+
+    support::TemporaryFolder folder;
+    const std::string database = folder.path + "/plotmere.db";
+    std::optional<loopback::ServerProgram> server{std::in_place, database};
+};
+
+/// Connections that each send a request a byte every 100 ms, for 30 s at most, until they are let go.
+class Tricklers {
+public:
+    Tricklers(int port, int count) {
+        for (int made = 0; made < count; ++made)
+            connections.push_back(std::make_unique<Connection>(port));
+        sender = std::jthread([this](const std::stop_token& stop) {
+            const std::string request = "GET /plotmere/php/gettime.php HTTP/1.1\r\nX-Slow: ";
+            for (std::size_t sent = 0; !stop.stop_requested() && sent < 300; ++sent) {
+                for (const auto& connection : connections)
+                    connection->send(request.substr(std::min(sent, request.size() - 1), 1), 0ms);
+                std::this_thread::sleep_for(100ms);
+            }
+        });
+    }
+
+private:
+    std::vector<std::unique_ptr<Connection>> connections;
+    std::jthread sender;
+};
+
+TEST_F(AServerProgram, HoldsNoMoreMemoryForALineOrHeadersWithoutEnd) {
+    const std::string header = "X-Pad: " + std::string(8000, 'a') + "\r\n";
+    std::string headers;
+    while (headers.size() < 64 * 1024)
+        headers += header;
+    const struct {
+        const char* name;
+        std::string start;
+        std::string piece;
+    } cases[] = {
+        {"a request line", "GET /", std::string(64 * 1024, 'a')},
+        {"a header line", "GET /plotmere/php/gettime.php HTTP/1.1\r\nX-Long: ", std::string(64 * 1024, 'a')},
+        {"headers", "GET /plotmere/php/gettime.php HTTP/1.1\r\n", headers},
+    };
+    constexpr std::size_t bytesEach = 32 << 20;
+    for (const auto& [name, start, piece] : cases) {
+        SCOPED_TRACE(name);
+        const double before = server->residentMiB();
+        {
+            std::vector<std::unique_ptr<Connection>> clients;
+            for (int made = 0; made < 4; ++made) {
+                clients.push_back(std::make_unique<Connection>(server->port));
+                clients.back()->send(start);
+            }
+            const auto deadline = loopback::Clock::now() + 30s;
+            for (bool isSending = true; isSending && loopback::Clock::now() < deadline;) {
+                isSending = false;
+                for (const auto& client : clients)
+                    if (client->isOpen && client->sentBytes < bytesEach)
+                        isSending |= client->send(piece, 100ms);
+            }
+            expectGrowthBelow(before, 16, "while 4 connections send 32 MiB each");
+            for (const auto& client : clients) {
+                const std::string reply = client->receive(100ms, 4096);
+                const int status = loopback::statusOf(reply);
+                EXPECT_TRUE(!client->isOpen || (status >= 400 && status < 500)) << reply.substr(0, 100);
+            }
+        }
+        EXPECT_EQ(loopback::statusOf(ask("gettime.php", "")), 200);
+        expectGrowthBelow(before, 16, "once those connections have closed");
+    }
+}
+
+TEST_F(AServerProgram, HoldsABoundedShareOfBodiesAndRepliesAtOnce) {
+    constexpr std::size_t bodyBytes = 15 << 20;
+    const std::string form = summaryOf("ann") + "&pad=";
+    const double before = server->residentMiB();
+    {
+        std::vector<std::unique_ptr<Connection>> clients;
+        for (int made = 0; made < 8; ++made) {
+            clients.push_back(std::make_unique<Connection>(server->port));
+            Connection& client = *clients.back();
+            const std::string request =
+                loopback::requestText("POST", "/plotmere/php/set.php", host(), "ann",
+                                      form + std::string(bodyBytes - form.size(), 'x'));
+            client.send(request.substr(0, request.size() - 1));
+        }
+        expectGrowthBelow(before, 112, "while 8 bodies of 15 MiB are held");
+        int refused = 0;
+        for (const auto& client : clients)
+            refused += loopback::statusOf(client->receive(100ms, 4096)) == 503;
+        EXPECT_EQ(refused, 4) << "of 8, when 4 fill what the server may hold at once";
+    }
+
+    const std::string record = upload("ann", 6 << 20);
+    const double uploaded = server->residentMiB();
+    std::vector<std::unique_ptr<Connection>> clients;
+    for (int made = 0; made < 24; ++made) {
+        clients.push_back(std::make_unique<Connection>(server->port));
+        clients.back()->send(loopback::requestText("GET", "/plotmere/php/get.php", host(), "ann"));
+    }
+    std::this_thread::sleep_for(300ms);
+    expectGrowthBelow(uploaded, 96, "while 24 replies of 6 MiB are not read");
+    clients.clear();
+    // The server learns of the closed connections as it comes to them.
+    std::string reply;
+    for (const auto deadline = loopback::Clock::now() + 5s;
+         loopback::statusOf(reply) != 200 && loopback::Clock::now() < deadline;)
+        reply = ask("get.php", "ann");
+    EXPECT_TRUE(loopback::bodyOf(reply) == record);
+}
+
+TEST_F(AServerProgram, AnswersARangeWithTheWholeReplyOnce) {
+    const std::string record = upload("ann", 100'000);
+    std::string parts = "bytes=0-";
+    for (int part = 1; part < 50; ++part)
+        parts += ",0-";
+    for (const std::string& range : {parts, std::string("bytes=2-9")}) {
+        SCOPED_TRACE(range);
+        const std::string reply = exchange(loopback::requestText(
+            "GET", "/plotmere/php/get.php", host(), "ann", {}, fmt::format("Range: {}\r\n", range)));
+        EXPECT_EQ(loopback::statusOf(reply), 200);
+        EXPECT_EQ(loopback::bodyOf(reply).size(), record.size());
+        EXPECT_TRUE(loopback::bodyOf(reply) == record);
+    }
+}
+
+TEST_F(AServerProgram, AnswersTheGameAtOnceWhileIdleAndTricklingClientsStand) {
+    upload("ann");
+    std::vector<std::unique_ptr<Connection>> idle;
+    idle.reserve(140);
+    for (int made = 0; made < 140; ++made)
+        idle.push_back(std::make_unique<Connection>(server->port));
+    const Tricklers tricklers(server->port, 14);
+    for (const char* endpoint : {"gettime.php", "get.php", "getmyrank.php"}) {
+        Connection game(server->port);
+        game.send(loopback::requestText("GET", fmt::format("/plotmere/php/{}", endpoint), host(), "ann"));
+        EXPECT_EQ(loopback::statusOf(game.receive(5s)), 200) << endpoint << ", within 5 s";
+    }
+}
+
+TEST_F(AServerProgram, EndsAtASignalWhatItsClientsDoAndKeepsEveryAcknowledgedSave) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(signal));
+        const std::string record = upload("ann", static_cast<std::size_t>(signal)); // a record of its own
+        const Tricklers tricklers(server->port, 2);
+        Connection uploading(server->port);
+        uploading.send(loopback::requestText("POST", "/plotmere/php/set.php", host(), "bob",
+                                             summaryOf("bob") + std::string(1000, 'x'))
+                           .substr(0, 400));
+        std::this_thread::sleep_for(300ms);
+        server->send(signal);
+        EXPECT_EQ(server->exitStatus(1s), 0) << "within a second of the signal";
+
+        server.emplace(database);
+        EXPECT_EQ(loopback::bodyOf(ask("get.php", "ann")), record);
+        EXPECT_EQ(loopback::bodyOf(ask("get.php", "bob")), "null");
+    }
+}
+
+TEST_F(AServerProgram, AnswersOnlyRequestsAddressedToItself) {
+    const std::string port = std::to_string(server->port);
+    const std::string otherPort = std::to_string(server->port == 65535 ? 1 : server->port + 1);
+    const struct {
+        const char* method;
+        const char* endpoint;
+        std::string host;
+        int status;
+    } cases[] = {
+        {"GET", "gettime.php", "127.0.0.1:" + port, 200},
+        {"GET", "gettime.php", "localhost:" + port, 200},
+        {"GET", "gettime.php", "LocalHost:" + port, 200},
+        {"GET", "gettime.php", "[::1]:" + port, 200},
+        {"GET", "gettime.php", "evil.example:" + port, 421},
+        {"GET", "gettime.php", "127.0.0.1.evil.example:" + port, 421},
+        {"GET", "gettime.php", "127.0.0.1:" + otherPort, 421},
+        {"GET", "gettime.php", "127.0.0.1", 421},
+        {"GET", "gettime.php", "", 421},
+        {"POST", "set.php", "evil.example:" + port, 421},
+        {"DELETE", "gettime.php", "127.0.0.1:" + port, 405},
+        {"GET", "nothing.php", "127.0.0.1:" + port, 404},
+    };
+    for (const auto& [method, endpoint, host, status] : cases) {
+        const std::string reply =
+            exchange(loopback::requestText(method, fmt::format("/plotmere/php/{}", endpoint), host, "ann",
+                                           method == std::string("POST") ? summaryOf("ann") : ""));
+        EXPECT_EQ(loopback::statusOf(reply), status) << method << " " << endpoint << " for " << host;
+    }
+    EXPECT_EQ(loopback::bodyOf(ask("searchleaderboard.php?name=annville", "ann")), "[]");
+}
+
+TEST_F(AServerProgram, LetsASecondStartOnItsPortFailWithoutMakingADatabase) {
+    for (const std::string& second : {folder.path + "/second.db", folder.path + "/new/second.db"}) {
+        SCOPED_TRACE(second);
+        loopback::ServerProgram other(second, server->port, folder.path + "/second.errors");
+        EXPECT_FALSE(other.isListening());
+        EXPECT_EQ(other.exitStatus(10s), 1);
+        EXPECT_THAT(engine::readFile(other.errors).value_or(""), HasSubstr("port"));
+        EXPECT_FALSE(std::filesystem::exists(second));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path + "/new"));
+    EXPECT_EQ(loopback::statusOf(ask("gettime.php", "")), 200);
+}
+
+} // namespace
+} // namespace plotmere
