@@ -41,6 +41,8 @@ TEST(TemporaryFolder, TheNextStartClearsWhatKilledGamesLeftAndNotWhatAPlayingGam
         for (const std::string& name : held())
             if (!before.contains(name))
                 leftByKills.insert(name);
+        // Each start cleared the folder of the game killed before it.
+        EXPECT_EQ(held().size(), 2U) << "kill " << kill;
     }
     ASSERT_EQ(leftByKills.size(), 3U) << "each kill leaves the folder of the game killed";
 

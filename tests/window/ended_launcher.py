@@ -32,7 +32,7 @@ ENDINGS = [(signal.SIGKILL, -signal.SIGKILL, False), (signal.SIGTERM, 0, True)]
 
 def games_own(entry):
     """Whether an entry of the temporary folder is the private folder that each game makes for itself there."""
-    return entry.is_dir() and not entry.is_symlink() and entry.name.startswith("game-") and len(entry.name) == 11
+    return entry.is_dir() and not entry.is_symlink() and entry.name.startswith("plotmere-") and len(entry.name) == 15
 
 
 def holding(folder, secret):

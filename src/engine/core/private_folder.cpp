@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
 #include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -18,7 +18,9 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view prefix = "game-";
+/// The game's own, so that no folder of another program's, nor one that the user named, is taken for a
+/// game's.
+constexpr std::string_view prefix = "plotmere-";
 /// The letters and digits with which `mkdtemp` ends the name.
 constexpr std::size_t codeLength = 6;
 /// Folders nested deeper are left in place rather than all held open at once; a game makes none.
@@ -27,6 +29,15 @@ constexpr int deepest = 32;
 constexpr int attempts = 100;
 /// Opens a folder itself, never a link in its place, nor anything that could block the opening.
 constexpr int folderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+
+/// As `mkdtemp` makes a folder, and as the game leaves it.
+constexpr mode_t privateMode = S_IFDIR | S_IRWXU;
+
+/// `TMPDIR`, or else the system's.
+std::string temporaryFolder() {
+    const char* const named = std::getenv("TMPDIR");
+    return named && *named ? named : "/tmp";
+}
 
 bool isPrivateFolderName(std::string_view name) {
     return name.size() == prefix.size() + codeLength && name.starts_with(prefix) &&
@@ -87,11 +98,12 @@ bool isStillNamed(int folder, int parent, const std::string& name) {
 } // namespace
 
 PrivateFolder::PrivateFolder(StepWatch* watch) {
-    const std::string pattern = std::filesystem::temp_directory_path() / (std::string(prefix) + "XXXXXX");
+    const std::string temporary = temporaryFolder();
+    const std::string pattern = temporary + "/" + std::string(prefix) + "XXXXXX";
     for (int attempt = 1; descriptor < 0; ++attempt) {
         std::string made = pattern;
         if (!::mkdtemp(made.data()))
-            throw std::system_error(errno, std::generic_category(), "cannot make a temporary folder");
+            throw std::system_error(errno, std::generic_category(), "cannot make a folder in " + temporary);
         if (watch)
             watch->reached(made);
         // Another game that clears left folders may take this one before its lock, and then removes it. Once
@@ -126,9 +138,7 @@ PrivateFolder::~PrivateFolder() {
 }
 
 int clearLeftFolders() {
-    std::error_code error;
-    const std::string temporary = std::filesystem::temp_directory_path(error);
-    const int parent = error ? -1 : ::open(temporary.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int parent = ::open(temporaryFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (parent < 0)
         return 0;
     int cleared = 0;
@@ -141,7 +151,8 @@ int clearLeftFolders() {
         // Held for the whole removal, so that the game which made the folder, if it is only now starting,
         // cannot take it meanwhile.
         if (struct stat status{}; ::fstat(folder, &status) == 0 && status.st_uid == ::geteuid() &&
-                                  !lock(folder) && isStillNamed(folder, parent, name)) {
+                                  status.st_mode == privateMode && !lock(folder) &&
+                                  isStillNamed(folder, parent, name)) {
             empty(folder, 0);
             cleared += ::unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0;
         }

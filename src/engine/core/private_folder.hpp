@@ -6,7 +6,8 @@ namespace engine {
 
 class StepWatch;
 
-/// A new, empty folder in the temporary folder that only this user can enter, removed with this object. The
+/// A new, empty folder `plotmere-XXXXXX` in the temporary folder (`TMPDIR`, else /tmp) that only this user
+/// can enter, removed with this object. The
 /// object holds a lock on the folder for its life, which the system lets go however the process ends: a
 /// folder that no lock holds is one that a killed or crashed process left, and `clearLeftFolders` removes it.
 class PrivateFolder {
@@ -26,7 +27,8 @@ private:
 };
 
 /// Removes, with all that they hold, the private folders in the temporary folder that no process holds, and
-/// returns how many it removed. It follows no link, and passes over what another user owns.
+/// returns how many it removed: those of the user's own that bear the name and the permissions that a game
+/// gives its own. It follows no link.
 int clearLeftFolders();
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -41,11 +42,16 @@ protected:
             throw std::system_error(errno, std::generic_category(), "pipe");
         const pid_t child = ::fork();
         if (child == 0) {
-            const PrivateFolder folder;
-            std::ignore = replaceFile(folder.path() + "/sc.jpg", "the city");
-            std::ignore = ::write(report[1], folder.path().data(), folder.path().size());
-            for (;;)
-                ::pause();
+            // Never back into the test's own code: the child ends here, whatever happens.
+            try {
+                const PrivateFolder folder;
+                std::ignore = replaceFile(folder.path() + "/sc.jpg", "the city");
+                std::ignore = ::write(report[1], folder.path().data(), folder.path().size());
+                for (;;)
+                    ::pause();
+            } catch (...) {
+                ::_exit(1);
+            }
         }
         ::close(report[1]);
         std::string path(4096, '\0');
@@ -77,14 +83,17 @@ TEST_F(PrivateFolders, OnlyThoseThatNoProcessHoldsAreCleared) {
     // What a game could not have made: a link leading out, inside the folder and in its place.
     fs::create_directories(killed + "/downloads/pictures");
     fs::create_symlink(outside.path + "/kept", killed + "/downloads/link");
-    fs::create_directory_symlink(outside.path, temporary.path + "/game-linked");
-    // Of another name or kind than a game's folder.
-    for (const std::string name : {"game-short", "other-abcdef"})
+    fs::create_directory_symlink(outside.path, temporary.path + "/plotmere-linked");
+    // Of another name or kind than a game's folder, or made by the user, with the permissions of any other.
+    for (const std::string name : {"plotmere-short", "game-abcdef", "other-abcdef", "plotmere-backup"})
         fs::create_directory(temporary.path + "/" + name);
-    ASSERT_FALSE(replaceFile(temporary.path + "/game-afile1", ""));
+    fs::permissions(temporary.path + "/plotmere-backup", fs::perms(0755));
+    ASSERT_FALSE(replaceFile(temporary.path + "/plotmere-backup/save", "the user's"));
+    ASSERT_FALSE(replaceFile(temporary.path + "/plotmere-afile1", ""));
     // As the superuser can make it, a folder of another user.
-    const std::string theirs = temporary.path + "/game-theirs";
+    const std::string theirs = temporary.path + "/plotmere-theirs";
     fs::create_directory(theirs);
+    fs::permissions(theirs, fs::perms(0700));
     const bool isOthers = ::chown(theirs.c_str(), 65534, 65534) == 0;
     if (!isOthers)
         fs::remove(theirs);
@@ -94,10 +103,14 @@ TEST_F(PrivateFolders, OnlyThoseThatNoProcessHoldsAreCleared) {
     EXPECT_EQ(clearLeftFolders(), 1);
     EXPECT_FALSE(fs::exists(killed));
     for (const std::string& kept :
-         {here.path(), playing, temporary.path + "/game-linked", temporary.path + "/game-short",
-          temporary.path + "/other-abcdef", temporary.path + "/game-afile1"})
+         {here.path(), playing, temporary.path + "/plotmere-linked", temporary.path + "/plotmere-short",
+          temporary.path + "/game-abcdef", temporary.path + "/other-abcdef",
+          temporary.path + "/plotmere-afile1", temporary.path + "/plotmere-backup/save"})
         EXPECT_TRUE(fs::exists(fs::symlink_status(kept))) << kept;
-    EXPECT_EQ(fs::exists(theirs), isOthers);
+    if (isOthers)
+        EXPECT_TRUE(fs::exists(theirs)) << "another user's";
+    else
+        std::cout << "not run by the superuser: another user's folder is not tried\n";
     EXPECT_EQ(readFile(playing + "/sc.jpg"), "the city");
     EXPECT_EQ(readFile(outside.path + "/kept"), "not the game's");
 
@@ -171,6 +184,22 @@ TEST_F(PrivateFolders, AFolderThatCannotBeOpenedIsRemovedAndToldWhy) {
     }
     EXPECT_EQ(told, std::errc::too_many_files_open);
     EXPECT_TRUE(fs::is_empty(temporary.path));
+}
+
+TEST_F(PrivateFolders, ATemporaryFolderThatCannotBeUsedIsNamed) {
+    const std::string file = temporary.path + "/a-file";
+    ASSERT_FALSE(replaceFile(file, ""));
+    for (const std::string& unusable : {temporary.path + "/missing", file}) {
+        ::setenv("TMPDIR", unusable.c_str(), 1);
+        try {
+            const PrivateFolder folder;
+            ADD_FAILURE() << unusable;
+        } catch (const std::system_error& error) {
+            EXPECT_NE(std::string_view(error.what()).find("cannot make a folder in " + unusable),
+                      std::string::npos)
+                << error.what();
+        }
+    }
 }
 
 } // namespace
