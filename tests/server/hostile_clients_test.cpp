@@ -277,6 +277,39 @@ TEST_F(AServerProgram, AnswersTheGameWhileOthersTrickleBodiesOrLeaveRepliesUnrea
     EXPECT_TRUE(loopback::bodyOf(reply) == record);
 }
 
+TEST_F(AServerProgram, CutsOffARequestThatIsNotReadWholeInTime) {
+    const std::string headers = fmt::format("POST /plotmere/php/set.php HTTP/1.1\r\nHost: {}\r\n", host());
+    const std::string body = summaryOf("ann");
+    const std::string whole = loopback::requestText("POST", "/plotmere/php/set.php", host(), "ann", body);
+    // Each sends its first part at once, then a byte a second, well within the time a connection may be idle.
+    const struct {
+        const char* name;
+        std::string first;
+        std::string rest;
+    } cases[] = {
+        {"headers", headers.substr(0, 10), headers.substr(10)},
+        {"a body", whole.substr(0, whole.size() - body.size()), body},
+    };
+    std::vector<std::unique_ptr<Connection>> clients;
+    for (const auto& client : cases) {
+        clients.push_back(std::make_unique<Connection>(server->port));
+        clients.back()->send(client.first);
+    }
+    const auto start = loopback::Clock::now();
+    for (std::size_t sent = 0; sent < 25; ++sent) {
+        std::this_thread::sleep_for(1s);
+        for (std::size_t which = 0; which < clients.size(); ++which)
+            if (clients[which]->isOpen)
+                clients[which]->send(cases[which].rest.substr(sent, 1), 100ms);
+        if (std::ranges::none_of(clients, [](const auto& client) { return client->isOpen; }))
+            break;
+    }
+    for (std::size_t which = 0; which < clients.size(); ++which)
+        EXPECT_FALSE(clients[which]->isOpen) << cases[which].name << " after 25 s";
+    EXPECT_LT(loopback::Clock::now() - start, 20s);
+    EXPECT_EQ(loopback::bodyOf(ask("searchleaderboard.php?name=annville", "ann")), "[]");
+}
+
 TEST_F(AServerProgram, AnswersARangeWithTheWholeReplyOnce) {
     const std::string record = upload("ann", 100'000);
     std::string parts = "bytes=0-";

@@ -6,10 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -33,6 +37,11 @@ constexpr std::size_t connectionBytes = 32 * 1024;
 // Within the 1,024 descriptors that a process is commonly allowed. Connections beyond it wait to be accepted.
 constexpr unsigned maxConnections = 1000;
 constexpr unsigned idleSeconds = 10;
+// From a connection's start, or the end of its last reply, to the end of the next: its request line, headers,
+// body and reply. Generous for the largest body on the loopback address, which takes a few milliseconds.
+constexpr auto exchangeTime = std::chrono::seconds(15);
+// How often the connections that are past their time are looked for.
+constexpr int roundMillis = 100;
 // Holds a field's name while it is read; values pass through in pieces.
 constexpr std::size_t formBufferBytes = 16 * 1024;
 
@@ -140,21 +149,34 @@ public:
             {MHD_OPTION_CONNECTION_LIMIT, maxConnections, nullptr},
             {MHD_OPTION_CONNECTION_TIMEOUT, idleSeconds, nullptr},
             {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<std::intptr_t>(&completed), this},
+            {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<std::intptr_t>(&noticed), this},
         };
         if (listener >= 0)
             options.push_back({MHD_OPTION_LISTEN_SOCKET, listener, nullptr});
         options.push_back({MHD_OPTION_END, 0, nullptr});
-        http = MHD_start_daemon(listener >= 0 ? MHD_USE_EPOLL_INTERNAL_THREAD : MHD_USE_NO_LISTEN_SOCKET, 0,
-                                nullptr, nullptr, &respond, this, MHD_OPTION_ARRAY, options.data(),
-                                MHD_OPTION_END);
+        http = MHD_start_daemon(listener >= 0 ? MHD_USE_EPOLL : MHD_USE_NO_LISTEN_SOCKET, 0, nullptr, nullptr,
+                                &respond, this, MHD_OPTION_ARRAY, options.data(), MHD_OPTION_END);
         if (!http) {
             if (listener >= 0)
                 ::close(listener);
             throw std::runtime_error("cannot start serving");
         }
+        if (listener >= 0)
+            serving = std::jthread([this](const std::stop_token& stop) {
+                while (!stop.stop_requested()) {
+                    MHD_run_wait(http, roundMillis);
+                    cutOverdue();
+                }
+            });
     }
 
-    ~Implementation() { MHD_stop_daemon(http); }
+    ~Implementation() {
+        if (serving.joinable()) {
+            serving.request_stop();
+            serving.join();
+        }
+        MHD_stop_daemon(http);
+    }
 
     MHD_Daemon* http = nullptr;
 
@@ -187,12 +209,39 @@ private:
         return self.send(connection, self.finish(connection, *exchange));
     }
 
-    static void completed(void* routes, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+    static void completed(void* routes, MHD_Connection* connection, void** context,
+                          MHD_RequestTerminationCode) {
+        auto& self = *static_cast<Implementation*>(routes);
         if (auto* exchange = static_cast<Exchange*>(*context)) {
-            static_cast<Implementation*>(routes)->drop(*exchange);
+            self.drop(*exchange);
             delete exchange;
             *context = nullptr;
         }
+        // The connection may carry another request, in a time of its own.
+        if (const auto watch = self.watches.find(connection); watch != self.watches.end())
+            watch->second.since = Clock::now();
+    }
+
+    static void noticed(void* routes, MHD_Connection* connection, void**,
+                        MHD_ConnectionNotificationCode code) {
+        auto& self = *static_cast<Implementation*>(routes);
+        if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
+            self.watches.erase(connection);
+        } else if (const MHD_ConnectionInfo* info =
+                       MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)) {
+            self.watches.emplace(connection, Watch{info->connect_fd, Clock::now()});
+        }
+    }
+
+    /// Ends the connections that have taken longer than they may for a request and its reply, however
+    /// steadily they trickle: the library sees the socket shut at once, and closes the connection.
+    void cutOverdue() {
+        const auto now = Clock::now();
+        for (auto& [connection, watch] : watches)
+            if (!watch.isCut && now - watch.since > exchangeTime) {
+                ::shutdown(watch.socket, SHUT_RDWR);
+                watch.isCut = true;
+            }
     }
 
     /// The reply, unless a body is to be read first.
@@ -355,12 +404,23 @@ private:
             });
     }
 
+    using Clock = std::chrono::steady_clock;
+    /// A connection that is open, and when its present request began.
+    struct Watch {
+        int socket;
+        Clock::time_point since;
+        bool isCut = false;
+    };
+
     Site& site;
     const int port;
+    std::unordered_map<MHD_Connection*, Watch> watches;
     /// Of the bodies being read, and of the replies being sent. Only the serving thread changes them, or the
     /// one that stops the server once that thread has ended.
     std::size_t bodiesHeld = 0;
     std::size_t repliesHeld = 0;
+    /// Runs the library's loop, when the server listens of itself.
+    std::jthread serving;
 };
 
 Routes::Routes(Site& site, int port, int listener)
