@@ -12,7 +12,6 @@
 #include <stdexcept>
 #include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -156,18 +155,23 @@ public:
         options.push_back({MHD_OPTION_END, 0, nullptr});
         http = MHD_start_daemon(listener >= 0 ? MHD_USE_EPOLL : MHD_USE_NO_LISTEN_SOCKET, 0, nullptr, nullptr,
                                 &respond, this, MHD_OPTION_ARRAY, options.data(), MHD_OPTION_END);
-        if (!http) {
-            if (listener >= 0)
-                ::close(listener);
+        // The library closes the socket it was given when it fails past reading the options, which are
+        // fixed here and so read without fault; closing it here too could close another's descriptor.
+        if (!http)
             throw std::runtime_error("cannot start serving");
-        }
-        if (listener >= 0)
+        if (listener < 0)
+            return;
+        try {
             serving = std::jthread([this](const std::stop_token& stop) {
                 while (!stop.stop_requested()) {
                     MHD_run_wait(http, roundMillis);
                     cutOverdue();
                 }
             });
+        } catch (...) {
+            MHD_stop_daemon(http);
+            throw;
+        }
     }
 
     ~Implementation() {
