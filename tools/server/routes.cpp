@@ -332,9 +332,9 @@ private:
     }
 
     Reply finish(MHD_Connection* connection, Exchange& exchange) {
-        // Refused before it is answered, so that nothing changes. A form's reply is short, and never refused.
         if (exchange.isTooLong)
             return Reply{MHD_HTTP_BAD_REQUEST, "the body is too long"};
+        // Refused before it is answered, so that nothing changes. A form's reply is short, and never refused.
         if (!exchange.form && repliesHeld >= maxRepliesHeld)
             return busy();
         if (const auto* name = std::get_if<std::string>(&exchange.asked)) {
