@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <numeric>
 
 namespace plotmere {
 namespace {
@@ -147,9 +148,12 @@ TEST_F(AServerProgram, HoldsABoundedShareOfBodiesAndRepliesAtOnce) {
             client.send(request.substr(0, request.size() - 1));
         }
         expectGrowthBelow(before, 112, "while 8 bodies of 15 MiB are held");
+        // No reply can be given in the midst of a body: a body that did not fit is refused once it ends.
         int refused = 0;
-        for (const auto& client : clients)
-            refused += loopback::statusOf(client->receive(100ms, 4096)) == 503;
+        for (const auto& client : clients) {
+            client->send("x");
+            refused += loopback::statusOf(client->receive(5s, 4096)) == 503;
+        }
         EXPECT_EQ(refused, 4) << "of 8, when 4 fill what the server may hold at once";
     }
 
@@ -169,6 +173,141 @@ TEST_F(AServerProgram, HoldsABoundedShareOfBodiesAndRepliesAtOnce) {
          loopback::statusOf(reply) != 200 && loopback::Clock::now() < deadline;)
         reply = ask("get.php", "ann");
     EXPECT_TRUE(loopback::bodyOf(reply) == record);
+}
+
+TEST_F(AServerProgram, CountsEveryByteOfABodyWhateverItsHeadersDeclare) {
+    const struct {
+        const char* name;
+        std::string headers;
+    } cases[] = {
+        {"a length and chunks", "Content-Length: 1\r\nTransfer-Encoding: chunked\r\n"},
+        {"chunks", "Transfer-Encoding: chunked\r\n"},
+    };
+    const std::string chunk = fmt::format("10000\r\n{}\r\n", std::string(0x10000, 'x'));
+    for (const auto& [name, headers] : cases) {
+        SCOPED_TRACE(name);
+        const double before = server->residentMiB();
+        Connection client(server->port);
+        client.send(fmt::format("POST /plotmere/php/set.php HTTP/1.1\r\nHost: {}\r\nContent-Type: "
+                                "application/x-www-form-urlencoded\r\n{}\r\n4\r\npad=\r\n",
+                                host(), headers));
+        while (client.isOpen && client.sentBytes < (128u << 20) && client.send(chunk, 1s)) {
+        }
+        EXPECT_FALSE(client.isOpen) << "after " << client.sentBytes << " bytes";
+        EXPECT_LT(client.sentBytes, 48u << 20);
+        // A value of 16 MiB, grown piece by piece, can take twice that.
+        expectGrowthBelow(before, 48, "after a body of chunks past 16 MiB");
+    }
+    EXPECT_EQ(loopback::statusOf(ask("gettime.php", "")), 200);
+}
+
+TEST_F(AServerProgram, RefusesAFormOfTooManyFieldsOrCutShortAndChangesNothing) {
+    std::string fields;
+    while (fields.size() < (15 << 20))
+        fields += "a=&";
+    const struct {
+        const char* name;
+        std::string body;
+    } cases[] = {
+        {"too many fields", summaryOf("ann") + "&" + fields},
+        {"a form that ends within an escape", summaryOf("ann") + "&pad=x%4"},
+    };
+    for (const auto& [name, body] : cases) {
+        SCOPED_TRACE(name);
+        const double before = server->residentMiB();
+        const auto start = loopback::Clock::now();
+        const std::string reply = ask("set.php", "ann", body);
+        EXPECT_EQ(loopback::statusOf(reply), 400) << reply.substr(0, 200);
+        EXPECT_LT(loopback::Clock::now() - start, 1s);
+        expectGrowthBelow(before, 32, "after the form");
+    }
+    EXPECT_EQ(loopback::bodyOf(ask("searchleaderboard.php?name=annville", "ann")), "[]");
+}
+
+TEST_F(AServerProgram, TakesAFormWhereverItsPiecesEnd) {
+    const std::string record = R"({"cityName":"annville","level":10})";
+    const std::string body = summaryOf("ann") + "&data=" + engine::percentEncode(record) + "&map=" +
+                             engine::percentEncode(encodeMap(SavedMap(20, std::vector<std::string>(20))));
+    const std::string request = loopback::requestText("POST", "/plotmere/php/set.php", host(), "ann", body);
+    const std::size_t bodyStart = request.size() - body.size();
+    // Every place up to the first cells of the map, and about its end.
+    std::vector<std::size_t> splits(body.find("&map=") + 40);
+    std::iota(splits.begin(), splits.end(), bodyStart);
+    for (std::size_t split = request.size() - 40; split < request.size(); ++split)
+        splits.push_back(split);
+    for (const std::size_t split : splits) {
+        Connection client(server->port);
+        client.send(request.substr(0, split));
+        std::this_thread::sleep_for(5ms); // so that the server reads the first piece alone
+        client.send(request.substr(split));
+        const std::string reply = client.receive(5s);
+        EXPECT_EQ(loopback::statusOf(reply), 200)
+            << "split after \"" << body.substr(0, split - bodyStart) << "\": " << loopback::bodyOf(reply);
+    }
+    EXPECT_EQ(loopback::bodyOf(ask("get.php", "ann")), record);
+}
+
+TEST_F(AServerProgram, AnswersTheGameWhileOthersTrickleBodiesOrLeaveRepliesUnread) {
+    upload("ann");
+    std::vector<std::unique_ptr<Connection>> clients;
+    for (int made = 0; made < 4; ++made) {
+        clients.push_back(std::make_unique<Connection>(server->port));
+        clients.back()->send(fmt::format("POST /plotmere/php/set.php HTTP/1.1\r\nHost: {}\r\nContent-Type: "
+                                         "application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\np",
+                                         host(), 16 << 20));
+    }
+    std::this_thread::sleep_for(300ms);
+    for (const char* endpoint : {"gettime.php", "get.php"})
+        EXPECT_EQ(loopback::statusOf(ask(endpoint, "ann")), 200) << endpoint << " while bodies trickle";
+    upload("bob");
+
+    upload("cat", 6 << 20);
+    for (int made = 0; made < 24; ++made) {
+        clients.push_back(std::make_unique<Connection>(server->port));
+        clients.back()->send(loopback::requestText("GET", "/plotmere/php/get.php", host(), "cat"));
+    }
+    std::this_thread::sleep_for(300ms);
+    // A save is answered, and kept, whatever the others hold.
+    const std::string record = upload("dan");
+    clients.clear();
+    std::string reply;
+    for (const auto deadline = loopback::Clock::now() + 5s;
+         loopback::statusOf(reply) != 200 && loopback::Clock::now() < deadline;)
+        reply = ask("get.php", "dan");
+    EXPECT_TRUE(loopback::bodyOf(reply) == record);
+}
+
+TEST_F(AServerProgram, CutsOffARequestThatIsNotReadWholeInTime) {
+    const std::string headers = fmt::format("POST /plotmere/php/set.php HTTP/1.1\r\nHost: {}\r\n", host());
+    const std::string body = summaryOf("ann");
+    const std::string whole = loopback::requestText("POST", "/plotmere/php/set.php", host(), "ann", body);
+    // Each sends its first part at once, then a byte a second, well within the time a connection may be idle.
+    const struct {
+        const char* name;
+        std::string first;
+        std::string rest;
+    } cases[] = {
+        {"headers", headers.substr(0, 10), headers.substr(10)},
+        {"a body", whole.substr(0, whole.size() - body.size()), body},
+    };
+    std::vector<std::unique_ptr<Connection>> clients;
+    for (const auto& client : cases) {
+        clients.push_back(std::make_unique<Connection>(server->port));
+        clients.back()->send(client.first);
+    }
+    const auto start = loopback::Clock::now();
+    for (std::size_t sent = 0; sent < 25; ++sent) {
+        std::this_thread::sleep_for(1s);
+        for (std::size_t which = 0; which < clients.size(); ++which)
+            if (clients[which]->isOpen)
+                clients[which]->send(cases[which].rest.substr(sent, 1), 100ms);
+        if (std::ranges::none_of(clients, [](const auto& client) { return client->isOpen; }))
+            break;
+    }
+    for (std::size_t which = 0; which < clients.size(); ++which)
+        EXPECT_FALSE(clients[which]->isOpen) << cases[which].name << " after 25 s";
+    EXPECT_LT(loopback::Clock::now() - start, 20s);
+    EXPECT_EQ(loopback::bodyOf(ask("searchleaderboard.php?name=annville", "ann")), "[]");
 }
 
 TEST_F(AServerProgram, AnswersARangeWithTheWholeReplyOnce) {

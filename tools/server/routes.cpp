@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
-#include <unistd.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -22,14 +24,23 @@ constexpr const char* plainText = "text/plain; charset=utf-8";
 
 // A map built over from edge to edge takes about 5 MB once it is percent-encoded.
 constexpr std::size_t maxBodyBytes = 16 * 1024 * 1024;
-// What the bodies and the replies of all connections may hold at once: a few of the largest.
-constexpr std::size_t maxBytesHeld = 4 * maxBodyBytes;
+// What the bodies of all connections may hold at once, and apart from them their replies: a few of the
+// largest.
+constexpr std::size_t maxBodiesHeld = 4 * maxBodyBytes;
+constexpr std::size_t maxRepliesHeld = 4 * maxBodyBytes;
+// The largest form the game sends has 28 fields.
+constexpr std::size_t maxFields = 64;
 // A connection's request line and headers must fit in this, beside its buffers; past it the client gets
 // 414 or 431 and the connection closes.
 constexpr std::size_t connectionBytes = 32 * 1024;
 // Within the 1,024 descriptors that a process is commonly allowed. Connections beyond it wait to be accepted.
 constexpr unsigned maxConnections = 1000;
 constexpr unsigned idleSeconds = 10;
+// From a connection's start, or the end of its last reply, to the end of the next: its request line, headers,
+// body and reply. Generous for the largest body on the loopback address, which takes a few milliseconds.
+constexpr auto exchangeTime = std::chrono::seconds(15);
+// How often the connections that are past their time are looked for.
+constexpr int roundMillis = 100;
 // Holds a field's name while it is read; values pass through in pieces.
 constexpr std::size_t formBufferBytes = 16 * 1024;
 
@@ -91,23 +102,40 @@ struct Exchange {
                            const char* data, std::uint64_t offset, std::size_t size) {
         Exchange& exchange = *static_cast<Exchange*>(into);
         const std::string_view piece(data ? data : "", size);
-        if (offset == 0 || exchange.lastField == exchange.fields.end())
-            exchange.lastField = exchange.fields.emplace(key, piece);
-        else
+        // A value whose first piece ends within an escape is first handed over empty, then again from its
+        // start: that is the same field, not a second one of the same name. (So a field of no value followed
+        // by one of the same name with a value counts as one, of that value.)
+        const bool isSameField =
+            exchange.lastField != exchange.fields.end() &&
+            (offset > 0 || (exchange.isLastEmpty && size > 0 && exchange.lastField->first == key));
+        if (isSameField) {
             exchange.lastField->second += piece;
+        } else {
+            if (exchange.fields.size() == maxFields) {
+                exchange.hasTooManyFields = true;
+                return MHD_NO;
+            }
+            exchange.lastField = exchange.fields.emplace(key, piece);
+        }
+        exchange.isLastEmpty = offset == 0 && size == 0;
         return MHD_YES;
     }
 
     const Asked asked;
     Request::Fields fields;
     Request::Fields::iterator lastField = fields.end();
+    /// That the last field was handed over empty, as the first of its pieces.
+    bool isLastEmpty = false;
     /// Reads the body of a POST.
     MHD_PostProcessor* form = nullptr;
-    /// Known before the body comes, or counted as it comes.
-    std::optional<std::size_t> declaredBytes;
     std::size_t bodyBytes = 0;
+    /// Of the body, as it has come; let go once the body is dropped.
     std::size_t bytesHeld = 0;
     bool isMalformed = false;
+    bool hasTooManyFields = false;
+    bool isTooLong = false;
+    /// That the body came while the bodies of others filled what may be held, and was dropped.
+    bool isDropped = false;
 };
 
 } // namespace
@@ -120,21 +148,39 @@ public:
             {MHD_OPTION_CONNECTION_LIMIT, maxConnections, nullptr},
             {MHD_OPTION_CONNECTION_TIMEOUT, idleSeconds, nullptr},
             {MHD_OPTION_NOTIFY_COMPLETED, reinterpret_cast<std::intptr_t>(&completed), this},
+            {MHD_OPTION_NOTIFY_CONNECTION, reinterpret_cast<std::intptr_t>(&noticed), this},
         };
         if (listener >= 0)
             options.push_back({MHD_OPTION_LISTEN_SOCKET, listener, nullptr});
         options.push_back({MHD_OPTION_END, 0, nullptr});
-        http = MHD_start_daemon(listener >= 0 ? MHD_USE_EPOLL_INTERNAL_THREAD : MHD_USE_NO_LISTEN_SOCKET, 0,
-                                nullptr, nullptr, &respond, this, MHD_OPTION_ARRAY, options.data(),
-                                MHD_OPTION_END);
-        if (!http) {
-            if (listener >= 0)
-                ::close(listener);
+        http = MHD_start_daemon(listener >= 0 ? MHD_USE_EPOLL : MHD_USE_NO_LISTEN_SOCKET, 0, nullptr, nullptr,
+                                &respond, this, MHD_OPTION_ARRAY, options.data(), MHD_OPTION_END);
+        // The library closes the socket it was given when it fails past reading the options, which are
+        // fixed here and so read without fault; closing it here too could close another's descriptor.
+        if (!http)
             throw std::runtime_error("cannot start serving");
+        if (listener < 0)
+            return;
+        try {
+            serving = std::jthread([this](const std::stop_token& stop) {
+                while (!stop.stop_requested()) {
+                    MHD_run_wait(http, roundMillis);
+                    cutOverdue();
+                }
+            });
+        } catch (...) {
+            MHD_stop_daemon(http);
+            throw;
         }
     }
 
-    ~Implementation() { MHD_stop_daemon(http); }
+    ~Implementation() {
+        if (serving.joinable()) {
+            serving.request_stop();
+            serving.join();
+        }
+        MHD_stop_daemon(http);
+    }
 
     MHD_Daemon* http = nullptr;
 
@@ -143,7 +189,7 @@ private:
     struct HeldReply {
         static void release(void* reply) {
             const auto* held = static_cast<HeldReply*>(reply);
-            held->routes.bytesHeld -= held->body.size();
+            held->routes.repliesHeld -= held->body.size();
             delete held;
         }
 
@@ -167,12 +213,39 @@ private:
         return self.send(connection, self.finish(connection, *exchange));
     }
 
-    static void completed(void* routes, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+    static void completed(void* routes, MHD_Connection* connection, void** context,
+                          MHD_RequestTerminationCode) {
+        auto& self = *static_cast<Implementation*>(routes);
         if (auto* exchange = static_cast<Exchange*>(*context)) {
-            static_cast<Implementation*>(routes)->bytesHeld -= exchange->bytesHeld;
+            self.drop(*exchange);
             delete exchange;
             *context = nullptr;
         }
+        // The connection may carry another request, in a time of its own.
+        if (const auto watch = self.watches.find(connection); watch != self.watches.end())
+            watch->second.since = Clock::now();
+    }
+
+    static void noticed(void* routes, MHD_Connection* connection, void**,
+                        MHD_ConnectionNotificationCode code) {
+        auto& self = *static_cast<Implementation*>(routes);
+        if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
+            self.watches.erase(connection);
+        } else if (const MHD_ConnectionInfo* info =
+                       MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)) {
+            self.watches.emplace(connection, Watch{info->connect_fd, Clock::now()});
+        }
+    }
+
+    /// Ends the connections that have taken longer than they may for a request and its reply, however
+    /// steadily they trickle: the library sees the socket shut at once, and closes the connection.
+    void cutOverdue() {
+        const auto now = Clock::now();
+        for (auto& [connection, watch] : watches)
+            if (!watch.isCut && now - watch.since > exchangeTime) {
+                ::shutdown(watch.socket, SHUT_RDWR);
+                watch.isCut = true;
+            }
     }
 
     /// The reply, unless a body is to be read first.
@@ -216,42 +289,54 @@ private:
             return Reply{MHD_HTTP_BAD_REQUEST, "the body is not a form"};
 
         auto exchange = std::make_unique<Exchange>(&endpoint);
-        if (const std::string_view length = header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
-            !length.empty()) {
-            std::size_t bytes = 0;
-            const auto [end, fault] = std::from_chars(length.data(), length.data() + length.size(), bytes);
-            if (fault != std::errc() || end != length.data() + length.size() || bytes > maxBodyBytes)
-                return Reply{MHD_HTTP_BAD_REQUEST, "the body is too long"};
-            if (!hold(bytes))
-                return busy();
-            exchange->declaredBytes = exchange->bytesHeld = bytes;
-        }
         exchange->form =
             MHD_create_post_processor(connection, formBufferBytes, &Exchange::take, exchange.get());
-        if (!exchange->form) {
-            bytesHeld -= exchange->bytesHeld;
+        if (!exchange->form)
             return Reply{MHD_HTTP_BAD_REQUEST, "the body is not a form"};
-        }
         context = exchange.release();
         return std::nullopt;
     }
 
-    /// False once the connection is to close: no reply can be given in the midst of a body.
+    /// Counts every byte of a body as it comes, whatever the headers declared. False once the connection is
+    /// to close: no reply can be given in the midst of a body.
     bool take(Exchange& exchange, const char* data, std::size_t size) {
         exchange.bodyBytes += size;
-        if (!exchange.form) // The body of a GET is not read.
-            return exchange.bodyBytes <= maxBodyBytes;
-        if (!exchange.declaredBytes) {
-            if (exchange.bodyBytes > maxBodyBytes || !hold(size))
-                return false;
-            exchange.bytesHeld += size;
+        // A body a little too long is let pass, to be refused once it ends; one without end is cut off.
+        if (exchange.bodyBytes > maxBodyBytes) {
+            drop(exchange);
+            exchange.isTooLong = true;
+            return exchange.bodyBytes <= 2 * maxBodyBytes;
         }
-        if (!exchange.isMalformed && MHD_post_process(exchange.form, data, size) != MHD_YES)
+        // The body of a GET is not read, nor the rest of one that is refused already.
+        if (!exchange.form || exchange.isMalformed || exchange.isDropped)
+            return true;
+        if (bodiesHeld + size > maxBodiesHeld) {
+            drop(exchange);
+            exchange.isDropped = true;
+            return true;
+        }
+        bodiesHeld += size;
+        exchange.bytesHeld += size;
+        if (MHD_post_process(exchange.form, data, size) != MHD_YES) {
+            drop(exchange);
             exchange.isMalformed = true;
+        }
         return true;
     }
 
+    /// Lets go of what a body has brought.
+    void drop(Exchange& exchange) {
+        exchange.fields.clear();
+        exchange.lastField = exchange.fields.end();
+        bodiesHeld -= std::exchange(exchange.bytesHeld, 0);
+    }
+
     Reply finish(MHD_Connection* connection, Exchange& exchange) {
+        if (exchange.isTooLong)
+            return Reply{MHD_HTTP_BAD_REQUEST, "the body is too long"};
+        // Refused before it is answered, so that nothing changes. A form's reply is short, and never refused.
+        if (!exchange.form && repliesHeld >= maxRepliesHeld)
+            return busy();
         if (const auto* name = std::get_if<std::string>(&exchange.asked)) {
             if (std::optional<std::string> contents = site.files.gamesFile(*name))
                 return Reply{MHD_HTTP_OK, std::move(*contents),
@@ -262,14 +347,21 @@ private:
         if (endpoint.method == Method::get) {
             exchange.fields = argumentsOf(connection);
         } else {
-            // The last field is handed over as the form ends.
-            MHD_destroy_post_processor(std::exchange(exchange.form, nullptr));
+            // The last field is handed over as the form ends; a form that ends within an escape is cut.
+            if (MHD_destroy_post_processor(std::exchange(exchange.form, nullptr)) != MHD_YES &&
+                !exchange.isDropped)
+                exchange.isMalformed = true;
+            if (exchange.isDropped || exchange.isMalformed)
+                drop(exchange);
+            if (exchange.isDropped)
+                return busy();
+            if (exchange.hasTooManyFields)
+                return Reply{MHD_HTTP_BAD_REQUEST, fmt::format("a form has at most {} fields", maxFields)};
             if (exchange.isMalformed)
                 return Reply{MHD_HTTP_BAD_REQUEST, "the body is not a form"};
         }
         Reply reply = answer(connection, endpoint, std::move(exchange.fields));
-        exchange.fields.clear();
-        bytesHeld -= std::exchange(exchange.bytesHeld, 0);
+        drop(exchange);
         return reply;
     }
 
@@ -288,11 +380,9 @@ private:
         }
     }
 
+    /// Sends the reply whatever is held: the request it answers has been served.
     MHD_Result send(MHD_Connection* connection, Reply reply) {
-        if (!hold(reply.body.size())) {
-            reply = busy();
-            bytesHeld += reply.body.size();
-        }
+        repliesHeld += reply.body.size();
         auto* held = new HeldReply{*this, std::move(reply.body)};
         MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
             held->body.size(), const_cast<char*>(held->body.data()), &HeldReply::release, held);
@@ -310,13 +400,6 @@ private:
         return Reply{MHD_HTTP_SERVICE_UNAVAILABLE, "the server holds too much at once; try again shortly"};
     }
 
-    bool hold(std::size_t bytes) {
-        if (bytesHeld + bytes > maxBytesHeld)
-            return false;
-        bytesHeld += bytes;
-        return true;
-    }
-
     bool isAddressedHere(std::string_view host) const {
         const std::string name = lowerCase(host);
         return std::ranges::any_of(
@@ -325,11 +408,23 @@ private:
             });
     }
 
+    using Clock = std::chrono::steady_clock;
+    /// A connection that is open, and when its present request began.
+    struct Watch {
+        int socket;
+        Clock::time_point since;
+        bool isCut = false;
+    };
+
     Site& site;
     const int port;
-    /// Of the bodies being read and the replies being sent. Only the serving thread changes it, or the one
-    /// that stops the server once that thread has ended.
-    std::size_t bytesHeld = 0;
+    std::unordered_map<MHD_Connection*, Watch> watches;
+    /// Of the bodies being read, and of the replies being sent. Only the serving thread changes them, or the
+    /// one that stops the server once that thread has ended.
+    std::size_t bodiesHeld = 0;
+    std::size_t repliesHeld = 0;
+    /// Runs the library's loop, when the server listens of itself.
+    std::jthread serving;
 };
 
 Routes::Routes(Site& site, int port, int listener)

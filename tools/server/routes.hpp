@@ -17,8 +17,8 @@ constexpr std::string_view endpointFolder = "/plotmere/php/";
 class Routes {
 public:
     /// Serves on `listener`, a listening socket that it takes over, from a thread of its own. With -1 it
-    /// serves only the connections added to `daemon()`, whenever the caller runs it. `port` is the server's
-    /// own, which a request must be addressed to.
+    /// serves only the connections added to `daemon()`, whenever the caller runs it, and gives no connection
+    /// a whole time of its own. `port` is the server's own, which a request must be addressed to.
     Routes(Site& site, int port, int listener);
     /// Closes every connection at once; a request being answered is finished first.
     ~Routes();
