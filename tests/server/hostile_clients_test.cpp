@@ -167,6 +167,32 @@ TEST_F(AServerProgram, HoldsABoundedShareOfBodiesAndRepliesAtOnce) {
     std::this_thread::sleep_for(300ms);
     expectGrowthBelow(uploaded, 96, "while 24 replies of 6 MiB are not read");
     clients.clear();
+
+    // A form that only reads can be answered at length: a city's name and version escape to 6 KiB each, in a
+    // list of 500 cities.
+    const std::string wide = engine::percentEncode(std::string(1024, '\x01'));
+    std::string ids;
+    for (int city = 0; city < 500; ++city) {
+        const std::string id = fmt::format("wide{}", city);
+        ASSERT_EQ(
+            loopback::statusOf(ask(
+                "set.php", id,
+                engine::replaceAll(engine::replaceAll(summaryOf(id), "name=" + id + "ville", "name=" + wide),
+                                   "ver=1", "ver=" + wide))),
+            200);
+        ids += fmt::format("{}'{}'", ids.empty() ? "" : ",", id);
+    }
+    const std::string friends = loopback::requestText("POST", "/plotmere/php/getfriends.php", host(), "ann",
+                                                      "ids=" + engine::percentEncode(ids));
+    ASSERT_GT(loopback::bodyOf(exchange(friends)).size(), 5u << 20);
+    const double listed = server->residentMiB();
+    for (int made = 0; made < 24; ++made) {
+        clients.push_back(std::make_unique<Connection>(server->port));
+        clients.back()->send(friends);
+    }
+    std::this_thread::sleep_for(2s); // each list takes some tens of milliseconds to write
+    expectGrowthBelow(listed, 96, "while 24 lists of friends of 5.9 MiB are not read");
+    clients.clear();
     // The server learns of the closed connections as it comes to them.
     std::string reply;
     for (const auto deadline = loopback::Clock::now() + 5s;
@@ -267,8 +293,14 @@ TEST_F(AServerProgram, AnswersTheGameWhileOthersTrickleBodiesOrLeaveRepliesUnrea
         clients.back()->send(loopback::requestText("GET", "/plotmere/php/get.php", host(), "cat"));
     }
     std::this_thread::sleep_for(300ms);
-    // A save is answered, and kept, whatever the others hold.
+    EXPECT_EQ(loopback::statusOf(ask("getmyrank.php", "ann")), 503)
+        << "a read, while the replies fill the room";
+    // A save, or any other change, is answered, and kept, whatever the others hold.
     const std::string record = upload("dan");
+    EXPECT_EQ(loopback::statusOf(ask("setscore.php?score=5", "dan")), 200);
+    EXPECT_EQ(
+        loopback::statusOf(ask("logbuilding.php?did=dan&building=park&money=1&gold=0&diamonds=0", "dan")),
+        200);
     clients.clear();
     std::string reply;
     for (const auto deadline = loopback::Clock::now() + 5s;

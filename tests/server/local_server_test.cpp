@@ -1,8 +1,11 @@
 #include "server/loopback.hpp"
+#include "server/routes.hpp"
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/resource.h>
 
 namespace plotmere {
 namespace {
@@ -237,6 +240,33 @@ TEST_F(LocalServer, RefusesBadRequestsAndKeepsWhatItHas) {
     EXPECT_EQ(ann.statusOf({base + "get.php", {{"device", "ann"}, {"hash", md5Hex("bob")}}}), 400);
     EXPECT_EQ(ann.statusOf({base + "getleaderboard.php?sort=pm"}), 400);
     EXPECT_EQ(ann.ask<SavedMap>(&DataServer::downloadMap, "ann"), someMap);
+}
+
+TEST(Routes, ThatCannotStartServingCloseTheSocketTheyWereGiven) {
+    const support::TemporaryFolder folder;
+    server::Site site{server::CityStore(folder.path + "/plotmere.db"), server::SiteFiles(folder.path)};
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    rlimit limits{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limits), 0);
+    const int lowestFree = ::dup(0);
+    ::close(lowestFree);
+    // No descriptor left for the loop that would serve the socket. The sanitizers need descriptors of their
+    // own to check the error, so the limit is lifted again before it is caught.
+    const auto serveWithoutDescriptors = [&] {
+        const rlimit few{static_cast<rlim_t>(lowestFree), limits.rlim_max};
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+        struct Lifted {
+            ~Lifted() { ::setrlimit(RLIMIT_NOFILE, &limits); }
+            const rlimit& limits;
+        } lifted{limits};
+        const server::Routes routes(site, 1, listener);
+    };
+    EXPECT_THROW(serveWithoutDescriptors(), std::runtime_error);
+    EXPECT_EQ(::fcntl(listener, F_GETFD), -1) << "the socket is left open";
 }
 
 } // namespace

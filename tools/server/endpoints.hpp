@@ -17,9 +17,13 @@ struct Site {
 
 enum class Method { get, post };
 
+/// What a request does to what the site keeps. One that changes it is answered with a short "ok".
+enum class Effect { reads, changes };
+
 struct Endpoint {
     std::string_view file;
     Method method;
+    Effect effect;
     /// Gives the body of the reply, or throws `BadRequest`.
     std::string (*answer)(Site&, const Request&);
 };

@@ -11,7 +11,9 @@
 #include <optional>
 #include <stdexcept>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -43,6 +45,15 @@ constexpr auto exchangeTime = std::chrono::seconds(15);
 constexpr int roundMillis = 100;
 // Holds a field's name while it is read; values pass through in pieces.
 constexpr std::size_t formBufferBytes = 16 * 1024;
+
+/// Closes `socket` unless it is no longer the file that `was` describes. The library leaves the socket that
+/// it was given open when it cannot start; should it close it on some path of its own, the number may by now
+/// be another's.
+void closeIfStill(int socket, const struct stat& was) {
+    struct stat is {};
+    if (socket >= 0 && ::fstat(socket, &is) == 0 && is.st_dev == was.st_dev && is.st_ino == was.st_ino)
+        ::close(socket);
+}
 
 struct Reply {
     unsigned status;
@@ -97,6 +108,12 @@ struct Exchange {
     Exchange(const Exchange&) = delete;
     Exchange& operator=(const Exchange&) = delete;
 
+    /// Whether it changes nothing that is kept, as a file of the folder "games" does not.
+    bool isReadOnly() const {
+        const auto* endpoint = std::get_if<const Endpoint*>(&asked);
+        return !endpoint || (*endpoint)->effect == Effect::reads;
+    }
+
     /// Takes a piece of a field's value from the form.
     static MHD_Result take(void* into, MHD_ValueKind, const char* key, const char*, const char*, const char*,
                            const char* data, std::uint64_t offset, std::size_t size) {
@@ -143,6 +160,9 @@ struct Exchange {
 class Routes::Implementation {
 public:
     Implementation(Site& site, int port, int listener) : site(site), port(port) {
+        struct stat given {};
+        if (listener >= 0 && ::fstat(listener, &given) != 0)
+            throw std::runtime_error("cannot start serving on a socket that is not open");
         std::vector<MHD_OptionItem> options = {
             {MHD_OPTION_CONNECTION_MEMORY_LIMIT, connectionBytes, nullptr},
             {MHD_OPTION_CONNECTION_LIMIT, maxConnections, nullptr},
@@ -155,10 +175,10 @@ public:
         options.push_back({MHD_OPTION_END, 0, nullptr});
         http = MHD_start_daemon(listener >= 0 ? MHD_USE_EPOLL : MHD_USE_NO_LISTEN_SOCKET, 0, nullptr, nullptr,
                                 &respond, this, MHD_OPTION_ARRAY, options.data(), MHD_OPTION_END);
-        // The library closes the socket it was given when it fails past reading the options, which are
-        // fixed here and so read without fault; closing it here too could close another's descriptor.
-        if (!http)
+        if (!http) {
+            closeIfStill(listener, given);
             throw std::runtime_error("cannot start serving");
+        }
         if (listener < 0)
             return;
         try {
@@ -334,8 +354,10 @@ private:
     Reply finish(MHD_Connection* connection, Exchange& exchange) {
         if (exchange.isTooLong)
             return Reply{MHD_HTTP_BAD_REQUEST, "the body is too long"};
-        // Refused before it is answered, so that nothing changes. A form's reply is short, and never refused.
-        if (!exchange.form && repliesHeld >= maxRepliesHeld)
+        // A request that only reads is refused before it is answered. One that changes what is kept is
+        // answered whatever the others hold, with a short reply, so that clients that read slowly cannot
+        // keep a save out.
+        if (exchange.isReadOnly() && repliesHeld >= maxRepliesHeld)
             return busy();
         if (const auto* name = std::get_if<std::string>(&exchange.asked)) {
             if (std::optional<std::string> contents = site.files.gamesFile(*name))
