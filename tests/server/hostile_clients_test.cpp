@@ -7,6 +7,7 @@
 #include "support/temporary_folder.hpp"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <memory>
@@ -190,7 +191,10 @@ TEST_F(AServerProgram, HoldsABoundedShareOfBodiesAndRepliesAtOnce) {
         clients.push_back(std::make_unique<Connection>(server->port));
         clients.back()->send(friends);
     }
-    std::this_thread::sleep_for(2s); // each list takes some tens of milliseconds to write
+    int refused = 0;
+    for (const auto& client : clients)
+        refused += loopback::statusOf(client->receive(10s, 12)) == 503;
+    EXPECT_GT(refused, 0) << "of 24 lists of friends of 5.9 MiB that are not read";
     expectGrowthBelow(listed, 96, "while 24 lists of friends of 5.9 MiB are not read");
     clients.clear();
     // The server learns of the closed connections as it comes to them.
@@ -293,8 +297,10 @@ TEST_F(AServerProgram, AnswersTheGameWhileOthersTrickleBodiesOrLeaveRepliesUnrea
         clients.back()->send(loopback::requestText("GET", "/plotmere/php/get.php", host(), "cat"));
     }
     std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(loopback::statusOf(ask("getmyrank.php", "ann")), 503)
-        << "a read, while the replies fill the room";
+    for (const auto& [endpoint, body] :
+         {std::pair("getmyrank.php", ""), std::pair("getfriends.php", "ids=%27cat%27")})
+        EXPECT_EQ(loopback::statusOf(ask(endpoint, "ann", body)), 503)
+            << endpoint << ", a read, while the replies fill the room";
     // A save, or any other change, is answered, and kept, whatever the others hold.
     const std::string record = upload("dan");
     EXPECT_EQ(loopback::statusOf(ask("setscore.php?score=5", "dan")), 200);
@@ -340,6 +346,31 @@ TEST_F(AServerProgram, CutsOffARequestThatIsNotReadWholeInTime) {
         EXPECT_FALSE(clients[which]->isOpen) << cases[which].name << " after 25 s";
     EXPECT_LT(loopback::Clock::now() - start, 20s);
     EXPECT_EQ(loopback::bodyOf(ask("searchleaderboard.php?name=annville", "ann")), "[]");
+}
+
+TEST_F(AServerProgram, AnswersEveryChangeThatItMakesHoweverLongItsHeaders) {
+    upload("ann");
+    const std::string change =
+        "/plotmere/php/logbuilding.php?did=ann&building=park&money=1&gold=0&diamonds=0";
+    std::size_t tried = 0;
+    std::size_t logged = 0;
+    // About the room of a connection, where a reply may find too little of it left. A change that is not
+    // answered with 200, by a refusal or a connection closed without a status, must not have been made.
+    for (std::size_t pad = 26 * 1024; pad < 33 * 1024; pad += 128, ++tried) {
+        SCOPED_TRACE(pad);
+        const std::string padding = fmt::format("X-Pad: {}\r\n", std::string(pad, 'a'));
+        logged += loopback::statusOf(
+                      exchange(loopback::requestText("GET", change, host(), "ann", {}, padding))) == 200;
+        const std::string id = fmt::format("pad{}", pad);
+        const int saved = loopback::statusOf(exchange(
+            loopback::requestText("POST", "/plotmere/php/set.php", host(), id, summaryOf(id), padding)));
+        EXPECT_EQ(loopback::bodyOf(ask(fmt::format("searchleaderboard.php?name={}ville", id), "ann")) != "[]",
+                  saved == 200)
+            << saved;
+    }
+    EXPECT_GT(logged, 0u);
+    EXPECT_LT(logged, tried);
+    EXPECT_EQ(nlohmann::json::parse(loopback::bodyOf(ask("getbuildinghistory.php", "ann"))).size(), logged);
 }
 
 TEST_F(AServerProgram, AnswersARangeWithTheWholeReplyOnce) {

@@ -35,6 +35,8 @@ constexpr std::size_t maxFields = 64;
 // A connection's request line and headers must fit in this, beside its buffers; past it the client gets
 // 414 or 431 and the connection closes.
 constexpr std::size_t connectionBytes = 32 * 1024;
+// What a reply needs of the connection's room beside its request: its status line and headers.
+constexpr std::size_t replyRoom = 4 * 1024;
 // Within the 1,024 descriptors that a process is commonly allowed. Connections beyond it wait to be accepted.
 constexpr unsigned maxConnections = 1000;
 constexpr unsigned idleSeconds = 10;
@@ -79,6 +81,21 @@ bool isGamesFileName(std::string_view name) {
     const std::string_view kind = name.substr(dot);
     return !stem.empty() && (kind == ".json" || kind == ".jpg") &&
            std::ranges::all_of(stem, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
+}
+
+/// What the request line and headers hold in the connection's room, as the library keeps them.
+std::size_t requestBytes(MHD_Connection* connection, std::string_view url) {
+    std::size_t bytes = url.size();
+    for (const MHD_ValueKind kind : {MHD_HEADER_KIND, MHD_GET_ARGUMENT_KIND})
+        MHD_get_connection_values_n(
+            connection, kind,
+            [](void* sum, MHD_ValueKind, const char*, std::size_t keySize, const char*,
+               std::size_t valueSize) {
+                *static_cast<std::size_t*>(sum) += keySize + valueSize + 4;
+                return MHD_YES;
+            },
+            &bytes);
+    return bytes;
 }
 
 Request::Fields argumentsOf(MHD_Connection* connection) {
@@ -271,6 +288,10 @@ private:
     /// The reply, unless a body is to be read first.
     std::optional<Reply> begin(MHD_Connection* connection, std::string_view url, std::string_view method,
                                void*& context) {
+        // The reply is made in what the request leaves of the connection's room: one that leaves too little
+        // is refused before anything is done, rather than done and left without its answer.
+        if (requestBytes(connection, url) > connectionBytes - replyRoom)
+            return Reply{MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, "the request's headers are too long"};
         // A page on another site that has had its name turned to this address must not reach the cities.
         if (!isAddressedHere(header(connection, MHD_HTTP_HEADER_HOST)))
             return Reply{MHD_HTTP_MISDIRECTED_REQUEST,
