@@ -53,6 +53,16 @@ struct AServerProgram : testing::Test {
                                               host(), device, body));
     }
 
+    /// What a read gets once the server serves reads again, as it does when it has learned of the connections
+    /// that closed while their replies filled what it may hold: it learns of them as it comes to them.
+    std::string askOnceServed(const std::string& endpoint, const std::string& device) {
+        std::string reply;
+        for (const auto deadline = loopback::Clock::now() + 5s;
+             loopback::statusOf(reply) != 200 && loopback::Clock::now() < deadline;)
+            reply = ask(endpoint, device);
+        return reply;
+    }
+
     /// Saves the city with a record that holds `padBytes` more than it needs; gives that record.
     std::string upload(const std::string& id, std::size_t padBytes = 10) {
         std::string record =
@@ -197,12 +207,7 @@ TEST_F(AServerProgram, HoldsABoundedShareOfBodiesAndRepliesAtOnce) {
     EXPECT_GT(refused, 0) << "of 24 lists of friends of 5.9 MiB that are not read";
     expectGrowthBelow(listed, 96, "while 24 lists of friends of 5.9 MiB are not read");
     clients.clear();
-    // The server learns of the closed connections as it comes to them.
-    std::string reply;
-    for (const auto deadline = loopback::Clock::now() + 5s;
-         loopback::statusOf(reply) != 200 && loopback::Clock::now() < deadline;)
-        reply = ask("get.php", "ann");
-    EXPECT_TRUE(loopback::bodyOf(reply) == record);
+    EXPECT_TRUE(loopback::bodyOf(askOnceServed("get.php", "ann")) == record);
 }
 
 TEST_F(AServerProgram, CountsEveryByteOfABodyWhateverItsHeadersDeclare) {
@@ -308,11 +313,7 @@ TEST_F(AServerProgram, AnswersTheGameWhileOthersTrickleBodiesOrLeaveRepliesUnrea
         loopback::statusOf(ask("logbuilding.php?did=dan&building=park&money=1&gold=0&diamonds=0", "dan")),
         200);
     clients.clear();
-    std::string reply;
-    for (const auto deadline = loopback::Clock::now() + 5s;
-         loopback::statusOf(reply) != 200 && loopback::Clock::now() < deadline;)
-        reply = ask("get.php", "dan");
-    EXPECT_TRUE(loopback::bodyOf(reply) == record);
+    EXPECT_TRUE(loopback::bodyOf(askOnceServed("get.php", "dan")) == record);
 }
 
 TEST_F(AServerProgram, CutsOffARequestThatIsNotReadWholeInTime) {

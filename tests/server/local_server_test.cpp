@@ -1,11 +1,11 @@
 #include "server/loopback.hpp"
 #include "server/routes.hpp"
+#include "support/no_free_descriptors.hpp"
 
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
 #include <filesystem>
-#include <sys/resource.h>
 
 namespace plotmere {
 namespace {
@@ -250,19 +250,10 @@ TEST(Routes, ThatCannotStartServingCloseTheSocketTheyWereGiven) {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     ASSERT_EQ(::listen(listener, 4), 0);
-    rlimit limits{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limits), 0);
-    const int lowestFree = ::dup(0);
-    ::close(lowestFree);
     // No descriptor left for the loop that would serve the socket. The sanitizers need descriptors of their
-    // own to check the error, so the limit is lifted again before it is caught.
+    // own to check the error, so the limit is lifted again, as `none` ends, before it is caught.
     const auto serveWithoutDescriptors = [&] {
-        const rlimit few{static_cast<rlim_t>(lowestFree), limits.rlim_max};
-        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
-        struct Lifted {
-            ~Lifted() { ::setrlimit(RLIMIT_NOFILE, &limits); }
-            const rlimit& limits;
-        } lifted{limits};
+        const support::NoFreeDescriptors none;
         const server::Routes routes(site, 1, listener);
     };
     EXPECT_THROW(serveWithoutDescriptors(), std::runtime_error);

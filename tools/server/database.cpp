@@ -1,5 +1,7 @@
 #include "server/database.hpp"
 
+#include "engine/core/descriptor.hpp"
+
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
@@ -10,7 +12,6 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace server {
 namespace {
@@ -41,20 +42,6 @@ void makeFolders(const std::string& file) {
     }
 }
 
-/// A descriptor that is closed at the end of the scope.
-class Opened {
-public:
-    explicit Opened(int descriptor) : descriptor(descriptor) {}
-    ~Opened() {
-        if (descriptor >= 0)
-            ::close(descriptor);
-    }
-    Opened(const Opened&) = delete;
-    Opened& operator=(const Opened&) = delete;
-
-    const int descriptor;
-};
-
 /// Takes the group's and others' permissions from `name`, a plain file that is open: a file of another kind,
 /// such as a device, is refused, not changed.
 void makePrivate(int descriptor, const std::string& name) {
@@ -72,20 +59,20 @@ void makePrivate(int descriptor, const std::string& name) {
 void preparePrivateFile(const std::string& path, const std::string& file) {
     makeFolders(file);
     // Opened for writing once, so that a file that the server could only read is told of before it serves.
-    const Opened database(
+    const engine::Descriptor database(
         ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, S_IRUSR | S_IWUSR));
-    if (database.descriptor < 0)
+    if (!database.isOpen())
         failWithErrno("cannot open the database " + file);
-    makePrivate(database.descriptor, "the database " + file);
+    makePrivate(database.number, "the database " + file);
     std::error_code unresolved;
     const std::string real = std::filesystem::canonical(path, unresolved).string();
     if (unresolved)
         throw std::system_error(unresolved, "cannot find the database " + file);
     for (const char* side : sideFiles) {
-        const Opened left(
+        const engine::Descriptor left(
             ::open((real + side).c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-        if (left.descriptor >= 0)
-            makePrivate(left.descriptor, file + side);
+        if (left.isOpen())
+            makePrivate(left.number, file + side);
         else if (errno != ENOENT)
             failWithErrno("cannot make " + file + side + " private to the user");
     }

@@ -1,5 +1,6 @@
 #include "engine/core/files.hpp"
 
+#include "engine/core/descriptor.hpp"
 #include "engine/core/text.hpp"
 
 #include <fmt/format.h>
@@ -20,21 +21,6 @@ namespace fs = std::filesystem;
 std::error_code lastError() {
     return {errno, std::generic_category()};
 }
-
-class Descriptor {
-public:
-    explicit Descriptor(int number) : number(number) {}
-    ~Descriptor() {
-        if (number >= 0)
-            ::close(number);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    bool isOpen() const { return number >= 0; }
-
-    const int number;
-};
 
 bool staysInside(std::string_view name) {
     if (name.empty() || name.front() == '/' || name.find('\0') != std::string_view::npos)

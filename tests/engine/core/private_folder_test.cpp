@@ -1,5 +1,6 @@
 #include "engine/core/files.hpp"
 #include "engine/core/private_folder.hpp"
+#include "support/no_free_descriptors.hpp"
 #include "support/temporary_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include <iostream>
 #include <optional>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -161,19 +161,10 @@ TEST_F(PrivateFolders, AFolderTakenBeforeItIsHeldIsLeftForAnotherMadeAndHeld) {
 }
 
 TEST_F(PrivateFolders, AFolderThatCannotBeOpenedIsRemovedAndToldWhy) {
-    rlimit limits{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limits), 0);
-    const int lowestFree = ::dup(0);
-    ::close(lowestFree);
     // No descriptor left to open the folder with, once it is made. The sanitizers need descriptors of their
-    // own to check the error, so the limit is lifted again before it is caught.
-    const auto makeWithoutDescriptors = [&] {
-        const rlimit few{static_cast<rlim_t>(lowestFree), limits.rlim_max};
-        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
-        struct Lifted {
-            ~Lifted() { ::setrlimit(RLIMIT_NOFILE, &limits); }
-            const rlimit& limits;
-        } lifted{limits};
+    // own to check the error, so the limit is lifted again, as `none` ends, before it is caught.
+    const auto makeWithoutDescriptors = [] {
+        const support::NoFreeDescriptors none;
         const PrivateFolder folder;
     };
     std::error_code told;
